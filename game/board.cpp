@@ -1,0 +1,5 @@
+#include "game/board.h"
+
+Board g_board;
+int32_t g_tickCounter = 0;
+int32_t g_lastTiltLevel = 0;

@@ -1,0 +1,62 @@
+// dropwheel-sim: plays Dropwheel without a window, driven by a script, and prints what it is asked
+// to dump. Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments or script.
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/dropwheel-sim/options.h"
+#include "tools/dropwheel-sim/script.h"
+#include "tools/dropwheel-sim/session.h"
+
+namespace {
+
+int RunScript(std::istream& script, SimSession& session) {
+  std::string line;
+  long lineNumber = 0;
+  while (std::getline(script, line)) {
+    ++lineNumber;
+    ScriptCommand command;
+    std::string error;
+    if (!ParseScriptLine(line, command, error)) {
+      std::cout.flush();
+      std::cerr << "dropwheel-sim: line " << lineNumber << ": " << error << '\n';
+      return 2;
+    }
+    session.Execute(command, std::cout);
+  }
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (commandLine.action) {
+    case CommandLine::Action::Help:
+      std::cout << SimUsage;
+      return 0;
+    case CommandLine::Action::Error:
+      std::cerr << "dropwheel-sim: " << commandLine.error << '\n' << SimUsage;
+      return 2;
+    case CommandLine::Action::Run:
+      break;
+  }
+
+  std::ifstream file;
+  if (commandLine.script != "-") {
+    file.open(commandLine.script);
+    if (!file) {
+      std::cerr << "dropwheel-sim: cannot read script '" << commandLine.script << "': " << std::strerror(errno)
+                << '\n';
+      return 1;
+    }
+  }
+  std::ios::sync_with_stdio(false);
+  SimSession session(commandLine.options);
+  session.Start();
+  return RunScript(commandLine.script == "-" ? std::cin : file, session);
+}

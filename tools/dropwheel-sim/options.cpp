@@ -1,0 +1,72 @@
+#include "tools/dropwheel-sim/options.h"
+
+#include <cstdint>
+
+#include "tools/dropwheel-sim/script.h"
+
+const char* const SimUsage =
+    "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [SCRIPT]\n"
+    "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
+    "missing), one command a line: tick [N], key left|right|down|up|enter, wheel N, tilt P L,\n"
+    "focus on|off, new [yes|no], size W H, dump.\n";
+
+namespace {
+
+CommandLine Error(std::string message) {
+  CommandLine result;
+  result.action = CommandLine::Action::Error;
+  result.error = std::move(message);
+  return result;
+}
+
+bool ParseSize(const std::string& text, SimOptions& options) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int64_t width = 0;
+  int64_t height = 0;
+  if (!ParseInteger(std::string_view(text).substr(0, x), 1, MaxClientEdge, width) ||
+      !ParseInteger(std::string_view(text).substr(x + 1), 1, MaxClientEdge, height)) {
+    return false;
+  }
+  options.width = static_cast<int32_t>(width);
+  options.height = static_cast<int32_t>(height);
+  return true;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine result;
+  bool haveScript = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool takesValue = argument == "--size" || argument == "--clock";
+    if (takesValue && i + 1 == arguments.size()) return Error(argument + " needs a value");
+    if (argument == "--help" || argument == "-h") {
+      result.action = CommandLine::Action::Help;
+      return result;
+    } else if (argument == "--devices") {
+      result.options.devices = true;
+    } else if (argument == "--size") {
+      const std::string& value = arguments[++i];
+      if (!ParseSize(value, result.options)) {
+        return Error("bad --size '" + value + "': expected WxH, each from 1 to " + std::to_string(MaxClientEdge));
+      }
+    } else if (argument == "--clock") {
+      const std::string& value = arguments[++i];
+      int64_t clock = 0;
+      if (!ParseInteger(value, 0, UINT32_MAX, clock)) {
+        return Error("bad --clock '" + value + "': expected milliseconds from 0 to 4294967295");
+      }
+      result.options.clock = static_cast<uint32_t>(clock);
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      return Error("unknown option '" + argument + "'");
+    } else if (haveScript) {
+      return Error("more than one script given ('" + result.script + "' and '" + argument + "')");
+    } else {
+      result.script = argument;
+      haveScript = true;
+    }
+  }
+  return result;
+}

@@ -1,0 +1,138 @@
+#include "tools/dropwheel-sim/script.h"
+
+#include <charconv>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t start = line.find_first_not_of(" \t\r", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = line.find_first_of(" \t\r", start);
+    words.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+    at = end == std::string_view::npos ? line.size() : end;
+  }
+  return words;
+}
+
+bool Fail(std::string& error, std::string message) {
+  error = std::move(message);
+  return false;
+}
+
+bool ExpectArguments(const std::vector<std::string_view>& words, std::size_t min, std::size_t max,
+                     std::string& error) {
+  const std::size_t given = words.size() - 1;
+  if (given >= min && given <= max) return true;
+  return Fail(error, "'" + std::string(words[0]) + "' takes " +
+                         (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+                         " argument" + (max == 1 ? "" : "s") + ", got " + std::to_string(given));
+}
+
+bool ParseArgument(std::string_view word, const char* what, int64_t min, int64_t max, int64_t& value,
+                   std::string& error) {
+  if (ParseInteger(word, min, max, value)) return true;
+  return Fail(error, std::string("bad ") + what + " '" + std::string(word) + "': expected an integer from " +
+                         std::to_string(min) + " to " + std::to_string(max));
+}
+
+bool ParseOnOff(std::string_view word, const char* yes, const char* no, bool& value, std::string& error) {
+  if (word == yes || word == no) {
+    value = word == yes;
+    return true;
+  }
+  return Fail(error, "expected '" + std::string(yes) + "' or '" + no + "', got '" + std::string(word) + "'");
+}
+
+}  // namespace
+
+bool ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& value) {
+  if (text.empty() || text.front() == '+') return false;
+  if (min >= 0 && text.front() == '-') return false;
+  int64_t parsed = 0;
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (status != std::errc() || end != text.data() + text.size()) return false;
+  if (parsed < min || parsed > max) return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string& error) {
+  command = ScriptCommand{};
+  const std::vector<std::string_view> words = SplitWords(line);
+  if (words.empty() || words[0].front() == '#') return true;  // blank line or comment
+
+  const std::string_view verb = words[0];
+  if (verb == "tick") {
+    if (!ExpectArguments(words, 0, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::Tick;
+    command.count = 1;
+    return words.size() == 1 || ParseArgument(words[1], "tick count", 1, INT32_MAX, command.count, error);
+  }
+  if (verb == "key") {
+    if (!ExpectArguments(words, 1, 1, error)) return false;
+    static constexpr std::pair<std::string_view, ScriptCommand::Key> keys[] = {
+        {"left", ScriptCommand::Key::Left}, {"right", ScriptCommand::Key::Right}, {"down", ScriptCommand::Key::Down},
+        {"up", ScriptCommand::Key::Up},     {"enter", ScriptCommand::Key::Enter}};
+    for (const auto& [name, key] : keys) {
+      if (words[1] == name) {
+        command.kind = ScriptCommand::Kind::Key;
+        command.key = key;
+        return true;
+      }
+    }
+    return Fail(error, "unknown key '" + std::string(words[1]) + "': expected left, right, down, up or enter");
+  }
+  if (verb == "wheel") {
+    if (!ExpectArguments(words, 1, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::Wheel;
+    if (!ParseArgument(words[1], "wheel steps", INT32_MIN, INT32_MAX, command.count, error)) return false;
+    return command.count != 0 || Fail(error, "wheel steps must not be 0");
+  }
+  if (verb == "tilt") {
+    if (!ExpectArguments(words, 2, 2, error)) return false;
+    int64_t portrait = 0;
+    int64_t landscape = 0;
+    if (!ParseArgument(words[1], "portrait tilt", INT16_MIN, INT16_MAX, portrait, error) ||
+        !ParseArgument(words[2], "landscape tilt", INT16_MIN, INT16_MAX, landscape, error)) {
+      return false;
+    }
+    command.kind = ScriptCommand::Kind::Tilt;
+    command.portraitTilt = static_cast<int16_t>(portrait);
+    command.landscapeTilt = static_cast<int16_t>(landscape);
+    return true;
+  }
+  if (verb == "focus") {
+    if (!ExpectArguments(words, 1, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::Focus;
+    return ParseOnOff(words[1], "on", "off", command.on, error);
+  }
+  if (verb == "new") {
+    if (!ExpectArguments(words, 0, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::New;
+    return words.size() == 1 || ParseOnOff(words[1], "yes", "no", command.on, error);
+  }
+  if (verb == "size") {
+    if (!ExpectArguments(words, 2, 2, error)) return false;
+    int64_t width = 0;
+    int64_t height = 0;
+    if (!ParseArgument(words[1], "width", 1, MaxClientEdge, width, error) ||
+        !ParseArgument(words[2], "height", 1, MaxClientEdge, height, error)) {
+      return false;
+    }
+    command.kind = ScriptCommand::Kind::Size;
+    command.width = static_cast<int32_t>(width);
+    command.height = static_cast<int32_t>(height);
+    return true;
+  }
+  if (verb == "dump") {
+    if (!ExpectArguments(words, 0, 0, error)) return false;
+    command.kind = ScriptCommand::Kind::Dump;
+    return true;
+  }
+  return Fail(error, "unknown command '" + std::string(verb) + "'");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// One line of a headless-player script.
+struct ScriptCommand {
+  enum class Kind { Skip, Tick, Key, Wheel, Tilt, Focus, New, Size, Dump };
+  enum class Key { Left, Right, Down, Up, Enter };
+
+  Kind kind = Kind::Skip;
+  int64_t count = 0;          // tick: N >= 1; wheel: nonzero, its sign the direction
+  Key key = Key::Left;
+  int16_t portraitTilt = 0;   // tilt
+  int16_t landscapeTilt = 0;
+  bool on = true;             // focus on/off; new: the answer to the question
+  int32_t width = 0;          // size
+  int32_t height = 0;
+};
+
+// The largest client edge the player accepts, in pixels.
+inline constexpr int64_t MaxClientEdge = 8192;
+
+// Parses one line. On a line that is not a command or has a bad argument, returns false and
+// says what is wrong in error.
+bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string& error);
+
+// Parses a whole decimal integer within [min, max]; no sign for min >= 0, no spaces, no suffix.
+bool ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& value);
