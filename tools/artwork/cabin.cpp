@@ -38,8 +38,8 @@ void DrawRoof(Canvas& canvas) {
        VerticalGradient(kRidge - 3, Rgb(244, 248, 255), kEaves, Rgb(176, 192, 232)));
   SoftEllipse(canvas, {40, kFoot + 1}, 34, 4, Rgb(62, 80, 140), 0.5);
   // Snow banked against the walls.
-  Fill(canvas, Ellipse({30, kFoot + 1}, 24, 2.6), Rgb(196, 210, 242));
-  Fill(canvas, Ellipse({54, kFoot + 1.5}, 9, 2), Rgb(186, 202, 238));
+  SoftEllipse(canvas, {28, kFoot + 0.5}, 22, 3.5, Rgb(204, 216, 246), 0.9);
+  SoftEllipse(canvas, {56, kFoot + 1}, 8, 2.5, Rgb(196, 210, 244), 0.8);
 }
 
 void DrawSmoke(Canvas& canvas) {

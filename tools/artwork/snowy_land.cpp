@@ -64,8 +64,8 @@ void DrawSnowfield(Canvas& canvas) {
     double x, y, length;
   };
   for (const Drift& drift : {Drift{60, 292, 70}, Drift{170, 280, 90}, Drift{130, 310, 80}, Drift{350, 306, 60}}) {
-    SoftEllipse(canvas, {drift.x + 6, drift.y + 2.5}, drift.length / 2, 4, Rgb(70, 88, 150), 0.35);
-    SoftEllipse(canvas, {drift.x, drift.y}, drift.length / 2, 3, Rgb(230, 238, 255), 0.4);
+    SoftEllipse(canvas, {drift.x + 6, drift.y + 2.5}, drift.length / 2, 4, Rgb(70, 88, 150), 0.25);
+    SoftEllipse(canvas, {drift.x, drift.y}, drift.length / 2, 3, Rgb(230, 238, 255), 0.3);
   }
   // Glints of frost.
   SeededRandom random(42);
@@ -95,5 +95,21 @@ void DrawEdgeFirs(Canvas& canvas) {
       });
       Fill(canvas, SnowOnHem(tier, 4), VerticalGradient(tier.apex.y, Rgb(236, 242, 255), tier.apex.y + tier.height, Rgb(170, 188, 230)));
     }
+  }
+}
+
+void DrawFootprints(Canvas& canvas) {
+  // A path that leaves the door, bends towards the viewer and swings up to the fir's foot; the
+  // prints grow as the path comes nearer.
+  const Point from{scene::kCabinDoor.x, scene::kCabinDoor.y + 2};
+  const Point to{scene::kTreeX - 30, scene::kTreeFoot + 4};
+  constexpr int kSteps = 26;
+  for (int i = 0; i < kSteps; ++i) {
+    const double s = (i + 0.5) / kSteps;
+    const double x = from.x + (to.x - from.x) * s;
+    const double y = from.y + (to.y - from.y) * s + 22 * Sine(kPi * s) * (1 - s);
+    const double side = i % 2 == 0 ? -1 : 1;
+    const double size = 0.9 + 0.9 * (y - from.y) / (to.y - from.y + 22);
+    SoftEllipse(canvas, {x, y + side * 1.3 * size}, 2.0 * size, 1.2 * size, Rgb(72, 88, 148), 0.85);
   }
 }

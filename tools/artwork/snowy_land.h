@@ -7,3 +7,5 @@
 void DrawFarHills(Canvas& canvas);
 void DrawSnowfield(Canvas& canvas);
 void DrawEdgeFirs(Canvas& canvas);
+// Footprints in the snow from the cabin's door to the decorated fir.
+void DrawFootprints(Canvas& canvas);

@@ -11,6 +11,7 @@ Canvas DrawWinterNight() {
   DrawNightSky(canvas);
   DrawFarHills(canvas);
   DrawSnowfield(canvas);
+  DrawFootprints(canvas);
   DrawEdgeFirs(canvas);
   DrawCabin(canvas);
   DrawDecoratedFir(canvas);
