@@ -70,23 +70,27 @@ std::vector<uint8_t> BeginFile(const Layout& layout) {
   return bytes;
 }
 
-void PadRow(ByteWriter& out, size_t written, uint32_t rowBytes) { out.Zeros(rowBytes - written); }
-
-}  // namespace
-
-std::vector<uint8_t> EncodeBmp24(const Image8& image) {
-  std::vector<uint8_t> bytes = BeginFile({image.width, image.height, 24, kInfoHeaderSize, kBiRgb, 0});
-  ByteWriter out(bytes);
-  const uint32_t rowBytes = RowBytes(image.width, 24);
+// Rows bottom-up, each pixel as B, G, R and, at 32 bits, A; each row padded to four bytes.
+void WriteDirectPixels(ByteWriter& out, const Image8& image, int bitsPerPixel) {
+  const uint32_t rowBytes = RowBytes(image.width, bitsPerPixel);
   for (int y = image.height - 1; y >= 0; --y) {
     for (int x = 0; x < image.width; ++x) {
       const Rgba8& p = image.At(x, y);
       out.U8(p.b);
       out.U8(p.g);
       out.U8(p.r);
+      if (bitsPerPixel == 32) out.U8(p.a);
     }
-    PadRow(out, static_cast<size_t>(image.width) * 3, rowBytes);
+    out.Zeros(rowBytes - static_cast<size_t>(image.width) * bitsPerPixel / 8);
   }
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeBmp24(const Image8& image) {
+  std::vector<uint8_t> bytes = BeginFile({image.width, image.height, 24, kInfoHeaderSize, kBiRgb, 0});
+  ByteWriter out(bytes);
+  WriteDirectPixels(out, image, 24);
   return bytes;
 }
 
@@ -105,7 +109,7 @@ std::vector<uint8_t> EncodeBmp4(const IndexedImage& image) {
       const uint8_t right = x + 1 < image.width ? image.At(x + 1, y) : 0;
       out.U8(static_cast<uint8_t>((image.At(x, y) << 4) | (right & 0x0F)));
     }
-    PadRow(out, (static_cast<size_t>(image.width) + 1) / 2, rowBytes);
+    out.Zeros(rowBytes - (static_cast<size_t>(image.width) + 1) / 2);
   }
   return bytes;
 }
@@ -119,14 +123,6 @@ std::vector<uint8_t> EncodeBmp32(const Image8& image) {
   out.U32(0xFF000000);  // alpha mask
   out.U32(kColorSpaceSrgb);
   out.Zeros(36 + 12);  // endpoints and gamma, unused with sRGB
-  for (int y = image.height - 1; y >= 0; --y) {
-    for (int x = 0; x < image.width; ++x) {
-      const Rgba8& p = image.At(x, y);
-      out.U8(p.b);
-      out.U8(p.g);
-      out.U8(p.r);
-      out.U8(p.a);
-    }
-  }
+  WriteDirectPixels(out, image, 32);
   return bytes;
 }

@@ -16,6 +16,22 @@ PixelSpan Clip(const Canvas& canvas, Bounds box) {
           std::min(canvas.Height() - 1, static_cast<int>(std::floor(box.bottom)))};
 }
 
+// Calls apply(x, y, falloff) for each pixel whose centre lies inside the ellipse, with falloff
+// 1 at the centre going down to 0 at the rim (1 minus the squared relative distance).
+template <typename Apply>
+void ForEachPixelInEllipse(const Canvas& canvas, Point centre, double radiusX, double radiusY, Apply apply) {
+  const PixelSpan span =
+      Clip(canvas, {centre.x - radiusX, centre.y - radiusY, centre.x + radiusX, centre.y + radiusY});
+  for (int y = span.top; y <= span.bottom; ++y) {
+    for (int x = span.left; x <= span.right; ++x) {
+      const double dx = (x + 0.5 - centre.x) / radiusX;
+      const double dy = (y + 0.5 - centre.y) / radiusY;
+      const double falloff = 1 - (dx * dx + dy * dy);
+      if (falloff > 0) apply(x, y, falloff);
+    }
+  }
+}
+
 }  // namespace
 
 void Fill(Canvas& canvas, const Region& region, const Paint& paint, double opacity) {
@@ -40,30 +56,15 @@ void Fill(Canvas& canvas, const Region& region, Color color, double opacity) {
 }
 
 void Glow(Canvas& canvas, Point centre, double radius, Color light) {
-  const PixelSpan span =
-      Clip(canvas, {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius});
-  for (int y = span.top; y <= span.bottom; ++y) {
-    for (int x = span.left; x <= span.right; ++x) {
-      const double dx = (x + 0.5 - centre.x) / radius;
-      const double dy = (y + 0.5 - centre.y) / radius;
-      const double falloff = 1 - (dx * dx + dy * dy);
-      if (falloff <= 0) continue;
-      canvas.AddLight(x, y, Scale(light, falloff * falloff * falloff));
-    }
-  }
+  ForEachPixelInEllipse(canvas, centre, radius, radius, [&](int x, int y, double falloff) {
+    canvas.AddLight(x, y, Scale(light, falloff * falloff * falloff));
+  });
 }
 
 void SoftEllipse(Canvas& canvas, Point centre, double radiusX, double radiusY, Color color, double opacity) {
-  const PixelSpan span =
-      Clip(canvas, {centre.x - radiusX, centre.y - radiusY, centre.x + radiusX, centre.y + radiusY});
-  for (int y = span.top; y <= span.bottom; ++y) {
-    for (int x = span.left; x <= span.right; ++x) {
-      const double dx = (x + 0.5 - centre.x) / radiusX;
-      const double dy = (y + 0.5 - centre.y) / radiusY;
-      const double falloff = 1 - (dx * dx + dy * dy);
-      if (falloff > 0) canvas.Over(x, y, color, opacity * falloff * falloff);
-    }
-  }
+  ForEachPixelInEllipse(canvas, centre, radiusX, radiusY, [&](int x, int y, double falloff) {
+    canvas.Over(x, y, color, opacity * falloff * falloff);
+  });
 }
 
 Paint VerticalGradient(double top, Color topColor, double bottom, Color bottomColor) {
