@@ -46,7 +46,8 @@ std::optional<BmpImage> ReadBmp(std::span<const uint8_t> bytes, std::string& err
 
   uint32_t masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
   if (image.compression == kBiBitfields) {
-    if (image.bitsPerPixel != 32 || image.headerSize < 108) return Fail(error, "bit fields only read at 32 bits with a V4 header");
+    if (image.bitsPerPixel != 32 || image.headerSize < 108)
+      return Fail(error, "bit fields only read at 32 bits with a V4 header");
     for (int i = 0; i < 4; ++i) masks[i] = U32(bytes, 54 + 4 * i);
     image.alphaMask = masks[3];
   } else if (image.compression != kBiRgb) {
@@ -57,7 +58,8 @@ std::optional<BmpImage> ReadBmp(std::span<const uint8_t> bytes, std::string& err
     uint32_t colors = U32(bytes, 46);
     if (colors == 0) colors = 1u << image.bitsPerPixel;
     const size_t tableAt = 14 + image.headerSize;
-    if (colors > (1u << image.bitsPerPixel) || tableAt + 4 * colors > pixelOffset) return Fail(error, "bad colour table");
+    if (colors > (1u << image.bitsPerPixel) || tableAt + 4 * colors > pixelOffset)
+      return Fail(error, "bad colour table");
     for (uint32_t i = 0; i < colors; ++i) {
       image.palette.push_back({bytes[tableAt + 4 * i + 2], bytes[tableAt + 4 * i + 1], bytes[tableAt + 4 * i], 255});
     }
@@ -66,7 +68,8 @@ std::optional<BmpImage> ReadBmp(std::span<const uint8_t> bytes, std::string& err
   }
 
   const size_t rowBytes = (static_cast<size_t>(image.width) * image.bitsPerPixel + 31) / 32 * 4;
-  if (pixelOffset + rowBytes * image.height != bytes.size()) return Fail(error, "pixel data size differs from the image's size");
+  if (pixelOffset + rowBytes * image.height != bytes.size())
+    return Fail(error, "pixel data size differs from the image's size");
 
   for (int y = 0; y < image.height; ++y) {
     const size_t row = pixelOffset + rowBytes * static_cast<size_t>(bottomUp ? image.height - 1 - y : y);
@@ -77,8 +80,8 @@ std::optional<BmpImage> ReadBmp(std::span<const uint8_t> bytes, std::string& err
           break;
         case 32: {
           const uint32_t value = U32(bytes, row + 4 * static_cast<size_t>(x));
-          image.pixels.push_back({Channel(value, masks[0]), Channel(value, masks[1]), Channel(value, masks[2]),
-                                  Channel(value, masks[3])});
+          image.pixels.push_back(
+              {Channel(value, masks[0]), Channel(value, masks[1]), Channel(value, masks[2]), Channel(value, masks[3])});
           break;
         }
         default: {

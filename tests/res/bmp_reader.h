@@ -22,10 +22,10 @@ struct BmpImage {
   int width = 0;
   int height = 0;
   int bitsPerPixel = 0;
-  uint32_t alphaMask = 0;            // BI_BITFIELDS with a V4 or V5 header only
-  std::vector<BmpPixel> palette;     // below 16 bits per pixel
-  std::vector<uint8_t> indices;      // palette index per pixel, below 16 bits per pixel
-  std::vector<BmpPixel> pixels;      // every pixel, row 0 at the top
+  uint32_t alphaMask = 0;         // BI_BITFIELDS with a V4 or V5 header only
+  std::vector<BmpPixel> palette;  // below 16 bits per pixel
+  std::vector<uint8_t> indices;   // palette index per pixel, below 16 bits per pixel
+  std::vector<BmpPixel> pixels;   // every pixel, row 0 at the top
 
   const BmpPixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   uint8_t IndexAt(int x, int y) const { return indices[static_cast<size_t>(y) * width + x]; }

@@ -43,7 +43,9 @@ TEST_P(BitmapResource, IsAnUncompressedBmpOfItsSizeAndDepth) {
 INSTANTIATE_TEST_SUITE_P(EveryBitmap, BitmapResource,
                          testing::Values(BitmapCase{132, 400, 320, 24}, BitmapCase{133, 150, 30, 4},
                                          BitmapCase{141, 150, 150, 24}, BitmapCase{142, 150, 150, 24}),
-                         [](const testing::TestParamInfo<BitmapCase>& bitmap) { return std::to_string(bitmap.param.id); });
+                         [](const testing::TestParamInfo<BitmapCase>& bitmap) {
+                           return std::to_string(bitmap.param.id);
+                         });
 
 TEST(Resources, UnknownIdsAndSizesFindNothing) {
   for (uint16_t id : {0, 1, 128, 131, 134, 140, 143, 65535}) {
@@ -56,10 +58,10 @@ TEST(Resources, UnknownIdsAndSizesFindNothing) {
 }
 
 TEST(Resources, BarIsDarkRedWithBlackOuterAndWhiteInnerBorderInTheVgaTable) {
-  const std::vector<BmpPixel> vga = {
-      {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-      {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},  {255, 255, 0},
-      {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+  const std::vector<BmpPixel> vga = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                     {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                     {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   const BmpImage bar = Load(FindBitmapResource(133));
   ASSERT_EQ(bar.palette, vga);
   for (int y = 0; y < bar.height; ++y) {

@@ -15,7 +15,8 @@ std::vector<ArtworkFile> ArtworkCatalogue() {
       {"bitmaps/142-next-frame.bmp", [] { return EncodeBmp24(ToImage8(DrawNextFrame())); }},
   };
   for (int size : kProgramIconSizes) {
-    files.push_back({"icons/128-" + std::to_string(size) + ".bmp", [size] { return EncodeBmp32(ToImage8(DrawProgramIcon(size))); }});
+    files.push_back({"icons/128-" + std::to_string(size) + ".bmp",
+                     [size] { return EncodeBmp32(ToImage8(DrawProgramIcon(size))); }});
   }
   return files;
 }

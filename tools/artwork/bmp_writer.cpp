@@ -9,7 +9,7 @@ constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kV4HeaderSize = 108;
 constexpr uint32_t kBiRgb = 0;
 constexpr uint32_t kBiBitfields = 3;
-constexpr int32_t kPixelsPerMetre = 2835;  // 72 dpi
+constexpr int32_t kPixelsPerMetre = 2835;         // 72 dpi
 constexpr uint32_t kColorSpaceSrgb = 0x73524742;  // 'sRGB'
 
 class ByteWriter {
@@ -31,9 +31,7 @@ class ByteWriter {
   std::vector<uint8_t>& m_bytes;
 };
 
-uint32_t RowBytes(int width, int bitsPerPixel) {
-  return (static_cast<uint32_t>(width) * bitsPerPixel + 31) / 32 * 4;
-}
+uint32_t RowBytes(int width, int bitsPerPixel) { return (static_cast<uint32_t>(width) * bitsPerPixel + 31) / 32 * 4; }
 
 struct Layout {
   int width;

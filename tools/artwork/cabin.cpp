@@ -33,8 +33,13 @@ void DrawRoof(Canvas& canvas) {
   Fill(canvas, RoundedRectangle({43, 225.5, 52, 229}, 1.5), Rgb(232, 240, 255));
   Fill(canvas, Polygon({{kLeft - 7, kEaves + 1}, {35, kRidge}, {kRight + 7, kEaves + 1}}), Rgb(50, 32, 28));
   // Snow lies thick on the roof and overhangs its edge a little.
-  Fill(canvas, Polygon({{kLeft - 9, kEaves - 1}, {35, kRidge - 3}, {kRight + 9, kEaves - 1}, {kRight + 6, kEaves + 1.5},
-                        {35, kRidge + 1}, {kLeft - 6, kEaves + 1.5}}),
+  Fill(canvas,
+       Polygon({{kLeft - 9, kEaves - 1},
+                {35, kRidge - 3},
+                {kRight + 9, kEaves - 1},
+                {kRight + 6, kEaves + 1.5},
+                {35, kRidge + 1},
+                {kLeft - 6, kEaves + 1.5}}),
        VerticalGradient(kRidge - 3, Rgb(244, 248, 255), kEaves, Rgb(176, 192, 232)));
   SoftEllipse(canvas, {40, kFoot + 1}, 34, 4, Rgb(62, 80, 140), 0.5);
   // Snow banked against the walls.

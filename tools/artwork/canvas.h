@@ -14,7 +14,7 @@ class Canvas {
     double alpha = 0;
   };
 
-  Canvas(int width, int height);               // fully transparent
+  Canvas(int width, int height);                // fully transparent
   Canvas(int width, int height, Color ground);  // opaque, one colour
 
   int Width() const { return m_width; }

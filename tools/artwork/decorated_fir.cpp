@@ -50,8 +50,10 @@ Color NeedleColor(const FirTier& tier, Point p) {
 void DrawBoughs(Canvas& canvas, const std::vector<FirTier>& tiers) {
   for (const FirTier& tier : tiers) {
     Fill(canvas, FirTierRegion(tier), [tier](Point p) { return NeedleColor(tier, p); });
-    Fill(canvas, SnowOnHem(tier, 4.5),
-         [tier](Point p) { return Mix(Rgb(244, 248, 255), Rgb(168, 186, 232), std::clamp(0.5 + (p.x - tier.apex.x) / (2 * tier.halfWidth), 0.0, 1.0)); });
+    Fill(canvas, SnowOnHem(tier, 4.5), [tier](Point p) {
+      return Mix(Rgb(244, 248, 255), Rgb(168, 186, 232),
+                 std::clamp(0.5 + (p.x - tier.apex.x) / (2 * tier.halfWidth), 0.0, 1.0));
+    });
   }
 }
 
@@ -65,14 +67,16 @@ void DrawGarland(Canvas& canvas, const FirTier& tier, const std::vector<Region>&
     const double s = static_cast<double>(i) / beads;
     const Point p{start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s + 4 * sag * s * (1 - s)};
     if (!OnTree(regions, p)) continue;
-    Fill(canvas, Circle(p, 0.95), [p](Point q) { return q.y < p.y && q.x < p.x ? Rgb(255, 240, 170) : Rgb(214, 160, 40); });
+    Fill(canvas, Circle(p, 0.95),
+         [p](Point q) { return q.y < p.y && q.x < p.x ? Rgb(255, 240, 170) : Rgb(214, 160, 40); });
   }
 }
 
 void DrawLights(Canvas& canvas, const std::vector<Region>& regions) {
   SeededRandom random(31);
   for (int placed = 0; placed < 34;) {
-    const Point p{random.Uniform(kTreeX - kHalfWidth, kTreeX + kHalfWidth), random.Uniform(kCrownY + 6, kTreeFoot - 10)};
+    const Point p{random.Uniform(kTreeX - kHalfWidth, kTreeX + kHalfWidth),
+                  random.Uniform(kCrownY + 6, kTreeFoot - 10)};
     if (!OnTree(regions, p)) continue;
     ++placed;
     const Color light = placed % 3 == 0 ? Rgb(255, 170, 120) : Rgb(255, 226, 140);
@@ -82,7 +86,8 @@ void DrawLights(Canvas& canvas, const std::vector<Region>& regions) {
 }
 
 void DrawBauble(Canvas& canvas, Point centre, double radius, Color color) {
-  Fill(canvas, Rectangle({centre.x - 0.9, centre.y - radius - 1.2, centre.x + 0.9, centre.y - radius + 0.6}), Rgb(210, 190, 120));
+  Fill(canvas, Rectangle({centre.x - 0.9, centre.y - radius - 1.2, centre.x + 0.9, centre.y - radius + 0.6}),
+       Rgb(210, 190, 120));
   const Point shine{centre.x - radius * 0.38, centre.y - radius * 0.38};
   Fill(canvas, Circle(centre, radius), [=](Point p) {
     const double d = std::sqrt((p.x - shine.x) * (p.x - shine.x) + (p.y - shine.y) * (p.y - shine.y)) / (radius * 1.5);
@@ -121,9 +126,8 @@ void DrawTopStar(Canvas& canvas) {
     const Point tip{centre.x + 16 * Cosine(angle), centre.y + 16 * Sine(angle)};
     Fill(canvas, Stroke(centre, tip, 0.6), Rgb(255, 236, 170), 0.35);
   }
-  Fill(canvas, Star(centre, 5, 8.5, 3.5, -kPi / 2), [centre](Point p) {
-    return p.x < centre.x ? Rgb(255, 236, 120) : Rgb(232, 170, 30);
-  });
+  Fill(canvas, Star(centre, 5, 8.5, 3.5, -kPi / 2),
+       [centre](Point p) { return p.x < centre.x ? Rgb(255, 236, 120) : Rgb(232, 170, 30); });
   Fill(canvas, Circle(centre, 1.4), Rgb(255, 252, 220));
 }
 
@@ -141,7 +145,9 @@ void DrawPresents(Canvas& canvas) {
   for (const Present& present : presents) {
     const Bounds& b = present.box;
     const double middle = (b.left + b.right) / 2;
-    Fill(canvas, Rectangle(b), [b, present](Point p) { return p.x < (b.left + b.right) / 2 + 2 ? present.paper : Mix(present.paper, Rgb(0, 0, 0), 0.3); });
+    Fill(canvas, Rectangle(b), [b, present](Point p) {
+      return p.x < (b.left + b.right) / 2 + 2 ? present.paper : Mix(present.paper, Rgb(0, 0, 0), 0.3);
+    });
     Fill(canvas, Rectangle({middle - 1, b.top, middle + 1, b.bottom}), present.ribbon);
     Fill(canvas, Rectangle({b.left, b.top + 3, b.right, b.top + 5}), present.ribbon);
     Fill(canvas, Ellipse({middle - 2, b.top - 0.5}, 2.2, 1.4), present.ribbon);

@@ -8,9 +8,9 @@
 // drawn with round ends, so it scales to any size and is smoothed like every other shape.
 // Letters without a drawing are left out (and take no room).
 struct LetterStyle {
-  double capHeight;    // from the top to the bottom of the centre lines
+  double capHeight;  // from the top to the bottom of the centre lines
   double strokeWidth;
-  double spacing;      // between the centre lines of neighbouring letters
+  double spacing;  // between the centre lines of neighbouring letters
 };
 
 // The width of the text's centre lines, without the half stroke that sticks out on either side.

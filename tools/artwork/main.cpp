@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) {
-      std::cerr << "dropwheel-artwork: cannot create folder '" << path.parent_path().string() << "': " << error.message()
-                << '\n';
+      std::cerr << "dropwheel-artwork: cannot create folder '" << path.parent_path().string()
+                << "': " << error.message() << '\n';
       return 1;
     }
     std::string message;

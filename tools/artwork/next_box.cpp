@@ -65,7 +65,8 @@ void DrawStuds(Canvas& frame) {
   for (Point p : {Point{centre, centre}, Point{far, centre}, Point{centre, far}, Point{far, far}}) {
     Fill(frame, Circle({p.x + 0.6, p.y + 0.8}, 4.2), Rgb(14, 20, 44), 0.6);
     Fill(frame, Circle(p, 4), [p](Point q) {
-      const double lit = std::clamp(1 - ((q.x - p.x + 1.6) * (q.x - p.x + 1.6) + (q.y - p.y + 1.6) * (q.y - p.y + 1.6)) / 30, 0.0, 1.0);
+      const double lit = std::clamp(
+          1 - ((q.x - p.x + 1.6) * (q.x - p.x + 1.6) + (q.y - p.y + 1.6) * (q.y - p.y + 1.6)) / 30, 0.0, 1.0);
       return Mix(Rgb(120, 134, 170), Rgb(250, 252, 255), lit);
     });
   }
@@ -99,7 +100,8 @@ void DrawTitle(Canvas& frame) {
   const double fieldMiddle = (kFieldFirst + kInnerBevelFirst) / 2.0;
   const Point origin{(kNextBoxSize - TextWidth("NEXT", style)) / 2, fieldMiddle - style.capHeight / 2};
   Fill(frame, TextRegion("NEXT", {origin.x + 1, origin.y + 1}, style), Rgb(8, 12, 30), 0.85);
-  Fill(frame, TextRegion("NEXT", origin, style), VerticalGradient(origin.y, Rgb(255, 244, 120), origin.y + style.capHeight, Rgb(255, 204, 0)));
+  Fill(frame, TextRegion("NEXT", origin, style),
+       VerticalGradient(origin.y, Rgb(255, 244, 120), origin.y + style.capHeight, Rgb(255, 204, 0)));
   for (double x : {origin.x - 14, origin.x + TextWidth("NEXT", style) + 14}) {
     Fill(frame, Star({x, fieldMiddle}, 5, 4.5, 1.9, -kPi / 2), Rgb(255, 214, 70));
   }
@@ -118,7 +120,8 @@ Image8 DrawNextMask() {
   Image8 mask{kNextBoxSize, kNextBoxSize, {}};
   for (int y = 0; y < kNextBoxSize; ++y) {
     for (int x = 0; x < kNextBoxSize; ++x) {
-      const bool window = x >= kNextWindowFirst && x <= kNextWindowLast && y >= kNextWindowFirst && y <= kNextWindowLast;
+      const bool window =
+          x >= kNextWindowFirst && x <= kNextWindowLast && y >= kNextWindowFirst && y <= kNextWindowLast;
       const uint8_t level = window ? 255 : 0;
       mask.pixels.push_back({level, level, level, 255});
     }

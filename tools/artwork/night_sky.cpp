@@ -15,8 +15,9 @@ constexpr Color kLowSky = Rgb(40, 64, 126);
 constexpr double kMiddleY = 150;
 
 Color SkyColor(Point p) {
-  const Color gradient = p.y < kMiddleY ? Mix(kZenith, kMiddleSky, p.y / kMiddleY)
-                                        : Mix(kMiddleSky, kLowSky, std::min(1.0, (p.y - kMiddleY) / (scene::kHorizon - kMiddleY)));
+  const Color gradient = p.y < kMiddleY
+                             ? Mix(kZenith, kMiddleSky, p.y / kMiddleY)
+                             : Mix(kMiddleSky, kLowSky, std::min(1.0, (p.y - kMiddleY) / (scene::kHorizon - kMiddleY)));
   // Faint wisps of cloud keep the gradient from looking machined.
   const double wisp = ValueNoise(p.x / 38, p.y / 9, 11) * 0.6 + ValueNoise(p.x / 13, p.y / 5, 12) * 0.4;
   return Mix(gradient, Rgb(58, 78, 130), 0.08 * wisp * std::clamp(p.y / kMiddleY, 0.0, 1.0));

@@ -20,8 +20,7 @@ PixelSpan Clip(const Canvas& canvas, Bounds box) {
 // 1 at the centre going down to 0 at the rim (1 minus the squared relative distance).
 template <typename Apply>
 void ForEachPixelInEllipse(const Canvas& canvas, Point centre, double radiusX, double radiusY, Apply apply) {
-  const PixelSpan span =
-      Clip(canvas, {centre.x - radiusX, centre.y - radiusY, centre.x + radiusX, centre.y + radiusY});
+  const PixelSpan span = Clip(canvas, {centre.x - radiusX, centre.y - radiusY, centre.x + radiusX, centre.y + radiusY});
   for (int y = span.top; y <= span.bottom; ++y) {
     for (int x = span.left; x <= span.right; ++x) {
       const double dx = (x + 0.5 - centre.x) / radiusX;
@@ -52,7 +51,8 @@ void Fill(Canvas& canvas, const Region& region, const Paint& paint, double opaci
 }
 
 void Fill(Canvas& canvas, const Region& region, Color color, double opacity) {
-  Fill(canvas, region, [color](Point) { return color; }, opacity);
+  Fill(
+      canvas, region, [color](Point) { return color; }, opacity);
 }
 
 void Glow(Canvas& canvas, Point centre, double radius, Color light) {
@@ -62,9 +62,8 @@ void Glow(Canvas& canvas, Point centre, double radius, Color light) {
 }
 
 void SoftEllipse(Canvas& canvas, Point centre, double radiusX, double radiusY, Color color, double opacity) {
-  ForEachPixelInEllipse(canvas, centre, radiusX, radiusY, [&](int x, int y, double falloff) {
-    canvas.Over(x, y, color, opacity * falloff * falloff);
-  });
+  ForEachPixelInEllipse(canvas, centre, radiusX, radiusY,
+                        [&](int x, int y, double falloff) { canvas.Over(x, y, color, opacity * falloff * falloff); });
 }
 
 Paint VerticalGradient(double top, Color topColor, double bottom, Color bottomColor) {

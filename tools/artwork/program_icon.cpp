@@ -18,10 +18,14 @@ constexpr char kStack[kGrid][kGrid + 1] = {
 
 Color PieceColor(char piece) {
   switch (piece) {
-    case 'R': return Rgb(236, 52, 52);
-    case 'G': return Rgb(64, 204, 76);
-    case 'B': return Rgb(96, 178, 255);
-    default: return Rgb(255, 212, 36);
+    case 'R':
+      return Rgb(236, 52, 52);
+    case 'G':
+      return Rgb(64, 204, 76);
+    case 'B':
+      return Rgb(96, 178, 255);
+    default:
+      return Rgb(255, 212, 36);
   }
 }
 
@@ -52,7 +56,9 @@ struct PieceEdges {
 
 PieceEdges EdgesOf(int row, int column) {
   const char piece = kStack[row][column];
-  const auto other = [piece](int r, int c) { return r < 0 || c < 0 || r >= kGrid || c >= kGrid || kStack[r][c] != piece; };
+  const auto other = [piece](int r, int c) {
+    return r < 0 || c < 0 || r >= kGrid || c >= kGrid || kStack[r][c] != piece;
+  };
   return {{other(row - 1, column), other(row, column - 1), other(row + 1, column), other(row, column + 1)}};
 }
 

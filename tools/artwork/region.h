@@ -20,8 +20,7 @@ struct Bounds {
 
 class Region {
  public:
-  Region(Bounds bounds, std::function<bool(Point)> contains)
-      : m_bounds(bounds), m_contains(std::move(contains)) {}
+  Region(Bounds bounds, std::function<bool(Point)> contains) : m_bounds(bounds), m_contains(std::move(contains)) {}
 
   const Bounds& Box() const { return m_bounds; }
   bool Contains(Point p) const {

@@ -10,8 +10,8 @@ class SeededRandom {
   explicit SeededRandom(uint64_t seed) : m_state(seed) {}
 
   uint64_t Next();
-  double Uniform();                           // [0, 1)
-  double Uniform(double low, double high);    // [low, high)
+  double Uniform();                         // [0, 1)
+  double Uniform(double low, double high);  // [low, high)
 
  private:
   uint64_t m_state;

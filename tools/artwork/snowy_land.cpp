@@ -42,9 +42,11 @@ Color SnowColor(Point p) {
 void DrawFarHills(Canvas& canvas) {
   const double width = canvas.Width();
   const double height = canvas.Height();
-  Fill(canvas, Hills(width, height, FarCrest), VerticalGradient(scene::kHorizon, Rgb(44, 60, 108), 262, Rgb(60, 78, 128)));
+  Fill(canvas, Hills(width, height, FarCrest),
+       VerticalGradient(scene::kHorizon, Rgb(44, 60, 108), 262, Rgb(60, 78, 128)));
   DrawForestOnCrest(canvas, FarCrest, 5, 0.8, Rgb(22, 34, 66));
-  Fill(canvas, Hills(width, height, NearCrest), VerticalGradient(scene::kHorizon + 10, Rgb(78, 98, 150), 262, Rgb(94, 114, 166)));
+  Fill(canvas, Hills(width, height, NearCrest),
+       VerticalGradient(scene::kHorizon + 10, Rgb(78, 98, 150), 262, Rgb(94, 114, 166)));
   DrawForestOnCrest(canvas, NearCrest, 6, 1.0, Rgb(14, 26, 52));
 }
 
@@ -93,7 +95,8 @@ void DrawEdgeFirs(Canvas& canvas) {
         const double side = std::clamp((p.x - tier.apex.x) / tier.halfWidth, -1.0, 1.0);
         return Mix(Rgb(26, 62, 64), Rgb(10, 30, 40), 0.5 + 0.5 * side);
       });
-      Fill(canvas, SnowOnHem(tier, 4), VerticalGradient(tier.apex.y, Rgb(236, 242, 255), tier.apex.y + tier.height, Rgb(170, 188, 230)));
+      Fill(canvas, SnowOnHem(tier, 4),
+           VerticalGradient(tier.apex.y, Rgb(236, 242, 255), tier.apex.y + tier.height, Rgb(170, 188, 230)));
     }
   }
 }

@@ -69,7 +69,8 @@ BmpImage ReadBack(const std::vector<uint8_t>& bytes) {
 
 // Odd widths need row padding and, at 4 bits, a half-filled last byte.
 TEST(BmpWriter, FilesReadBackPixelForPixel) {
-  Image8 rgba{3, 2, {{1, 2, 3, 0}, {4, 5, 6, 64}, {7, 8, 9, 128}, {10, 11, 12, 192}, {13, 14, 15, 255}, {16, 17, 18, 1}}};
+  Image8 rgba{
+      3, 2, {{1, 2, 3, 0}, {4, 5, 6, 64}, {7, 8, 9, 128}, {10, 11, 12, 192}, {13, 14, 15, 255}, {16, 17, 18, 1}}};
 
   const BmpImage rgb = ReadBack(EncodeBmp24(rgba));
   const BmpImage withAlpha = ReadBack(EncodeBmp32(rgba));
