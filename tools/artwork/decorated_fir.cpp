@@ -28,11 +28,14 @@ bool OnTree(const std::vector<Region>& tiers, Point p) {
   return std::any_of(tiers.begin(), tiers.end(), [p](const Region& tier) { return tier.Contains(p); });
 }
 
-void DrawGroundAround(Canvas& canvas) {
+void DrawSnowAround(Canvas& canvas) {
   // The moon is up to the left, so the shadow falls to the right.
   SoftEllipse(canvas, {kTreeX + 44, kTreeFoot + 2}, 52, 6, Rgb(52, 66, 124), 0.55);
   SoftEllipse(canvas, {kTreeX - 4, kTreeFoot + 1}, 56, 9, Rgb(214, 224, 248), 0.7);
   Glow(canvas, {kTreeX, kTreeFoot - 6}, 52, Rgb(54, 40, 14));
+}
+
+void DrawTrunk(Canvas& canvas) {
   Fill(canvas, Rectangle({kTreeX - 3, kTreeFoot - 14, kTreeX + 3, kTreeFoot + 1}),
        [](Point p) { return p.x < kTreeX - 1 ? Rgb(72, 48, 34) : Rgb(42, 28, 22); });
 }
@@ -145,8 +148,9 @@ void DrawPresents(Canvas& canvas) {
   for (const Present& present : presents) {
     const Bounds& b = present.box;
     const double middle = (b.left + b.right) / 2;
-    Fill(canvas, Rectangle(b), [b, present](Point p) {
-      return p.x < (b.left + b.right) / 2 + 2 ? present.paper : Mix(present.paper, Rgb(0, 0, 0), 0.3);
+    // Lit from the left: the right-hand face is in shadow.
+    Fill(canvas, Rectangle(b), [middle, present](Point p) {
+      return p.x < middle + 2 ? present.paper : Mix(present.paper, Rgb(0, 0, 0), 0.3);
     });
     Fill(canvas, Rectangle({middle - 1, b.top, middle + 1, b.bottom}), present.ribbon);
     Fill(canvas, Rectangle({b.left, b.top + 3, b.right, b.top + 5}), present.ribbon);
@@ -162,7 +166,8 @@ void DrawDecoratedFir(Canvas& canvas) {
   std::vector<Region> regions;
   for (const FirTier& tier : tiers) regions.push_back(FirTierRegion(tier));
 
-  DrawGroundAround(canvas);
+  DrawSnowAround(canvas);
+  DrawTrunk(canvas);
   DrawBoughs(canvas, tiers);
   for (size_t k = 1; k < tiers.size(); ++k) DrawGarland(canvas, tiers[k], regions, 0.38, 0.72);
   DrawLights(canvas, regions);
