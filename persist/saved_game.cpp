@@ -65,6 +65,12 @@ DecodedSavedGame CheckPiece(const Piece& piece, std::size_t at) {
 
 }  // namespace
 
+bool SavedGame::operator==(const SavedGame& other) const {
+  return versionMajor == other.versionMajor && versionMinor == other.versionMinor && level == other.level &&
+         score == other.score && current == other.current && next == other.next &&
+         board.cells == other.board.cells;
+}
+
 SavedGameBytes EncodeSavedGame(const SavedGame& game) {
   SavedGameBytes bytes{};
   StoreInt32(bytes, offset::VersionMajor, game.versionMajor);

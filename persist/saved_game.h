@@ -36,7 +36,7 @@ struct SavedGame {
   Piece next{};
   Board board{};
 
-  bool operator==(const SavedGame&) const = default;
+  bool operator==(const SavedGame& other) const;
 };
 
 using SavedGameBytes = std::array<uint8_t, SavedGameSize>;
