@@ -44,6 +44,8 @@ struct BadLine {
   const char* errorMentions;
 };
 
+void PrintTo(const BadLine& bad, std::ostream* out) { *out << '"' << bad.line << '"'; }
+
 class ScriptLineErrors : public testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptLineErrors, AreRefusedWithAReason) {
