@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/res/bmp_reader.h"
+#include "tools/bmp-to-png/bmp_reader.h"
 
 namespace {
 

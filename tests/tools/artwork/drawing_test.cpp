@@ -4,11 +4,11 @@
 #include <set>
 #include <string>
 
-#include "tests/res/bmp_reader.h"
 #include "tools/artwork/bmp_writer.h"
 #include "tools/artwork/dither565.h"
 #include "tools/artwork/paint.h"
 #include "tools/artwork/trig.h"
+#include "tools/bmp-to-png/bmp_reader.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// A small, strict reader of uncompressed BMP files, written for the tests so that they check the
-// artwork against the format itself rather than against the code that wrote it.
+// A small, strict reader of uncompressed BMP files. It shares no code with the artwork program, so
+// the tests check the artwork against the format itself rather than against the code that wrote
+// it; the build reads the icons with it to write them as PNG files.
 struct BmpPixel {
   uint8_t r = 0;
   uint8_t g = 0;
@@ -30,6 +31,9 @@ struct BmpImage {
   const BmpPixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   uint8_t IndexAt(int x, int y) const { return indices[static_cast<size_t>(y) * width + x]; }
 };
+
+// Images wider or taller than this are refused, which keeps every size computed below in range.
+inline constexpr int MaxBmpEdge = 32768;
 
 // The image, or nothing with error set to what is wrong with the bytes.
 std::optional<BmpImage> ReadBmp(std::span<const uint8_t> bytes, std::string& error);

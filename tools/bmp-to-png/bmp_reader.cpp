@@ -1,4 +1,4 @@
-#include "tests/res/bmp_reader.h"
+#include "tools/bmp-to-png/bmp_reader.h"
 
 #include <bit>
 
@@ -38,11 +38,13 @@ std::optional<BmpImage> ReadBmp(std::span<const uint8_t> bytes, std::string& err
   image.width = static_cast<int32_t>(U32(bytes, 18));
   const int32_t storedHeight = static_cast<int32_t>(U32(bytes, 22));
   const bool bottomUp = storedHeight > 0;
-  image.height = bottomUp ? storedHeight : -storedHeight;
+  const int64_t height = bottomUp ? storedHeight : -static_cast<int64_t>(storedHeight);
   if (U16(bytes, 26) != 1) return Fail(error, "planes must be 1");
   image.bitsPerPixel = static_cast<int>(U16(bytes, 28));
   image.compression = U32(bytes, 30);
-  if (image.width <= 0 || image.height <= 0) return Fail(error, "empty image");
+  if (image.width <= 0 || height <= 0) return Fail(error, "empty image");
+  if (image.width > MaxBmpEdge || height > MaxBmpEdge) return Fail(error, "image too large");
+  image.height = static_cast<int>(height);
 
   uint32_t masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
   if (image.compression == kBiBitfields) {
