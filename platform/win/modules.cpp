@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The installed layout's folder of device libraries, relative to the executable's folder.
+constexpr const char* PrivateModuleFolder = DROPWHEEL_MODULEDIR_FROM_BINDIR;
+
 std::optional<fs::path>& ModuleFolderOverride() {
   static std::optional<fs::path> folder;
   return folder;
@@ -57,13 +60,18 @@ HMODULE LoadLibraryW(const wchar_t* lpLibFileName) {
   if (!utf8Name) return Fail(ERROR_INVALID_NAME);
   const std::string fileName = "lib" + *utf8Name + ".so";
 
+  // The program's own places: beside it (a portable copy, the build tree), then the private
+  // folder of the installed layout. A file there that will not load is an error rather than a
+  // reason to look elsewhere, so a broken copy of ours is never hidden by a stranger's library.
   const fs::path folder = ModuleFolder();
   if (!folder.empty()) {
-    const fs::path beside = folder / fileName;
-    std::error_code error;
-    if (fs::exists(beside, error)) {
-      if (HMODULE module = Open(beside.c_str())) return module;
-      return Fail(ERROR_BAD_EXE_FORMAT);
+    for (const fs::path& candidate :
+         {folder / fileName, (folder / PrivateModuleFolder / fileName).lexically_normal()}) {
+      std::error_code error;
+      if (fs::exists(candidate, error)) {
+        if (HMODULE module = Open(candidate.c_str())) return module;
+        return Fail(ERROR_BAD_EXE_FORMAT);
+      }
     }
   }
   // A bare file name: the dynamic linker searches only the system's library path.

@@ -1,6 +1,6 @@
 // Where LoadLibraryW looks, seen from a real program in folders laid out for each case: its own
-// folder first, then the system's library path (LD_LIBRARY_PATH is part of it), and never the
-// current working directory.
+// folder first, then the private folder of the installed layout, then the system's library path
+// (LD_LIBRARY_PATH is part of it), and never the current working directory.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,9 +19,10 @@ namespace {
 struct SearchCase {
   const char* name;
   bool besideProgram;
+  bool inPrivateFolder;
   bool onSystemPath;
   bool inWorkingDirectory;
-  const char* expectedFolder;  // "program", "system" or nothing
+  const char* expectedFolder;  // "program", "private", "system" or nothing
 };
 
 void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
@@ -42,7 +43,10 @@ std::string RunAndRead(const std::string& command) {
 TEST_P(ModuleSearchTest, FindsTheLibraryInTheRightPlace) {
   const SearchCase& c = GetParam();
   const ScratchFolder scratch(SCRATCH_PARENT);
-  const fs::path program = scratch.Subfolder("program");
+  // The program in the bin folder of an installed tree, its private folder where the install puts it.
+  const fs::path program = scratch.Subfolder("prefix/bin");
+  const fs::path privateFolder = (program / PRIVATE_MODULE_FOLDER).lexically_normal();
+  fs::create_directories(privateFolder);
   const fs::path system = scratch.Subfolder("system");
   const fs::path working = scratch.Subfolder("working");
   fs::copy_file(MODULE_PROBE_FILE, program / "module_probe");
@@ -50,11 +54,12 @@ TEST_P(ModuleSearchTest, FindsTheLibraryInTheRightPlace) {
     if (wanted) fs::copy_file(PROBE_MODULE_FILE, folder / "libProbeModule.so");
   };
   place(c.besideProgram, program);
+  place(c.inPrivateFolder, privateFolder);
   place(c.onSystemPath, system);
   place(c.inWorkingDirectory, working);
 
-  const std::string output = RunAndRead("cd " + Quoted(working) + " && LD_LIBRARY_PATH=" + Quoted(system) +
-                                        " " + Quoted(program / "module_probe") + " ProbeModule 2>&1");
+  const std::string output = RunAndRead("cd " + Quoted(working) + " && LD_LIBRARY_PATH=" + Quoted(system) + " " +
+                                        Quoted(program / "module_probe") + " ProbeModule 2>&1");
 
   if (!c.expectedFolder) {
     EXPECT_EQ(output, "not found 126\n");
@@ -63,17 +68,21 @@ TEST_P(ModuleSearchTest, FindsTheLibraryInTheRightPlace) {
   const std::string loaded = "loaded ";
   ASSERT_TRUE(output.starts_with(loaded) && output.ends_with("\n")) << output;
   const fs::path found = output.substr(loaded.size(), output.size() - loaded.size() - 1);
-  const fs::path expected =
-      (std::string(c.expectedFolder) == "program" ? program : system) / "libProbeModule.so";
+  const std::string expectedFolder = c.expectedFolder;
+  const fs::path expected = (expectedFolder == "program"   ? program
+                             : expectedFolder == "private" ? privateFolder
+                                                           : system) /
+                            "libProbeModule.so";
   EXPECT_TRUE(fs::equivalent(found, expected)) << found << " is not " << expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ModuleSearchTest,
-    ::testing::Values(SearchCase{"ProgramFolderWinsOverSystemPath", true, true, true, "program"},
-                      SearchCase{"SystemPathWhenNotBesideTheProgram", false, true, true, "system"},
-                      SearchCase{"WorkingDirectoryIsNeverSearched", false, false, true, nullptr},
-                      SearchCase{"NowhereToBeFound", false, false, false, nullptr}),
+    ::testing::Values(SearchCase{"ProgramFolderWinsOverAllOthers", true, true, true, true, "program"},
+                      SearchCase{"PrivateFolderWinsOverSystemPath", false, true, true, true, "private"},
+                      SearchCase{"SystemPathWhenNotAmongTheProgramsOwn", false, false, true, true, "system"},
+                      SearchCase{"WorkingDirectoryIsNeverSearched", false, false, false, true, nullptr},
+                      SearchCase{"NowhereToBeFound", false, false, false, false, nullptr}),
     [](const auto& instance) { return instance.param.name; });
 
 }  // namespace

@@ -1,0 +1,8 @@
+# Where an installed Dropwheel keeps its files, after the GNU conventions. The device libraries
+# are for this program alone, not for others to link with, so they live in a folder of their own
+# under the library folder. The program finds that folder from its own place, which keeps an
+# installed tree working wherever it is unpacked.
+include(GNUInstallDirs)
+set(DROPWHEEL_INSTALL_MODULEDIR "${CMAKE_INSTALL_LIBDIR}/dropwheel")
+file(RELATIVE_PATH DROPWHEEL_MODULEDIR_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_LIBDIR}/dropwheel")
