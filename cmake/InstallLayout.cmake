@@ -6,3 +6,6 @@ include(GNUInstallDirs)
 set(DROPWHEEL_INSTALL_MODULEDIR "${CMAKE_INSTALL_LIBDIR}/dropwheel")
 file(RELATIVE_PATH DROPWHEEL_MODULEDIR_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBDIR}/dropwheel")
+
+# The desktop entry's id, which also names the icon, the metadata file and the window's class.
+set(DROPWHEEL_APP_ID io.github.dropwheel.Dropwheel)
