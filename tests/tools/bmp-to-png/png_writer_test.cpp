@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/tools/bmp-to-png/png_decoder.h"
@@ -36,32 +37,37 @@ void ExpectSamePixels(const DecodedPng& png, const BmpImage& image, bool keepAlp
   }
 }
 
-TEST(PngWriter, KeepsEveryPixelAndItsAlphaWhenTheBmpHasAnAlphaMask) {
-  const BmpImage image = SmallImage(32, 0xFF000000);
+struct FormatCase {
+  const char* name;
+  int bitsPerPixel;
+  uint32_t alphaMask;
+  uint8_t colourType;  // 6 RGBA, 2 RGB
+};
+
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
+
+class PngFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(PngFormat, KeepsEveryPixelAndAlphaOnlyWhenTheBmpHasAnAlphaMask) {
+  const FormatCase& c = GetParam();
+  const BmpImage image = SmallImage(c.bitsPerPixel, c.alphaMask);
   const std::vector<uint8_t> file = EncodePng(image);
   ASSERT_GT(file.size(), kColourTypeAt);
-  EXPECT_EQ(file[kColourTypeAt], 6) << "RGBA";
+  EXPECT_EQ(file[kColourTypeAt], c.colourType);
 
   std::string error;
   const std::optional<DecodedPng> png = DecodePng(file, error);
   ASSERT_TRUE(png) << error;
-  EXPECT_TRUE(png->hasAlpha);
-  ExpectSamePixels(*png, image, true);
+  const bool alpha = c.colourType == 6;
+  EXPECT_EQ(png->hasAlpha, alpha);
+  ExpectSamePixels(*png, image, alpha);
 }
 
-TEST(PngWriter, WritesOpaqueImagesWithoutAnAlphaChannel) {
-  for (const BmpImage& image : {SmallImage(24, 0), SmallImage(32, 0)}) {
-    const std::vector<uint8_t> file = EncodePng(image);
-    ASSERT_GT(file.size(), kColourTypeAt);
-    EXPECT_EQ(file[kColourTypeAt], 2) << "RGB at " << image.bitsPerPixel << " bits";
-
-    std::string error;
-    const std::optional<DecodedPng> png = DecodePng(file, error);
-    ASSERT_TRUE(png) << error;
-    EXPECT_FALSE(png->hasAlpha);
-    ExpectSamePixels(*png, image, false);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Formats, PngFormat,
+                         ::testing::Values(FormatCase{"ThirtyTwoBitsWithAlpha", 32, 0xFF000000, 6},
+                                           FormatCase{"ThirtyTwoBitsWithoutAlpha", 32, 0, 2},
+                                           FormatCase{"TwentyFourBits", 24, 0, 2}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PngWriter, EndsWithTheEndChunkAndNothingAfterIt) {
   const std::vector<uint8_t> file = EncodePng(SmallImage(32, 0xFF000000));
