@@ -27,6 +27,18 @@ files_under() {
   (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
 }
 
+# Width and height from the PNG's header, which follows the 8-byte signature and the chunk's
+# length and type.
+png_size() {
+  local bytes
+  read -ra bytes < <(od -An -tu1 -N24 "$1")
+  local signature="${bytes[*]:0:8}"
+  [ "$signature" = "137 80 78 71 13 10 26 10" ] || fail "$1 is not a PNG file"
+  local width=$(((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]))
+  local height=$(((bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23]))
+  echo "${width}x${height}"
+}
+
 # A fresh folder that the player (see as_player) may write in.
 player_folder() {
   local folder

@@ -15,15 +15,6 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 diff <(expected_files) <(files_under "$prefix") >&2 || fail "the installed files differ from the expected (< expected, > installed)"
 
-# Width and height from the PNG's header, which follows the 8-byte signature and the chunk's
-# length and type.
-png_size() {
-  local bytes
-  read -ra bytes < <(od -An -tu1 -N24 "$1")
-  local signature="${bytes[*]:0:8}"
-  [ "$signature" = "137 80 78 71 13 10 26 10" ] || fail "$1 is not a PNG file"
-  echo "$(((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]))x$(((bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23]))"
-}
 while read -r icon; do
   folder_size=$(basename "$(dirname "$(dirname "$icon")")")
   [ "$(png_size "$prefix/$icon")" = "$folder_size" ] || fail "$icon is $(png_size "$prefix/$icon")"
