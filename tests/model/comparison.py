@@ -2,6 +2,7 @@
 
 import json
 import subprocess
+import time
 
 from player import play
 
@@ -24,14 +25,19 @@ def run_model(options, lines):
 
 def first_difference(player, model):
     """None when both agree, else a one-line description of the first difference."""
-    for index, (got, want) in enumerate(zip(player.dumps, model.dumps)):
-        if got != want:
-            return "dump %d: %s" % (index + 1, _field_difference(got, want))
+    index = _first_differing_dump(player, model)
+    if index is not None:
+        return "dump %d: %s" % (index + 1, _field_difference(player.dumps[index], model.dumps[index]))
     if len(player.dumps) != len(model.dumps):
         return "player printed %d dumps, model %d" % (len(player.dumps), len(model.dumps))
     if player.status != model.status:
         return "player exited with %d, model with %d" % (player.status, model.status)
     return None
+
+
+def _first_differing_dump(player, model):
+    return next((i for i, (got, want) in enumerate(zip(player.dumps, model.dumps)) if got != want),
+                None)
 
 
 def _field_difference(got, want):
@@ -55,25 +61,56 @@ def compare(sim, options, lines):
     return first_difference(run_player(sim, options, lines), run_model(options, lines))
 
 
-def minimise(sim, options, lines):
-    """Drops lines, and halves tick counts, for as long as the script still shows a difference."""
-    lines = list(lines)
+def _up_to_first_differing_dump(sim, options, lines):
+    """The script cut after the first dump that differs, with no other dump left in it."""
+    index = _first_differing_dump(run_player(sim, options, lines), run_model(options, lines))
+    if index is None:
+        return lines
+    dump_lines = [i for i, line in enumerate(lines) if line.strip() == "dump"]
+    return [line for line in lines[:dump_lines[index]] if line.strip() != "dump"] + ["dump"]
+
+
+def _merged_ticks(lines):
+    """The same script with each run of tick lines written as one."""
+    merged = []
+    for line in lines:
+        words = line.split()
+        if words and words[0] == "tick" and merged and merged[-1].startswith("tick"):
+            merged[-1] = "tick %d" % (_tick_count(merged[-1]) + _tick_count(line))
+        else:
+            merged.append(line)
+    return merged
+
+
+def _tick_count(line):
+    words = line.split()
+    return int(words[1]) if len(words) > 1 else 1
+
+
+def minimise(sim, options, lines, seconds=60):
+    """Drops lines, and halves tick counts, while the script still shows a difference and time
+    is left."""
+    deadline = time.monotonic() + seconds
+
+    def still_differs(candidate):
+        return time.monotonic() < deadline and compare(sim, options, candidate) is not None
+
+    lines = _merged_ticks(_up_to_first_differing_dump(sim, options, lines))
     chunk = max(1, len(lines) // 2)
     while chunk >= 1:
         start, shrunk = 0, False
         while start < len(lines):
             candidate = lines[:start] + lines[start + chunk:]
-            if candidate and compare(sim, options, candidate):
+            if candidate and still_differs(candidate):
                 lines, shrunk = candidate, True
             else:
                 start += chunk
         if not shrunk:
             chunk //= 2
     for index, line in enumerate(lines):
-        words = line.split()
-        while words and words[0] == "tick" and len(words) == 2 and int(words[1]) > 1:
-            candidate = lines[:index] + ["tick %d" % (int(words[1]) // 2)] + lines[index + 1:]
-            if not compare(sim, options, candidate):
+        while line.startswith("tick") and _tick_count(line) > 1:
+            candidate = lines[:index] + ["tick %d" % (_tick_count(line) // 2)] + lines[index + 1:]
+            if not still_differs(candidate):
                 break
-            lines, words = candidate, candidate[index].split()
+            lines, line = candidate, candidate[index]
     return lines

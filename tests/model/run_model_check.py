@@ -37,6 +37,8 @@ REQUIRED_EVENTS = (
     "tilt step left", "tilt step right", "tilt step in landscape", "orientation changed",
 )
 
+SHOWN_LINES = 60
+
 
 def script_text(options, lines):
     return "# dropwheel-sim %s\n%s" % (options, "\n".join(lines))
@@ -45,8 +47,12 @@ def script_text(options, lines):
 def report_difference(sim, label, options, lines, difference):
     print("MISMATCH in %s: %s" % (label, difference))
     shrunk = minimise(sim, options, lines)
-    print("Shrunk script (%d of %d lines):" % (len(shrunk), len(lines)))
-    print(script_text(options, shrunk))
+    path = os.path.abspath("model_mismatch.script")
+    with open(path, "w") as script:
+        script.write(script_text(options, shrunk) + "\n")
+    print("Shrunk script, %d of %d lines, written to %s%s" % (
+        len(shrunk), len(lines), path, "" if len(shrunk) <= SHOWN_LINES else "; its last lines:"))
+    print(script_text(options, shrunk[-SHOWN_LINES:]))
     print("First difference of the shrunk script: %s" % compare(sim, options, shrunk))
 
 

@@ -27,7 +27,9 @@ class ScriptWriter:
 
     def emit(self, line):
         self.lines.append(line)
-        apply(self.game, parse_line(line), self.dumps)
+        command = parse_line(line)
+        if command is not None:
+            apply(self.game, command, self.dumps)
 
 
 class Generator:
@@ -96,7 +98,7 @@ class Generator:
     def chaos(self):
         rng = self.rng
         for _ in range(rng.randint(1, 6)):
-            kind = rng.randrange(6)
+            kind = rng.randrange(7)
             if kind == 0:
                 self.emit("key " + rng.choice(("left", "right", "down", "up", "enter")))
             elif kind == 1:
@@ -107,6 +109,8 @@ class Generator:
                 self.emit("tick %d" % rng.randint(1, 30))
             elif kind == 4:
                 self.emit("size %d %d" % rng.choice(SIZES))
+            elif kind == 5:
+                self.emit(rng.choice(("", "# a note", "#tick")))
             else:
                 self.emit("dump")
 
@@ -203,11 +207,12 @@ class Generator:
         for _ in range(6):
             if not self.playing() or game.current.x == column:
                 return
-            direction = 1 if column > game.current.x else -1
-            if self.options.devices and rng.random() < 0.5 and self.tilt_towards(direction):
+            steps = column - game.current.x - game.move_request
+            direction = 1 if steps > 0 else -1
+            if steps and self.options.devices and rng.random() < 0.5 and self.tilt_towards(direction):
                 self.emit("tick")
                 continue
-            for _ in range(abs(column - game.current.x - game.move_request)):
+            for _ in range(abs(steps)):
                 self.emit("key " + ("right" if direction > 0 else "left"))
             if rng.random() < 0.2:
                 self.emit("key left")
