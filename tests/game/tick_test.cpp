@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "fake_host.h"
+#include "game/pieces.h"
+
+namespace {
+
+class TickTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetProgramWideState(); }
+
+  // A running game with the given falling and next pieces, the falling one in the well.
+  void Running(Piece current, Piece next) {
+    host.state = GAME_RUNNING;
+    game.m_current = current;
+    game.m_next = next;
+    PlacePiece(g_board, current);
+  }
+
+  // Runs the tick whose counter value is n and returns what it asked of the host.
+  std::string TickAt(int32_t n) {
+    g_tickCounter = n - 1;
+    host.calls.clear();
+    game.OnTimer();
+    return host.calls;
+  }
+
+  FakeHost host;
+  WheelState wheel;
+  DropwheelGame game{host, wheel};
+};
+
+const Piece UprightI{4, 5, 0, 0, 1, 0};  // cells (4,4) (4,5) (4,6) (4,7)
+const Piece SquareO{4, -1, 6, 0, 3, 0};
+
+TEST_F(TickTest, TheCounterGoesUpOnEveryTickInEveryState) {
+  for (int32_t state : {GAME_UNINIT, GAME_IDLE, GAME_OVER, GAME_PAUSED}) {
+    host.state = state;
+    const int32_t before = g_tickCounter;
+    game.OnTimer();
+    EXPECT_EQ(g_tickCounter, before + 1);
+  }
+}
+
+TEST_F(TickTest, IdleBlinksItsInvitationOverTheBackgroundAloneFiveTicksOfTen) {
+  host.state = GAME_IDLE;
+  std::string calls;
+  for (int n = 1; n <= 20; ++n) calls += std::to_string(n) + ":" + TickAt(n) + " ";
+  EXPECT_EQ(calls, "1: 2: 3: 4: 5:RI 6: 7: 8: 9: 10:RMI 11: 12: 13: 14: 15:RI 16: 17: 18: 19: 20:RMI ");
+  EXPECT_EQ(host.lastMessage, L"Press \"New\" to start a new game");
+  EXPECT_EQ(host.lastColour, 0x0000FFFFu);
+  EXPECT_EQ(host.lastRect.left, 0);
+  EXPECT_EQ(host.lastRect.top, 294 - 40);
+  EXPECT_EQ(host.lastRect.right, 480);
+  EXPECT_EQ(host.lastRect.bottom, 294 + 40);
+}
+
+TEST_F(TickTest, PausedAndOverBlinkOverAFullFrame) {
+  struct Case {
+    int32_t state;
+    const wchar_t* message;
+    TextColour colour;
+  };
+  for (const Case& c : {Case{GAME_PAUSED, L"Press \"Enter\" key to resume", 0x00FFFF00},
+                        Case{GAME_OVER, L"Game Over", 0x008080FF}}) {
+    host.state = c.state;
+    EXPECT_EQ(TickAt(10), "RBNPMI");
+    EXPECT_EQ(host.lastMessage, c.message);
+    EXPECT_EQ(host.lastColour, c.colour);
+    EXPECT_EQ(TickAt(15), "RBNPI");
+    EXPECT_EQ(host.state, c.state);
+  }
+}
+
+TEST_F(TickTest, ARestoredGameIsPausedOnTheFirstTickEvenWhenItDrawsNothing) {
+  host.state = GAME_RESUMABLE;
+  EXPECT_EQ(TickAt(1), "");
+  EXPECT_EQ(host.state, GAME_PAUSED);
+}
+
+TEST_F(TickTest, UninitDoesNothingButCount) {
+  host.state = GAME_UNINIT;
+  EXPECT_EQ(TickAt(10), "");
+}
+
+TEST_F(TickTest, ANewGameClearsTheWellDrawsTwoPiecesAndPlaysInTheSameTick) {
+  g_board.At(0, 17) = 2;  // the previous game's cells
+  game.m_score = 900;
+  game.m_level = 3;
+  game.m_landed = 1;
+  game.m_chain = 2;
+  game.m_moveRequest = 2;
+  game.m_rotateRequest = -1;
+  game.m_random.Seed(1);
+  host.state = GAME_NEW;
+  EXPECT_EQ(TickAt(1), "RBI");  // the stale frame; nothing else changes on a quiet first tick
+  EXPECT_EQ(host.state, GAME_RUNNING);
+  EXPECT_EQ(game.m_score, 0);
+  EXPECT_EQ(game.m_level, 1);
+  EXPECT_EQ(game.m_landed, 0);
+  EXPECT_EQ(game.m_chain, 0);
+  EXPECT_EQ(game.m_moveRequest, 0);
+  EXPECT_EQ(game.m_rotateRequest, 0);
+  EXPECT_EQ(game.m_current, (Piece{4, -1, 0, 0, 2, 0}));  // draws 41, 18467, 6334
+  EXPECT_EQ(g_board.At(0, 17), 0);
+  EXPECT_EQ(g_board.At(4, 0), 3);
+  EXPECT_EQ(g_board.At(4, 1), 3);
+}
+
+TEST_F(TickTest, AGameStartingOnAMultipleOfTwentyFiveFallsOnItsFirstTick) {
+  game.m_random.Seed(1);
+  host.state = GAME_NEW;
+  EXPECT_EQ(TickAt(25), "RBIRBNPI");
+  EXPECT_EQ(game.m_current.y, 0);
+}
+
+TEST_F(TickTest, GravityFallsEveryTwentySixMinusLevelTicks) {
+  for (int32_t level : {1, 7, 20}) {
+    ResetProgramWideState();
+    Running(Piece{4, 1, 0, 0, 1, 0}, SquareO);
+    game.m_level = level;
+    std::vector<int32_t> falls;
+    for (int n = 1; n <= 60; ++n) {
+      const int32_t y = game.m_current.y;
+      TickAt(n);
+      if (game.m_current.y != y) falls.push_back(n);
+    }
+    const int32_t divisor = 26 - level;
+    for (std::size_t i = 0; i < falls.size(); ++i) EXPECT_EQ(falls[i], divisor * static_cast<int32_t>(i + 1));
+    EXPECT_EQ(falls.size(), static_cast<std::size_t>(60 / divisor)) << "level " << level;
+  }
+}
+
+TEST_F(TickTest, AQuietFallingTickDrawsNothing) {
+  Running(UprightI, SquareO);
+  EXPECT_EQ(TickAt(3), "");
+}
+
+TEST_F(TickTest, TheStepRequestFallsOnTheNextTickAndLandsWhenBlocked) {
+  Running(UprightI, SquareO);
+  game.m_stepRequest = 1;
+  EXPECT_EQ(TickAt(3), "RBNPI");
+  EXPECT_EQ(game.m_current.y, 6);
+  EXPECT_EQ(game.m_stepRequest, 0);
+
+  game.m_current = Piece{};
+  ResetProgramWideState();
+  Running(Piece{4, 15, 0, 0, 1, 0}, SquareO);  // already on the floor
+  game.m_stepRequest = 1;
+  TickAt(3);
+  EXPECT_EQ(game.m_landed, 1);
+  EXPECT_EQ(game.m_current.y, 15);
+}
+
+TEST_F(TickTest, AHardDropGoesToTheBottomAndLandsWithoutAGravityStep) {
+  Running(UprightI, SquareO);
+  game.m_dropRequest = 1;
+  game.m_stepRequest = 1;
+  EXPECT_EQ(TickAt(25), "RBNPI");
+  EXPECT_EQ(game.m_current.y, 15);
+  EXPECT_EQ(game.m_landed, 1);
+  EXPECT_EQ(game.m_dropRequest, 0);
+  EXPECT_EQ(game.m_stepRequest, 1) << "the step waits for the next piece";
+
+  TickAt(26);  // no row is full: the next piece enters
+  EXPECT_EQ(game.m_landed, 0);
+  EXPECT_EQ(game.m_current, SquareO);
+  EXPECT_EQ(g_board.At(4, 0), 4);
+  EXPECT_EQ(g_board.At(5, 0), 4);
+}
+
+TEST_F(TickTest, TwoFullRowsTakeTwoTicksWithAChainAndTheNextPieceEntersOnTheThird) {
+  FillRows({16, 17});
+  g_board.At(4, 16) = 0;
+  g_board.At(4, 17) = 0;
+  Running(Piece{4, 14, 0, 0, 1, 0}, SquareO);  // the I fills both gaps when it lands
+  game.m_level = 2;
+  game.m_dropRequest = 1;
+  TickAt(1);
+  ASSERT_EQ(game.m_landed, 1);
+
+  EXPECT_EQ(TickAt(2), "RBNPI");
+  EXPECT_EQ(game.m_score, 20);
+  EXPECT_EQ(game.m_chain, 1);
+  TickAt(3);
+  EXPECT_EQ(game.m_score, 20 + 40);
+  EXPECT_EQ(game.m_chain, 2);
+  EXPECT_EQ(game.m_landed, 1);
+  TickAt(4);
+  EXPECT_EQ(game.m_landed, 0);
+  EXPECT_EQ(game.m_chain, 0);
+  EXPECT_EQ(game.m_score, 60);
+  EXPECT_EQ(game.m_current, SquareO);
+  EXPECT_EQ(g_board.At(4, 17), 2) << "the rest of the I";
+  EXPECT_EQ(g_board.At(4, 16), 2);
+  EXPECT_EQ(g_board.At(0, 17), 0);
+}
+
+TEST_F(TickTest, ABlockedSpawnEndsTheGameAndTheMessageWaitsForItsTick) {
+  g_board.At(4, 0) = 1;  // where the O must enter
+  Running(Piece{0, 15, 0, 0, 1, 0}, SquareO);
+  game.m_landed = 1;
+  EXPECT_EQ(TickAt(1), "RBNPI");
+  EXPECT_EQ(host.state, GAME_OVER);
+  EXPECT_EQ(game.m_next, SquareO);
+  EXPECT_EQ(game.m_current.y, 15) << "the landed piece stays";
+  EXPECT_EQ(TickAt(3), "");
+  EXPECT_EQ(TickAt(5), "RBNPI");
+  EXPECT_EQ(TickAt(10), "RBNPMI");
+  EXPECT_EQ(host.lastMessage, L"Game Over");
+}
+
+TEST_F(TickTest, LosingTheForegroundPausesWithinOneTickAndUndoesAResume) {
+  Running(UprightI, SquareO);
+  host.foreground = false;
+  TickAt(1);
+  EXPECT_EQ(host.state, GAME_PAUSED);
+  game.OnCmdEnter();
+  EXPECT_EQ(host.state, GAME_RUNNING);
+  TickAt(2);
+  EXPECT_EQ(host.state, GAME_PAUSED);
+  host.foreground = true;
+  game.OnCmdEnter();
+  TickAt(3);
+  EXPECT_EQ(host.state, GAME_RUNNING);
+}
+
+TEST_F(TickTest, TurnsTakeOneTickEachWhileSidewaysStepsAllHappenAtOnce) {
+  Running(Piece{4, 5, 3, 0, 1, 0}, SquareO);
+  game.m_rotateRequest = 3;
+  game.m_moveRequest = -3;
+  EXPECT_EQ(TickAt(1), "RBNPI");
+  EXPECT_EQ(game.m_current.rotation, 1);
+  EXPECT_EQ(game.m_current.x, 1);
+  EXPECT_EQ(game.m_moveRequest, 0);
+  TickAt(2);
+  TickAt(3);
+  EXPECT_EQ(game.m_current.rotation, 3);
+  EXPECT_EQ(game.m_rotateRequest, 0);
+  EXPECT_EQ(TickAt(4), "");
+}
+
+TEST_F(TickTest, BlockedTurnsAndStepsStillUseUpTheirRequests) {
+  Running(Piece{0, 5, 0, 0, 1, 0}, SquareO);  // an upright I against the left wall
+  game.m_rotateRequest = -1;
+  game.m_moveRequest = -2;
+  EXPECT_EQ(TickAt(1), "RBNPI");
+  EXPECT_EQ(game.m_rotateRequest, 0);
+  EXPECT_EQ(game.m_moveRequest, 0);
+  EXPECT_EQ(game.m_current, (Piece{0, 5, 0, 0, 1, 0}));
+}
+
+TEST_F(TickTest, RequestsPendingAtALandingApplyToTheNextPiece) {
+  Running(Piece{4, 15, 0, 0, 1, 0}, SquareO);
+  game.m_landed = 1;
+  game.m_moveRequest = 2;
+  TickAt(1);  // the O enters; the request waits for a falling tick
+  EXPECT_EQ(game.m_moveRequest, 2);
+  TickAt(2);
+  EXPECT_EQ(game.m_current.x, 6);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "tools/dropwheel-sim/script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+ScriptCommand Parse(std::string_view line) {
+  ScriptCommand command;
+  std::string error;
+  EXPECT_TRUE(ParseScriptLine(line, command, error)) << line << ": " << error;
+  return command;
+}
+
+TEST(ScriptLine, BlankLinesAndCommentsAreSkipped) {
+  for (const char* line : {"", "   ", "\t", "# tick 5", "  # key left", "\r"}) {
+    EXPECT_EQ(Parse(line).kind, Kind::Skip) << '"' << line << '"';
+  }
+}
+
+TEST(ScriptLine, CommandsAndTheirArguments) {
+  EXPECT_EQ(Parse("tick").count, 1);
+  EXPECT_EQ(Parse("tick 250").count, 250);
+  EXPECT_EQ(Parse("  tick\t7 \r").count, 7);
+  EXPECT_EQ(Parse("key enter").key, ScriptCommand::Key::Enter);
+  EXPECT_EQ(Parse("key up").key, ScriptCommand::Key::Up);
+  EXPECT_EQ(Parse("wheel -3").count, -3);
+  const ScriptCommand tilt = Parse("tilt -32768 32767");
+  EXPECT_EQ(tilt.portraitTilt, -32768);
+  EXPECT_EQ(tilt.landscapeTilt, 32767);
+  EXPECT_FALSE(Parse("focus off").on);
+  EXPECT_TRUE(Parse("new").on);
+  EXPECT_FALSE(Parse("new no").on);
+  const ScriptCommand size = Parse("size 640 480");
+  EXPECT_EQ(size.kind, Kind::Size);
+  EXPECT_EQ(size.width, 640);
+  EXPECT_EQ(size.height, 480);
+  EXPECT_EQ(Parse("dump").kind, Kind::Dump);
+  const ScriptCommand save = Parse("save game.dat");
+  EXPECT_EQ(save.kind, Kind::Save);
+  EXPECT_EQ(save.file, "game.dat");
+  const ScriptCommand close = Parse("\tclose  /tmp/my game.dat \r");
+  EXPECT_EQ(close.kind, Kind::Close);
+  EXPECT_EQ(close.file, "/tmp/my game.dat");
+}
+
+struct BadLine {
+  const char* line;
+  const char* errorMentions;
+};
+
+void PrintTo(const BadLine& bad, std::ostream* out) { *out << '"' << bad.line << '"'; }
+
+class ScriptLineErrors : public testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptLineErrors, AreRefusedWithAReason) {
+  ScriptCommand command;
+  std::string error;
+  EXPECT_FALSE(ParseScriptLine(GetParam().line, command, error));
+  EXPECT_NE(error.find(GetParam().errorMentions), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptLineErrors,
+    testing::Values(BadLine{"jump", "unknown command 'jump'"}, BadLine{"tick 0", "tick count"},
+                    BadLine{"tick -1", "tick count"}, BadLine{"tick 2147483648", "tick count"},
+                    BadLine{"tick 1 2", "takes 0 to 1"}, BadLine{"tick +3", "tick count"},
+                    BadLine{"tick 3x", "tick count"}, BadLine{"key", "takes 1 argument"},
+                    BadLine{"key space", "unknown key"}, BadLine{"wheel 0", "must not be 0"},
+                    BadLine{"wheel", "takes 1 argument"}, BadLine{"tilt 1", "takes 2 arguments"},
+                    BadLine{"tilt 32768 0", "portrait tilt"}, BadLine{"tilt 0 -32769", "landscape tilt"},
+                    BadLine{"focus maybe", "'on' or 'off'"}, BadLine{"new perhaps", "'yes' or 'no'"},
+                    BadLine{"size 0 10", "width"}, BadLine{"size 10 9000", "height"},
+                    BadLine{"dump now", "takes 0 arguments"}, BadLine{"Tick", "unknown command"},
+                    BadLine{"save", "'save' needs a file name"}, BadLine{"close \t\r", "'close' needs a file name"}));
+
+}  // namespace
