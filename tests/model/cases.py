@@ -7,13 +7,17 @@ are read off the rules, so a case also fails when player and model agree on some
 """
 
 import json
+import os
+import tempfile
 
 from game import OVER, RUNNING
 from player import Options
-from rules import SHAPES
+from rules import SHAPES, WIDTH, Board, Piece
+from saved_game import SavedGame
 from script_gen import Generator
 
 CLOCK_BEFORE_WRAP = 2 ** 32 - 6
+_SAVED_GAMES = tempfile.TemporaryDirectory(prefix="dropwheel-model-")
 
 
 class Dumps:
@@ -59,6 +63,18 @@ def dumped(generator):
     """Dumps and returns the index of the dump just written."""
     generator.emit("dump")
     return generator.writer.lines.count("dump") - 1
+
+
+def saved_file(name, level, score, current, next_piece, full_rows_but_column_0=()):
+    """A saved-game file holding this game, with the current piece written into the well."""
+    board = Board()
+    for y in full_rows_but_column_0:
+        board.cells[WIDTH * y + 1:WIDTH * (y + 1)] = [1 + x % 4 for x in range(1, WIDTH)]
+    board.place(current)
+    path = os.path.join(_SAVED_GAMES.name, name)
+    with open(path, "wb") as file:
+        file.write(SavedGame(level, score, current, next_piece, board.cells).encode())
+    return path
 
 
 # --- turning and sliding ----------------------------------------------------------------------
@@ -253,6 +269,21 @@ def case_level_stops_at_20():
     return generator.options, generator.writer.lines, expect
 
 
+def case_score_stops_at_999999():
+    upright_bar, square = Piece(0, 1, 0, 0, 3), Piece(4, -1, 6, 0, 2)
+    path = saved_file("cap.dat", 20, 999500, upright_bar, square, range(14, 18))
+    lines = ["tick", "key enter", "key enter", "tick", "dump"] + ["tick", "dump"] * 5
+    scores = [999500, 999700, 999999, 999999, 999999, 999999]
+
+    def expect(outcome, run):
+        d = Dumps(outcome)
+        return first_problem(d.mismatch(0, landed=1, current=[0, 15, 0, 0, 3]),
+                             *(d.mismatch(i, score=score, level=20, chain=i % 5)
+                               for i, score in enumerate(scores)),
+                             d.mismatch(5, landed=0, current=square.as_list()))
+    return Options(load=path), lines, expect
+
+
 # --- states, focus and New ---------------------------------------------------------------------
 
 def case_pause_and_resume():
@@ -277,6 +308,29 @@ def case_a_new_game_starts_even_without_focus():
         d = Dumps(outcome)
         return first_problem(d.mismatch(0, state="GAME_RUNNING"), d.mismatch(1, state="GAME_PAUSED"))
     return Options(), lines, expect
+
+
+def case_a_restored_game_waits_for_enter():
+    piece, next_piece = Piece(4, 5, 3, 0, 1), Piece(4, -1, 4, 1, 0)
+    path = saved_file("restored.dat", 3, 1234, piece, next_piece, (16, 17))
+    lines = ["dump", "key left", "key up", "key enter", "wheel 2", "dump", "tick", "dump",
+             "key enter", "tick", "dump"]
+
+    def expect(outcome, run):
+        d = Dumps(outcome)
+        restored = dict(score=1234, level=3, landed=0, chain=0, current=piece.as_list(),
+                        next=next_piece.as_list())
+        fresh_start = Dumps(run(Options(load=path), ["new no", "dump"]))
+        return first_problem(
+            d.mismatch(0, state="GAME_RESUMABLE", rotateRequest=0, moveRequest=0, **restored),
+            None if d[0]["board"][4:6] == ["....2.....", "...222...."] and
+            d[0]["board"][17] == ".234123412" else "the well was not restored",
+            d.mismatch(1, state="GAME_RESUMABLE", moveRequest=0, dropRequest=0, wheelAngle=60),
+            d.mismatch(2, state="GAME_PAUSED", rotateRequest=1, **restored),
+            d.mismatch(3, state="GAME_RUNNING", rotateRequest=0),
+            None if d[3]["current"][3] == 1 else "the turn asked for while paused was not made",
+            fresh_start.mismatch(0, state="GAME_NEW"))
+    return Options(devices=True, load=path), lines, expect
 
 
 def case_keys_ignored_outside_a_running_game():
@@ -399,7 +453,8 @@ def case_bad_lines_stop_the_script():
 CASES = (case_three_turns_take_three_ticks, case_down_while_a_drop_is_pending,
          case_first_step_on_a_gravity_tick, case_two_full_rows_take_two_ticks,
          case_score_of_exactly_500_keeps_level_1, case_game_over_on_a_blocked_entry,
-         case_level_stops_at_20, case_pause_and_resume, case_a_new_game_starts_even_without_focus,
+         case_level_stops_at_20, case_score_stops_at_999999, case_pause_and_resume,
+         case_a_restored_game_waits_for_enter, case_a_new_game_starts_even_without_focus,
          case_keys_ignored_outside_a_running_game, case_new_asks_only_over_a_game,
          case_new_reseeds_from_the_wrapped_clock, case_wheel_accumulates_and_hands_over,
          case_tilt_steps_only_further_out, case_tilt_axis_follows_the_next_frame,

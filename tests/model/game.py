@@ -24,7 +24,7 @@ def truncating_div(a, b):
 
 
 class Game:
-    def __init__(self, devices, width, height, clock):
+    def __init__(self, devices, width, height, clock, saved=None):
         self.devices = devices
         self.width, self.height = width, height
         self.landscape = 0
@@ -42,15 +42,24 @@ class Game:
         self.wheel_restart = 0
         self.last_tilt_level = 0
         self.events = Counter()
-        self.initial_update()
+        self.initial_update(saved)
 
     # --- shell -------------------------------------------------------------------------------
 
-    def initial_update(self):
+    def initial_update(self, saved=None):
+        """Start-up, and again after every accepted New; only start-up reads the saved game."""
         self.refresh_layout()
         self.rng.seed(self.clock)
         if self.state == UNINIT:
-            self.state = IDLE
+            self.state = IDLE if saved is None else self.restore(saved)
+
+    def restore(self, saved):
+        self.landed, self.chain = 0, 0
+        self.rotate_request = self.move_request = self.drop_request = self.step_request = 0
+        self.board.cells = list(saved.cells)
+        self.level, self.score = saved.level, saved.score
+        self.current, self.next = saved.current.copy(), saved.next.copy()
+        return RESUMABLE
 
     def refresh_layout(self):
         landscape = 0 if self.width < self.height else 1

@@ -6,6 +6,7 @@
 import json
 import re
 
+import saved_game
 from game import STATE_NAMES, Game
 
 DEFAULT_SIZE = (480, 588)
@@ -18,12 +19,13 @@ class ScriptError(Exception):
 
 
 class Options:
-    def __init__(self, devices=False, size=DEFAULT_SIZE, clock=0):
-        self.devices, self.size, self.clock = devices, size, clock
+    def __init__(self, devices=False, size=DEFAULT_SIZE, clock=0, load=None):
+        self.devices, self.size, self.clock, self.load = devices, size, clock, load
 
     def arguments(self):
         args = ["--devices"] if self.devices else []
-        return args + ["--size", "%dx%d" % self.size, "--clock", str(self.clock)]
+        args += ["--size", "%dx%d" % self.size, "--clock", str(self.clock)]
+        return args + (["--load", self.load] if self.load else [])
 
     def __repr__(self):
         return " ".join(self.arguments())
@@ -112,7 +114,8 @@ def apply(game, command, out):
 
 
 def new_game(options):
-    return Game(options.devices, options.size[0], options.size[1], options.clock)
+    saved = saved_game.read(options.load) if options.load else None
+    return Game(options.devices, options.size[0], options.size[1], options.clock, saved)
 
 
 def play(options, lines, game=None):

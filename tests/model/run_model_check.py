@@ -21,12 +21,11 @@ from comparison import (Outcome, compare, first_difference, minimise, run_model,
 from player import new_game, play  # noqa: E402
 from script_gen import generate  # noqa: E402
 
-# Everything the rules can make happen that a run must have seen at least once. The score cap is
-# missing on purpose: no game played from a new start reaches 999999 in reasonable time.
+# Everything the rules can make happen that a run must have seen at least once.
 REQUIRED_EVENTS = (
     "game started", "game started on a gravity tick", "piece entered", "game over",
     "row cleared", "chain of 2 or more", "level up", "level up on a tick without points",
-    "score past the top level's mark",
+    "score past the top level's mark", "score capped",
     "hard drop", "hard drop where it stands", "landing by gravity", "landing by a step down",
     "turn done", "turn blocked", "sideways step done", "sideways step blocked",
     "request carried to the next piece", "key ignored",
