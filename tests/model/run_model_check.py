@@ -16,8 +16,7 @@ from collections import Counter
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from cases import CASES  # noqa: E402
-from comparison import (Outcome, compare, first_difference, minimise, run_model,  # noqa: E402
-                        run_player)
+from comparison import Outcome, compare, first_difference, minimise, run_player  # noqa: E402
 from player import new_game, play  # noqa: E402
 from script_gen import generate  # noqa: E402
 
@@ -74,8 +73,11 @@ def check_cases(sim, events):
         differences = []
 
         def run(options, lines):
+            game = new_game(options)
+            dumps, status = play(options, lines, game)
+            events.update(game.events)
             player = run_player(sim, options, lines)
-            differences.append(first_difference(player, run_model(options, lines)))
+            differences.append(first_difference(player, Outcome(dumps, status)))
             return player
 
         try:
@@ -84,16 +86,14 @@ def check_cases(sim, events):
             failed += 1
             print("CASE %s could not be set up: %s" % (case.__name__, error))
             continue
-        game = new_game(options)
-        play(options, lines, game)
-        events.update(game.events)
-        outcome = run(options, lines)
-        problem = expect(outcome, run)
+        problem = expect(run(options, lines), run)
         problem = next((d for d in differences if d), None) or problem
         if problem:
             failed += 1
             print("CASE %s: %s" % (case.__name__, problem))
-            print(script_text(options, lines))
+            if len(lines) > SHOWN_LINES:
+                print("(the last %d of its %d lines)" % (SHOWN_LINES, len(lines)))
+            print(script_text(options, lines[-SHOWN_LINES:]))
     return failed
 
 
