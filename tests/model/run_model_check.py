@@ -66,6 +66,14 @@ def check_random(sim, seeds, events):
     return len(seeds)
 
 
+def checked(expect, outcome, run):
+    """What a case's expectations find wrong, also when the output lacks what they look at."""
+    try:
+        return expect(outcome, run)
+    except LookupError as error:
+        return "the player's output lacks %r" % error.args[0]
+
+
 def check_cases(sim, events):
     """Number of failed cases."""
     failed = 0
@@ -86,8 +94,9 @@ def check_cases(sim, events):
             failed += 1
             print("CASE %s could not be set up: %s" % (case.__name__, error))
             continue
-        problem = expect(run(options, lines), run)
-        problem = next((d for d in differences if d), None) or problem
+        outcome = run(options, lines)
+        problem = differences[0] or checked(expect, outcome, run)
+        problem = problem or next((d for d in differences if d), None)
         if problem:
             failed += 1
             print("CASE %s: %s" % (case.__name__, problem))
