@@ -31,7 +31,7 @@ files_under() {
 # length and type.
 png_size() {
   local bytes
-  read -ra bytes < <(od -An -tu1 -N24 "$1")
+  read -ra bytes < <(od -An -tu1 -w24 -N24 "$1")
   local signature="${bytes[*]:0:8}"
   [ "$signature" = "137 80 78 71 13 10 26 10" ] || fail "$1 is not a PNG file"
   local width=$(((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]))
@@ -39,21 +39,47 @@ png_size() {
   echo "${width}x${height}"
 }
 
-# A fresh folder that the player (see as_player) may write in.
+# Installs the build into a fresh prefix and prints the prefix. The player may read and run what is
+# there but not write in its folders, as with an installed program.
+install_into_new_prefix() {
+  local prefix
+  prefix=$(mktemp -d)
+  chmod 755 "$prefix"
+  cmake --install "$1" --prefix "$prefix" >/dev/null
+  if [ "$(id -u)" -ne 0 ]; then chmod -R a-w "$prefix"; fi
+  echo "$prefix"
+}
+
+# Removes a prefix made by install_into_new_prefix.
+remove_prefix() {
+  chmod -R u+w "$1"
+  rm -rf "$1"
+}
+
+# Polls a condition, given as a command, every 50 ms until it holds or the seconds run out.
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# A fresh home folder that the player (see as_player) owns, with a private run/ folder in it for
+# $XDG_RUNTIME_DIR.
 player_folder() {
   local folder
   folder=$(mktemp -d)
   chmod 755 "$folder"
-  if [ "$(id -u)" -eq 0 ]; then chown nobody:nogroup "$folder"; fi
+  mkdir -m 700 "$folder/run"
+  if [ "$(id -u)" -eq 0 ]; then chown -R nobody:nogroup "$folder"; fi
   echo "$folder"
 }
 
-# Runs a command as a player would: not as root, whose right to write anywhere would hide where an
-# installed program keeps its files. The command sees only the environment given.
-as_player() {
-  if [ "$(id -u)" -eq 0 ]; then
-    setpriv --reuid=nobody --regid=nogroup --clear-groups -- env -i "$@"
-  else
-    env -i "$@"
-  fi
-}
+# The start of a command line that runs the rest as a player would: not as root, whose right to
+# write anywhere would hide where an installed program keeps its files, and with only the
+# environment given. Each step execs the next, so a command started with & has $! for its own.
+as_player=(env -i)
+if [ "$(id -u)" -eq 0 ]; then as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups -- env -i); fi

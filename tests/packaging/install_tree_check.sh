@@ -8,10 +8,8 @@ source "$(dirname "$0")/common.sh"
 build=$1
 demo=$2
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-chmod 755 "$prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix=$(install_into_new_prefix "$build")
+trap 'remove_prefix "$prefix"' EXIT
 
 diff <(expected_files) <(files_under "$prefix") >&2 || fail "the installed files differ from the expected (< expected, > installed)"
 
@@ -20,5 +18,5 @@ while read -r icon; do
   [ "$(png_size "$prefix/$icon")" = "$folder_size" ] || fail "$icon is $(png_size "$prefix/$icon")"
 done < <(expected_files | grep '/icons/hicolor/' || true)
 
-played=$(as_player "$prefix/$bindir/dropwheel-sim" <"$demo") || fail "the installed dropwheel-sim failed"
+played=$("${as_player[@]}" "$prefix/$bindir/dropwheel-sim" <"$demo") || fail "the installed dropwheel-sim failed"
 [[ "$(tail -n 1 <<<"$played")" == *'"state":"GAME_RUNNING"'* ]] || fail "the demo game did not run: $played"
