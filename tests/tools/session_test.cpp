@@ -23,7 +23,7 @@ class SimSessionTest : public testing::Test {
       ScriptCommand command;
       std::string error;
       ASSERT_TRUE(ParseScriptLine(line, command, error)) << line << ": " << error;
-      session.Execute(command, out);
+      ASSERT_TRUE(session.Execute(command, out, error)) << line << ": " << error;
     }
   }
 

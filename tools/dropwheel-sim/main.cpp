@@ -25,7 +25,11 @@ int RunScript(std::istream& script, SimSession& session) {
       std::cerr << "dropwheel-sim: line " << lineNumber << ": " << error << '\n';
       return 2;
     }
-    session.Execute(command, std::cout);
+    if (!session.Execute(command, std::cout, error)) {
+      std::cout.flush();
+      std::cerr << "dropwheel-sim: line " << lineNumber << ": " << error << '\n';
+      return 1;
+    }
   }
   std::cout.flush();
   return std::cout ? 0 : 1;

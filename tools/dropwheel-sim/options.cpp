@@ -8,7 +8,8 @@ const char* const SimUsage =
     "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [SCRIPT]\n"
     "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
     "missing), one command a line: tick [N], key left|right|down|up|enter, wheel N, tilt P L,\n"
-    "focus on|off, new [yes|no], size W H, dump.\n";
+    "focus on|off, new [yes|no], size W H, dump, frame FILE (the last composed frame as a\n"
+    "24-bit BMP).\n";
 
 namespace {
 

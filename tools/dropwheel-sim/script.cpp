@@ -134,5 +134,11 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
     command.kind = ScriptCommand::Kind::Dump;
     return true;
   }
+  if (verb == "frame") {
+    if (!ExpectArguments(words, 1, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::Frame;
+    command.path = std::string(words[1]);
+    return true;
+  }
   return Fail(error, "unknown command '" + std::string(verb) + "'");
 }

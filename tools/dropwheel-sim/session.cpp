@@ -4,9 +4,10 @@
 
 #include "game/new_game_request.h"
 #include "tools/dropwheel-sim/dump.h"
+#include "tools/dropwheel-sim/frame_file.h"
 
 SimSession::SimSession(const SimOptions& options)
-    : m_host(m_state, options.width, options.height),
+    : m_host(m_state, m_game, options.width, options.height),
       m_game(m_host, m_wheel),
       m_clock(options.clock),
       m_devices(options.devices) {}
@@ -18,7 +19,7 @@ void SimSession::Start() {
 
 // The view's initial update, as at start-up and after every accepted New.
 void SimSession::InitialUpdate() {
-  m_host.ReadClientRect();
+  m_host.InitialSetup();
   m_host.SetBridge(m_devices);
   m_host.RedrawAll();
   m_game.m_random.Seed(m_clock);
@@ -40,7 +41,7 @@ void SimSession::PressKey(ScriptCommand::Key key) {
   }
 }
 
-void SimSession::Execute(const ScriptCommand& command, std::ostream& out) {
+bool SimSession::Execute(const ScriptCommand& command, std::ostream& out, std::string& error) {
   switch (command.kind) {
     case ScriptCommand::Kind::Skip:
       break;
@@ -73,5 +74,8 @@ void SimSession::Execute(const ScriptCommand& command, std::ostream& out) {
     case ScriptCommand::Kind::Dump:
       WriteDump(out, m_game, m_state, m_wheel);
       break;
+    case ScriptCommand::Kind::Frame:
+      return WriteFrameFile(command.path, m_host.Frame().BackBuffer(), error);
   }
+  return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 #include "game/game_state.h"
 #include "game/play.h"
@@ -24,11 +25,13 @@ class SimSession {
 
   // Start-up: the document in GAME_UNINIT, then the view's initial update.
   void Start();
-  void Execute(const ScriptCommand& command, std::ostream& out);
+  // False, with the reason in error, when a command could not do its work (a file not written).
+  bool Execute(const ScriptCommand& command, std::ostream& out, std::string& error);
 
   const DropwheelGame& Game() const { return m_game; }
   int32_t State() const { return m_state; }
   const WheelState& Wheel() const { return m_wheel; }
+  const FrameComposer& Frame() const { return m_host.Frame(); }
 
  private:
   void InitialUpdate();
