@@ -37,6 +37,9 @@ TEST(ScriptLine, CommandsAndTheirArguments) {
   EXPECT_EQ(size.width, 640);
   EXPECT_EQ(size.height, 480);
   EXPECT_EQ(Parse("dump").kind, Kind::Dump);
+  const ScriptCommand frame = Parse("frame out/first.bmp");
+  EXPECT_EQ(frame.kind, Kind::Frame);
+  EXPECT_EQ(frame.path, "out/first.bmp");
 }
 
 struct BadLine {
@@ -66,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"tilt 32768 0", "portrait tilt"}, BadLine{"tilt 0 -32769", "landscape tilt"},
                     BadLine{"focus maybe", "'on' or 'off'"}, BadLine{"new perhaps", "'yes' or 'no'"},
                     BadLine{"size 0 10", "width"}, BadLine{"size 10 9000", "height"},
-                    BadLine{"dump now", "takes 0 arguments"}, BadLine{"Tick", "unknown command"}));
+                    BadLine{"dump now", "takes 0 arguments"},
+                    BadLine{"frame", "takes 1 argument"}, BadLine{"frame a.bmp b.bmp", "takes 1 argument"}, BadLine{"Tick", "unknown command"}));
 
 }  // namespace
