@@ -295,7 +295,7 @@ TEST_F(FrameCommand, AFileThatCannotBeWrittenStopsTheScriptWithStatusOneAndLeave
   const int status = pclose(pipe);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(out.find("line 1: cannot write frame '" + missing.string() + "': No such file or directory"), std::string::npos)
+  EXPECT_NE(out.find("dropwheel-sim: cannot write frame '" + missing.string() + "': No such file or directory"), std::string::npos)
       << out;
   EXPECT_EQ(out.find("\"tick\""), std::string::npos) << "the script stopped there";
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
+#include <system_error>
 
 #include "render/dib_surface.h"
 
-// Writes the frame as an uncompressed 24-bit bitmap file at path, through a temporary file beside
-// it that is renamed over path once complete, so that a failed write leaves no partial file. On
-// failure returns false with the reason in error.
-bool WriteFrameFile(const std::string& path, const CDibSurface& frame, std::string& error);
+// Writes the frame as an uncompressed 24-bit bitmap file that replaces path whole, never leaving
+// a partial file (ReplaceFile).
+std::error_code WriteFrameFile(const std::filesystem::path& path, const CDibSurface& frame);
