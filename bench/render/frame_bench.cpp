@@ -1,7 +1,7 @@
 // The cost of composing a frame, against a plain memcpy of the back buffer timed in the same
 // iterations: the counter "ratio" is composing time over copying time. A full frame has every
 // cell of the well occupied, a next piece and both panel texts; a background frame is the cached
-// background copied in. The artwork is the tests' stand-in, of the real sizes and depths.
+// background copied in.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,7 +12,7 @@
 #include "game/game_state.h"
 #include "render/background_cache.h"
 #include "render/frame_composer.h"
-#include "tests/render/fixture_art.h"
+#include "res/resources.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 void ComposeBesideMemcpy(benchmark::State& state, ClientSize size, bool fullFrame) {
   g_bgLastLandscape = -1;
   for (std::size_t cell = 0; cell < g_board.cells.size(); ++cell) g_board.cells[cell] = static_cast<int8_t>(1 + cell % 4);
-  FrameComposer composer([size] { return size; }, fixture::FindArt);
+  FrameComposer composer([size] { return size; }, FindBitmapResource);
   composer.InitialSetup();
   composer.RedrawAll(GAME_RUNNING);
 

@@ -142,7 +142,7 @@ void BlitInto565(const Transfer& t, Op op) {
     return;
   }
   constexpr int32_t Strip = 256;
-  std::array<int32_t, Strip> sourceColumns{};
+  std::array<int32_t, Strip> sourceColumns;  // filled before use, strip by strip
   for (int32_t stripStart = first; stripStart < t.visibleColumns.end; stripStart += Strip) {
     const int32_t count = std::min(Strip, t.visibleColumns.end - stripStart);
     AxisMap::Walk fromX(t.columns, stripStart);
@@ -151,7 +151,11 @@ void BlitInto565(const Transfer& t, Op op) {
     for (int32_t i = t.visibleRows.first; i < t.visibleRows.end; ++i, ++fromY) {
       const uint16_t* from = source.Row(*fromY);
       auto* to = reinterpret_cast<uint16_t*>(t.destination.Row(y + i)) + x + stripStart;
-      for (int32_t k = 0; k < count; ++k) to[k] = op(to[k], from[sourceColumns[static_cast<std::size_t>(k)]]);
+      if constexpr (std::is_same_v<Op, CopyOp>) {
+        GatherRow565(to, from, sourceColumns.data(), count);
+      } else {
+        for (int32_t k = 0; k < count; ++k) to[k] = op(to[k], from[sourceColumns[static_cast<std::size_t>(k)]]);
+      }
     }
   }
 }

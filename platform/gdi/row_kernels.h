@@ -47,3 +47,13 @@ void CombineRow565(uint16_t* to, const uint16_t* from, int32_t count, Op op) {
   }
   for (; k < count; ++k) to[k] = op(to[k], from[k]);
 }
+
+// A stretched row: pixel k comes from column columns[k]; four gathered pixels go out in one store.
+inline void GatherRow565(uint16_t* to, const uint16_t* from, const int32_t* columns, int32_t count) {
+  int32_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    const uint16_t four[4] = {from[columns[k]], from[columns[k + 1]], from[columns[k + 2]], from[columns[k + 3]]};
+    std::memcpy(to + k, four, sizeof four);
+  }
+  for (; k < count; ++k) to[k] = from[columns[k]];
+}
