@@ -25,10 +25,8 @@ class AxisMap {
 
   bool Identity() const { return m_toExtent == m_fromExtent; }
   int32_t To() const { return m_to; }
-  int32_t SourceOf(int32_t i) const {
-    if (Identity()) return m_from + i;
-    return static_cast<int32_t>(m_from + (2 * int64_t{i} + 1) * m_fromExtent / (2 * int64_t{m_toExtent}));
-  }
+  // Only for the visible indices, whose sources lie inside the source bitmap.
+  int32_t SourceOf(int32_t i) const { return static_cast<int32_t>(SourceAt(i)); }
 
   // The indices whose destination lies in [0, toLimit) and whose source lies in [0, fromLimit).
   Range Visible(int32_t toLimit, int32_t fromLimit) const {
@@ -78,10 +76,16 @@ class AxisMap {
   };
 
  private:
+  // Wide enough for any index of any area, wherever it starts.
+  int64_t SourceAt(int32_t i) const {
+    if (Identity()) return int64_t{m_from} + i;
+    return m_from + (2 * int64_t{i} + 1) * m_fromExtent / (2 * int64_t{m_toExtent});
+  }
+
   int32_t FirstWithSourceAtLeast(int32_t limit, int32_t low, int32_t high) const {
     while (low < high) {
       const int32_t middle = low + (high - low) / 2;
-      if (SourceOf(middle) >= limit) {
+      if (SourceAt(middle) >= limit) {
         high = middle;
       } else {
         low = middle + 1;

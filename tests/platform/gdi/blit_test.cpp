@@ -66,6 +66,9 @@ TEST(BitBlt, IsClippedToBothBitmaps) {
       {"a source rectangle starting outside the source", {0, 0, 20, 20}, {-5, 25}, 15 * 5, {5, 0}, {{4, 0}, {5, 5}}},
       {"right of the destination", {160, 0, 5, 5}, {0, 0}, 0, {-1, -1}, {}},
       {"above the source", {0, 0, 5, 5}, {0, -5}, 0, {-1, -1}, {}},
+      {"at the far end of the coordinates", {INT32_MAX - 3, INT32_MAX - 3, 50, 50}, {0, 0}, 0, {-1, -1}, {}},
+      {"from far beyond the source", {0, 0, 50, 50}, {INT32_MAX - 10, INT32_MIN + 5}, 0, {-1, -1}, {}},
+      {"from the most negative corner", {0, 0, INT32_MAX, 50}, {INT32_MIN, 0}, 0, {-1, -1}, {{159, 0}}},
   };
   const uint16_t darkRed = PackRgb565(RGB(128, 0, 0));
   for (const Case& c : cases) {
@@ -126,6 +129,14 @@ TEST(StretchBlt, EnlargesRowsAndColumnsAlikeAndClipsTheResult) {
   const uint32_t expected[5][5] = {{1, 1, 2, 2, 2}, {1, 1, 2, 2, 2}, {3, 3, 4, 4, 4}, {3, 3, 4, 4, 4}, {3, 3, 4, 4, 4}};
   for (int32_t y = 0; y < 5; ++y)
     for (int32_t x = 0; x < 5; ++x) EXPECT_EQ(destination.Value(x, y), expected[y][x]) << x << "," << y;
+}
+
+TEST(StretchBlt, AHugeStretchOfOnePixelFillsWhatIsVisible) {
+  TestBitmap source(150, 30, 16);
+  source.Dib().SetValue(0, 0, 0x1234);
+  TestBitmap destination(40, 30, 16);
+  ASSERT_TRUE(destination.dc.StretchBlt(-7, -9, INT32_MAX, INT32_MAX, &source.dc, 0, 0, 150, 30, SRCCOPY));
+  EXPECT_EQ(destination.Count(0x1234), 40 * 30);
 }
 
 TEST(StretchBlt, ShowsLaterChangesOfAPalettedSource) {
