@@ -69,23 +69,32 @@ void DrawGlyph(DibSection& dib, const Glyph& glyph, int32_t originX, int32_t ori
 int32_t DrawTextLine(DibSection& dib, const CFont& font, std::wstring_view text, const RECT& rect,
                      const TextStyle& style) {
   if (!font.IsCreated()) return 0;
-  int32_t width = 0;
+  // Positions in 64 bits: a rectangle anywhere in the coordinate range only clips the text away.
+  int64_t width = 0;
   for (wchar_t character : text) width += font.GlyphOf(character).advance;
-  const int32_t left = (style.format & DT_CENTER) != 0 ? (rect.left + rect.right - width) / 2 : rect.left;
-  const int32_t baseline = rect.top + font.Ascent();
+  const int64_t left = (style.format & DT_CENTER) != 0 ? (int64_t{rect.left} + rect.right - width) / 2 : rect.left;
+  const int64_t baseline = int64_t{rect.top} + font.Ascent();
 
   const RECT clip{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, dib.Width()),
                   std::min(rect.bottom, dib.Height())};
   if (clip.left >= clip.right || clip.top >= clip.bottom) return font.Height();
   if (style.bkMode == OPAQUE) {
-    dib.FillRect(RECT{std::max(left, clip.left), clip.top, std::min(left + width, clip.right),
-                   std::min(rect.top + font.Height(), clip.bottom)},
+    const auto within = [](int64_t value, int32_t low, int32_t high) {
+      return static_cast<int32_t>(std::clamp<int64_t>(value, low, high));
+    };
+    dib.FillRect(RECT{within(left, clip.left, clip.right), clip.top, within(left + width, clip.left, clip.right),
+                      within(baseline - font.Ascent() + font.Height(), clip.top, clip.bottom)},
                  dib.ValueOf(style.bkColour));
   }
-  int32_t penX = left;
+  int64_t penX = left;
   for (wchar_t character : text) {
     const Glyph& glyph = font.GlyphOf(character);
-    DrawGlyph(dib, glyph, penX + glyph.left, baseline - glyph.top, clip, style.colour);
+    const int64_t originX = penX + glyph.left;
+    const int64_t originY = baseline - glyph.top;
+    if (originX < clip.right && originX + glyph.width > clip.left && originY < clip.bottom &&
+        originY + glyph.height > clip.top) {
+      DrawGlyph(dib, glyph, static_cast<int32_t>(originX), static_cast<int32_t>(originY), clip, style.colour);
+    }
     penX += glyph.advance;
   }
   dib.Changed();
