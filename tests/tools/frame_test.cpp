@@ -208,8 +208,10 @@ class FrameCommand : public testing::Test {
     EXPECT_NEAR((left + right) / 2.0, on.Width() / 2.0, 3.0);
   }
 
+  // One folder per test, as CTest runs the tests side by side.
   std::filesystem::path directory = [] {
-    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "dropwheel-frames";
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "dropwheel-frames" /
+                                       testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path;
