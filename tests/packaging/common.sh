@@ -80,6 +80,10 @@ player_folder() {
 
 # The start of a command line that runs the rest as a player would: not as root, whose right to
 # write anywhere would hide where an installed program keeps its files, and with only the
-# environment given. Each step execs the next, so a command started with & has $! for its own.
+# environment given (and the sanitizers' settings, which a sanitizer build needs). Each step execs
+# the next, so a command started with & has $! for its own.
 as_player=(env -i)
 if [ "$(id -u)" -eq 0 ]; then as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups -- env -i); fi
+for setting in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  if [ -n "${!setting:-}" ]; then as_player+=("$setting=${!setting}"); fi
+done
