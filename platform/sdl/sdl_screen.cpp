@@ -1,0 +1,127 @@
+#include "platform/sdl/sdl_screen.h"
+
+#include "platform/sdl/event_translation.h"
+
+namespace {
+
+void SetIcon(SDL_Window* window, std::span<const uint8_t> bmp) {
+  if (bmp.empty()) return;
+  SDL_RWops* stream = SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size()));
+  if (stream == nullptr) return;
+  SDL_Surface* icon = SDL_LoadBMP_RW(stream, 1);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& options, std::string& error) {
+  return SdlScreen::Open(options, error);
+}
+
+std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, std::string& error) {
+  // A puzzle game has no reason to keep the screen saver away.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // A click that brings the window to the front also presses what it lands on, as a tap does.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlScreen> screen(new SdlScreen);
+  screen->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                      options.width, options.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (screen->m_window != nullptr) screen->m_renderer = SDL_CreateRenderer(screen->m_window, -1, 0);
+  if (screen->m_renderer == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(screen->m_window, options.minWidth, options.minHeight);
+  SetIcon(screen->m_window, options.iconBmp);
+  screen->m_windowId = SDL_GetWindowID(screen->m_window);
+  screen->m_wakeEventType = SDL_RegisterEvents(1);
+  screen->MeasureScaling();
+  SDL_ShowWindow(screen->m_window);
+  screen->m_focused = (SDL_GetWindowFlags(screen->m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  return screen;
+}
+
+SdlScreen::~SdlScreen() {
+  if (m_texture != nullptr) SDL_DestroyTexture(m_texture);
+  if (m_renderer != nullptr) SDL_DestroyRenderer(m_renderer);
+  if (m_window != nullptr) SDL_DestroyWindow(m_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlScreen::MeasureScaling() {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int drawableWidth = 0;
+  int drawableHeight = 0;
+  SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+  if (SDL_GetRendererOutputSize(m_renderer, &drawableWidth, &drawableHeight) != 0) {
+    drawableWidth = windowWidth;
+    drawableHeight = windowHeight;
+  }
+  m_scaling = Scaling::For(windowWidth, windowHeight, drawableWidth, drawableHeight);
+}
+
+bool SdlScreen::NextEvent(NativeEvent& event, uint32_t timeoutMs) {
+  SDL_Event sdlEvent;
+  for (;;) {
+    int got = 0;
+    if (timeoutMs == 0) {
+      // SDL ends one round of polling at a marker it queues when it gathers events, even when
+      // events were pushed behind the marker; a second look takes those.
+      got = SDL_PollEvent(&sdlEvent) || SDL_PollEvent(&sdlEvent);
+    } else if (timeoutMs == UINT32_MAX) {
+      got = SDL_WaitEvent(&sdlEvent);
+    } else {
+      const uint32_t start = SDL_GetTicks();
+      got = SDL_WaitEventTimeout(&sdlEvent, static_cast<int>(timeoutMs));
+      // Events that mean nothing to the program use up only their own share of the wait.
+      const uint32_t spent = SDL_GetTicks() - start;
+      timeoutMs = spent >= timeoutMs ? 0 : timeoutMs - spent;
+    }
+    if (!got) return false;
+    if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScaling();
+    if (!TranslateEvent(sdlEvent, m_windowId, m_wakeEventType, m_scaling, event)) continue;
+    if (event.kind == NativeEvent::Kind::FocusGained) m_focused = true;
+    if (event.kind == NativeEvent::Kind::FocusLost) m_focused = false;
+    return true;
+  }
+}
+
+void SdlScreen::Wake() {
+  SDL_Event wake{};
+  wake.type = m_wakeEventType;
+  SDL_PushEvent(&wake);
+}
+
+bool SdlScreen::EnsureTexture(int32_t width, int32_t height) {
+  if (m_texture != nullptr && width == m_textureWidth && height == m_textureHeight) return true;
+  if (m_texture != nullptr) SDL_DestroyTexture(m_texture);
+  m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+  m_textureWidth = m_texture != nullptr ? width : 0;
+  m_textureHeight = m_texture != nullptr ? height : 0;
+  return m_texture != nullptr;
+}
+
+void SdlScreen::Present(const uint16_t* pixels, int32_t width, int32_t height, int32_t pitch) {
+  if (width <= 0 || height <= 0 || !EnsureTexture(width, height)) return;
+  SDL_UpdateTexture(m_texture, nullptr, pixels, pitch);
+  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m_renderer);
+  const SDL_Rect target{0, 0, width * m_scaling.scale, height * m_scaling.scale};
+  SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
+  SDL_RenderPresent(m_renderer);
+}
+
+void SdlScreen::Raise() {
+  SDL_RestoreWindow(m_window);
+  SDL_RaiseWindow(m_window);
+  // Without a window manager, raising alone does not move the keyboard focus.
+  SDL_SetWindowInputFocus(m_window);
+}
