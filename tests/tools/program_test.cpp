@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "tests/persist/temp_folder.h"
 
 namespace {
 
@@ -16,7 +20,10 @@ struct Outcome {
 };
 
 Outcome RunSim(const std::string& arguments, const std::string& script) {
-  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "sim-program-test.script";
+  // CTest runs each test as a process of its own, side by side: one script file per test.
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
+                                     (std::string("sim-") + test.test_suite_name() + "." + test.name() + ".script");
   std::ofstream(file) << script;
   const std::string command =
       std::string(DROPWHEEL_SIM_PATH) + " " + arguments + " < " + file.string() + " 2>&1";
@@ -57,6 +64,76 @@ TEST(SimProgram, ScriptFromStandardInputPlaysAndDumpsOneLinePerDump) {
   ASSERT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 2) << outcome.out;
   EXPECT_EQ(outcome.out.rfind("{\"tick\":62,\"state\":\"GAME_RUNNING\"", outcome.out.find('\n') + 1),
             outcome.out.find('\n') + 1);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The text of one value in a dump line: a number, a quoted name, or a bracketed list.
+std::string DumpField(const std::string& line, const std::string& key) {
+  const std::size_t start = line.find("\"" + key + "\":");
+  if (start == std::string::npos) return "<no " + key + ">";
+  const std::size_t valueStart = start + key.size() + 3;
+  int depth = 0;
+  std::size_t end = valueStart;
+  for (; end < line.size(); ++end) {
+    if (line[end] == '[') ++depth;
+    if (line[end] == ']') --depth;
+    if (depth == 0 && (line[end] == ',' || line[end] == '}')) break;
+  }
+  return line.substr(valueStart, end - valueStart);
+}
+
+TEST(SimProgram, APausedGameClosedAndLoadedContinuesWhereItStopped) {
+  TempFolder folder;
+  const std::string file = (folder / "Dropwheel.dat").string();
+  const Outcome closing = RunSim(
+      "", "new\ntick\nkey left\nkey up\ntick 40\nkey enter\ntick 8\nfocus off\ntick\ndump\nclose " + file +
+              "\ndump\n");
+  EXPECT_EQ(closing.status, 0) << closing.out;
+  const std::vector<std::string> played = Lines(closing.out);
+  ASSERT_EQ(played.size(), 1u) << "the script went on after close: " << closing.out;
+  ASSERT_EQ(DumpField(played[0], "state"), "\"GAME_PAUSED\"");
+  const std::vector<uint8_t> saved = ReadBytes(file);
+  ASSERT_EQ(saved.size(), 220u);
+
+  const Outcome loading = RunSim("--load " + file, "dump\ntick\ndump\nkey enter\ntick\ndump\n");
+  EXPECT_EQ(loading.status, 0) << loading.out;
+  const std::vector<std::string> resumed = Lines(loading.out);
+  ASSERT_EQ(resumed.size(), 3u) << loading.out;
+  EXPECT_EQ(DumpField(resumed[0], "state"), "\"GAME_RESUMABLE\"");
+  EXPECT_EQ(DumpField(resumed[1], "state"), "\"GAME_PAUSED\"");
+  EXPECT_EQ(DumpField(resumed[2], "state"), "\"GAME_RUNNING\"");
+  for (const char* key : {"score", "level", "landed", "chain", "current", "next", "board"}) {
+    EXPECT_EQ(DumpField(resumed[1], key), DumpField(played[0], key)) << key;
+  }
+  EXPECT_EQ(ReadBytes(file), saved) << "loading wrote to the file";
+}
+
+TEST(SimProgram, AFileThatCannotBeReadOrWrittenIsStatusOneAndStopsTheScript) {
+  TempFolder folder;
+  const std::string missing = (folder / "missing" / "Dropwheel.dat").string();
+  const struct {
+    std::string arguments;
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"--load " + missing, "dump\n", "cannot read saved game '" + missing + "': No such file or directory"},
+      {"--load " + folder.Path().string(), "dump\n", "cannot read saved game '" + folder.Path().string() + "'"},
+      {"", "save " + missing + "\ndump\n", "cannot write saved game '" + missing + "'"},
+      {"", "new\ntick\nclose " + missing + "\ndump\n", "cannot write saved game '" + missing + "'"},
+  };
+  for (const auto& unusable : cases) {
+    const Outcome outcome = RunSim(unusable.arguments, unusable.script);
+    EXPECT_EQ(outcome.status, 1) << unusable.script;
+    EXPECT_NE(outcome.out.find("dropwheel-sim: " + unusable.message), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("{\"tick\""), std::string::npos) << "the script went on: " << outcome.out;
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << "something was written";
 }
 
 }  // namespace

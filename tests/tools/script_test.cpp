@@ -37,6 +37,12 @@ TEST(ScriptLine, CommandsAndTheirArguments) {
   EXPECT_EQ(size.width, 640);
   EXPECT_EQ(size.height, 480);
   EXPECT_EQ(Parse("dump").kind, Kind::Dump);
+  const ScriptCommand save = Parse("save game.dat");
+  EXPECT_EQ(save.kind, Kind::Save);
+  EXPECT_EQ(save.file, "game.dat");
+  const ScriptCommand close = Parse("\tclose  /tmp/my game.dat \r");
+  EXPECT_EQ(close.kind, Kind::Close);
+  EXPECT_EQ(close.file, "/tmp/my game.dat");
 }
 
 struct BadLine {
@@ -66,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"tilt 32768 0", "portrait tilt"}, BadLine{"tilt 0 -32769", "landscape tilt"},
                     BadLine{"focus maybe", "'on' or 'off'"}, BadLine{"new perhaps", "'yes' or 'no'"},
                     BadLine{"size 0 10", "width"}, BadLine{"size 10 9000", "height"},
-                    BadLine{"dump now", "takes 0 arguments"}, BadLine{"Tick", "unknown command"}));
+                    BadLine{"dump now", "takes 0 arguments"}, BadLine{"Tick", "unknown command"},
+                    BadLine{"save", "'save' needs a file name"}, BadLine{"close \t\r", "'close' needs a file name"}));
 
 }  // namespace

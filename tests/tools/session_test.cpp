@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "game/board.h"
+#include "persist/saved_game.h"
+#include "tests/persist/saved_game_fixture.h"
+#include "tests/persist/temp_folder.h"
 
 namespace {
 
@@ -16,18 +19,25 @@ class SimSessionTest : public testing::Test {
     g_lastTiltLevel = 0;
   }
 
-  void Run(SimSession& session, std::string_view script) {
+  // Runs the lines up to one that ends the program or fails, and returns what the last one asked.
+  SimStep Run(SimSession& session, std::string_view script) {
     std::istringstream lines{std::string(script)};
     std::string line;
     while (std::getline(lines, line)) {
       ScriptCommand command;
       std::string error;
-      ASSERT_TRUE(ParseScriptLine(line, command, error)) << line << ": " << error;
-      session.Execute(command, out);
+      if (!ParseScriptLine(line, command, error)) {
+        ADD_FAILURE() << line << ": " << error;
+        return SimStep::Fail;
+      }
+      const SimStep step = session.Execute(command, out, err);
+      if (step != SimStep::Continue) return step;
     }
+    return SimStep::Continue;
   }
 
   std::ostringstream out;
+  std::ostringstream err;
 };
 
 TEST_F(SimSessionTest, StartsIdleWithTheGameFieldsAtTheirStartValues) {
@@ -103,6 +113,114 @@ TEST_F(SimSessionTest, WheelStepsCallTheCallbackOncePerStep) {
   EXPECT_EQ(session.Wheel().m_nWheelAngle, 180);
   Run(session, "wheel -2");
   EXPECT_EQ(session.Wheel().m_nWheelAngle, 120);
+}
+
+// A game played from New until a piece can no longer enter the well.
+std::string PlayToTheEnd() {
+  std::string script = "new\ntick\n";
+  for (int piece = 0; piece < 40; ++piece) script += "key enter\ntick 3\n";
+  return script;
+}
+
+struct CloseCase {
+  const char* name;
+  bool load;  // start from the earlier save
+  std::string play;
+  GameState state;
+  bool writes;
+};
+
+void PrintTo(const CloseCase& close, std::ostream* out) { *out << close.name; }
+
+class SimSessionClose : public SimSessionTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(SimSessionClose, WritesOnlyAGameThatRunsOrIsPausedAndEndsTheProgram) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "Dropwheel.dat";
+  WriteBytes(file, FixtureBytes());
+  SimSession session({.load = GetParam().load ? file.string() : ""});
+  ASSERT_EQ(session.Start(err), SimStep::Continue) << err.str();
+  ASSERT_EQ(Run(session, GetParam().play), SimStep::Continue);
+  ASSERT_EQ(session.State(), GetParam().state);
+
+  EXPECT_EQ(Run(session, "close " + file.string()), SimStep::End);
+
+  const SavedGameBytes played = EncodeSavedGame(SavedGameOf(session.Game(), g_board));
+  const std::vector<uint8_t> expected =
+      GetParam().writes ? std::vector<uint8_t>(played.begin(), played.end()) : FixtureFile();
+  EXPECT_EQ(ReadBytes(file), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SimSessionClose,
+    testing::Values(CloseCase{"Idle", false, "", GAME_IDLE, false},
+                    CloseCase{"Resumable", true, "", GAME_RESUMABLE, false},
+                    CloseCase{"New", false, "tick 3\nnew", GAME_NEW, false},
+                    CloseCase{"Over", false, PlayToTheEnd(), GAME_OVER, false},
+                    CloseCase{"Running", false, "new\ntick 30", GAME_RUNNING, true},
+                    CloseCase{"Paused", true, "tick", GAME_PAUSED, true}),
+    [](const auto& generated) { return std::string(generated.param.name); });
+
+TEST_F(SimSessionTest, SaveWritesTheGameWhateverTheState) {
+  TempFolder folder;
+  SimSession session({});
+  session.Start();
+  for (const char* play : {"", "new\ntick 40\nkey enter\ntick 5"}) {
+    Run(session, play);
+    ASSERT_EQ(Run(session, "save " + (folder / "game.dat").string()), SimStep::Continue);
+    const SavedGameBytes expected = EncodeSavedGame(SavedGameOf(session.Game(), g_board));
+    EXPECT_EQ(ReadBytes(folder / "game.dat"), std::vector<uint8_t>(expected.begin(), expected.end()));
+  }
+}
+
+TEST_F(SimSessionTest, LoadedGameIsOfferedThenPausedAndNeverWrittenBack) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "Dropwheel.dat";
+  WriteBytes(file, FixtureBytes());
+  SimSession session({.load = file.string()});
+
+  ASSERT_EQ(session.Start(err), SimStep::Continue) << err.str();
+  EXPECT_EQ(session.State(), GAME_RESUMABLE);
+  EXPECT_EQ(SavedGameOf(session.Game(), g_board), FixtureGame());
+  Run(session, "tick");
+  EXPECT_EQ(session.State(), GAME_PAUSED);
+  Run(session, "new yes\ntick 20");
+  EXPECT_EQ(session.State(), GAME_RUNNING);
+  EXPECT_EQ(ReadBytes(file), FixtureFile()) << "a confirmed New emptied the loaded file";
+}
+
+TEST_F(SimSessionTest, ShortOrDamagedLoadIsNoGameAtTheStartValues) {
+  TempFolder folder;
+  SavedGameBytes damaged = FixtureBytes();
+  damaged[saved_game_offset::Current + 8] = 9;  // shape
+  WriteBytes(folder / "damaged.dat", damaged);
+  const SavedGameBytes whole = FixtureBytes();
+  WriteBytes(folder / "short.dat", std::span(whole).first(219));
+
+  for (const char* name : {"damaged.dat", "short.dat"}) {
+    g_board.At(3, 3) = 2;
+    SimSession session({.load = (folder / name).string()});
+    EXPECT_EQ(session.Start(err), SimStep::Continue) << name;
+    EXPECT_EQ(session.State(), GAME_IDLE) << name;
+    EXPECT_EQ(SavedGameOf(session.Game(), g_board), SavedGameOf(GameFields{}, Board{})) << name;
+  }
+}
+
+TEST_F(SimSessionTest, FilesThatCannotBeReadOrWrittenFailWithTheNameAndReason) {
+  TempFolder folder;
+  const std::string missing = (folder / "missing/Dropwheel.dat").string();
+
+  SimSession loading({.load = missing});
+  EXPECT_EQ(loading.Start(err), SimStep::Fail);
+  EXPECT_EQ(err.str(), "dropwheel-sim: cannot read saved game '" + missing + "': No such file or directory\n");
+
+  err.str("");
+  SimSession saving({});
+  saving.Start();
+  EXPECT_EQ(Run(saving, "new\ntick\nsave " + missing), SimStep::Fail);
+  EXPECT_EQ(err.str(), "dropwheel-sim: cannot write saved game '" + missing + "': No such file or directory\n");
+  EXPECT_EQ(Run(saving, "close " + missing), SimStep::Fail);
+  EXPECT_TRUE(folder.Names().empty());
 }
 
 }  // namespace

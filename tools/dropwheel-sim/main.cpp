@@ -1,5 +1,6 @@
 // dropwheel-sim: plays Dropwheel without a window, driven by a script, and prints what it is asked
-// to dump. Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments or script.
+// to dump. Exit status: 0 done (at the end of the script or at close), 1 a file could not be read
+// or written, 2 bad arguments or script.
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -25,7 +26,12 @@ int RunScript(std::istream& script, SimSession& session) {
       std::cerr << "dropwheel-sim: line " << lineNumber << ": " << error << '\n';
       return 2;
     }
-    session.Execute(command, std::cout);
+    const SimStep step = session.Execute(command, std::cout, std::cerr);
+    if (step == SimStep::Fail) {
+      std::cout.flush();
+      return 1;
+    }
+    if (step == SimStep::End) break;
   }
   std::cout.flush();
   return std::cout ? 0 : 1;
@@ -57,6 +63,6 @@ int main(int argc, char** argv) {
   }
   std::ios::sync_with_stdio(false);
   SimSession session(commandLine.options);
-  session.Start();
+  if (session.Start(std::cerr) == SimStep::Fail) return 1;
   return RunScript(commandLine.script == "-" ? std::cin : file, session);
 }

@@ -5,10 +5,12 @@
 #include "tools/dropwheel-sim/script.h"
 
 const char* const SimUsage =
-    "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [SCRIPT]\n"
+    "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE] [SCRIPT]\n"
     "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
     "missing), one command a line: tick [N], key left|right|down|up|enter, wheel N, tilt P L,\n"
-    "focus on|off, new [yes|no], size W H, dump.\n";
+    "focus on|off, new [yes|no], size W H, dump, save FILE, close FILE.\n"
+    "--load FILE reads a saved game at start-up; the file is only read. save FILE writes the game\n"
+    "whatever the state; close FILE writes it only while it runs or is paused, then ends.\n";
 
 namespace {
 
@@ -40,7 +42,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   bool haveScript = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    const bool takesValue = argument == "--size" || argument == "--clock";
+    const bool takesValue = argument == "--size" || argument == "--clock" || argument == "--load";
     if (takesValue && i + 1 == arguments.size()) return Error(argument + " needs a value");
     if (argument == "--help" || argument == "-h") {
       result.action = CommandLine::Action::Help;
@@ -59,6 +61,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return Error("bad --clock '" + value + "': expected milliseconds from 0 to 4294967295");
       }
       result.options.clock = static_cast<uint32_t>(clock);
+    } else if (argument == "--load") {
+      result.options.load = arguments[++i];
     } else if (argument.size() > 1 && argument[0] == '-') {
       return Error("unknown option '" + argument + "'");
     } else if (haveScript) {

@@ -3,26 +3,54 @@
 #include <ostream>
 
 #include "game/new_game_request.h"
+#include "persist/save_file.h"
 #include "tools/dropwheel-sim/dump.h"
 
 SimSession::SimSession(const SimOptions& options)
     : m_host(m_state, options.width, options.height),
       m_game(m_host, m_wheel),
       m_clock(options.clock),
-      m_devices(options.devices) {}
+      m_devices(options.devices),
+      m_load(options.load) {}
 
-void SimSession::Start() {
+SimStep SimSession::Start(std::ostream& err) {
   m_state = GAME_UNINIT;
-  InitialUpdate();
+  const std::error_code error = InitialUpdate();
+  if (!error) return SimStep::Continue;
+  err << "dropwheel-sim: cannot read saved game '" << m_load << "': " << error.message() << '\n';
+  return SimStep::Fail;
 }
 
-// The view's initial update, as at start-up and after every accepted New.
-void SimSession::InitialUpdate() {
+// The view's initial update, as at start-up and after every accepted New. Only the first one
+// reads the saved game, if there is one to read; a short or damaged file is simply no game.
+std::error_code SimSession::InitialUpdate() {
   m_host.ReadClientRect();
   m_host.SetBridge(m_devices);
   m_host.RedrawAll();
   m_game.m_random.Seed(m_clock);
-  if (m_state == GAME_UNINIT) m_state = GAME_IDLE;  // no saved game
+  if (m_state != GAME_UNINIT) return {};
+  if (m_load.empty()) {
+    m_state = GAME_IDLE;
+    return {};
+  }
+  const SavedGameRead read = ReadSavedGame(m_load, m_game, g_board);
+  m_state = read.state;
+  return read.error;
+}
+
+SimStep SimSession::Save(const std::string& file, std::ostream& err) {
+  const std::error_code error = WriteSavedGame(file, SavedGameOf(m_game, g_board));
+  if (!error) return SimStep::Continue;
+  err << "dropwheel-sim: cannot write saved game '" << file << "': " << error.message() << '\n';
+  return SimStep::Fail;
+}
+
+// The program's close: as the view's destructor, it saves only a game that runs or is paused.
+SimStep SimSession::Close(const std::string& file, std::ostream& err) {
+  if (m_state == GAME_RUNNING || m_state == GAME_PAUSED) {
+    if (Save(file, err) == SimStep::Fail) return SimStep::Fail;
+  }
+  return SimStep::End;
 }
 
 void SimSession::Tick() {
@@ -40,7 +68,7 @@ void SimSession::PressKey(ScriptCommand::Key key) {
   }
 }
 
-void SimSession::Execute(const ScriptCommand& command, std::ostream& out) {
+SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err) {
   switch (command.kind) {
     case ScriptCommand::Kind::Skip:
       break;
@@ -64,6 +92,7 @@ void SimSession::Execute(const ScriptCommand& command, std::ostream& out) {
       break;
     case ScriptCommand::Kind::New: {
       const bool answer = command.on;
+      // The loaded file is never emptied: the player's real saved game is not the script's to give up.
       if (RequestNewGame(m_state, [answer] { return answer; }) != NewGameOutcome::Declined) InitialUpdate();
       break;
     }
@@ -73,5 +102,12 @@ void SimSession::Execute(const ScriptCommand& command, std::ostream& out) {
     case ScriptCommand::Kind::Dump:
       WriteDump(out, m_game, m_state, m_wheel);
       break;
+    case ScriptCommand::Kind::Save:
+      out.flush();  // what came before a failure comes before its message
+      return Save(command.file, err);
+    case ScriptCommand::Kind::Close:
+      out.flush();
+      return Close(command.file, err);
   }
+  return SimStep::Continue;
 }

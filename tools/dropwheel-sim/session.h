@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
+#include <iostream>
+#include <string>
+#include <system_error>
 
 #include "game/game_state.h"
 #include "game/play.h"
@@ -14,6 +16,14 @@ struct SimOptions {
   int32_t width = 480;
   int32_t height = 588;
   uint32_t clock = 0;
+  std::string load{};  // the saved game read at start-up; empty for none
+};
+
+// What the script does after a command.
+enum class SimStep {
+  Continue,
+  End,   // close: the program ends
+  Fail,  // a file could not be read or written; the reason went to the error stream
 };
 
 // The headless program: a document state, the application's wheel values, a view's game and its
@@ -23,15 +33,17 @@ class SimSession {
   explicit SimSession(const SimOptions& options);
 
   // Start-up: the document in GAME_UNINIT, then the view's initial update.
-  void Start();
-  void Execute(const ScriptCommand& command, std::ostream& out);
+  SimStep Start(std::ostream& err = std::cerr);
+  SimStep Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err = std::cerr);
 
   const DropwheelGame& Game() const { return m_game; }
   int32_t State() const { return m_state; }
   const WheelState& Wheel() const { return m_wheel; }
 
  private:
-  void InitialUpdate();
+  std::error_code InitialUpdate();
+  SimStep Save(const std::string& file, std::ostream& err);
+  SimStep Close(const std::string& file, std::ostream& err);
   void Tick();
   void PressKey(ScriptCommand::Key key);
 
@@ -41,4 +53,5 @@ class SimSession {
   DropwheelGame m_game;
   uint32_t m_clock;
   bool m_devices;
+  std::string m_load;
 };

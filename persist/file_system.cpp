@@ -1,0 +1,30 @@
+#include "persist/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+int PosixFileSystem::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+ssize_t PosixFileSystem::Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+
+ssize_t PosixFileSystem::Write(int fd, const void* buffer, std::size_t size) { return ::write(fd, buffer, size); }
+
+int PosixFileSystem::Fsync(int fd) { return ::fsync(fd); }
+
+int PosixFileSystem::Close(int fd) { return ::close(fd); }
+
+int PosixFileSystem::Rename(const char* from, const char* to) { return std::rename(from, to); }
+
+int PosixFileSystem::Unlink(const char* path) { return ::unlink(path); }
+
+int PosixFileSystem::MakeFolder(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+
+int PosixFileSystem::CanWriteIn(const char* folder) { return ::access(folder, W_OK); }
+
+FileSystem& SystemFiles() {
+  static PosixFileSystem files;
+  return files;
+}

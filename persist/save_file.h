@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+#include "game/board.h"
+#include "game/game_fields.h"
+#include "game/game_state.h"
+#include "persist/file_system.h"
+#include "persist/saved_game.h"
+
+// The operations on the saved-game file. Each opens, uses and closes the file within one call; none
+// shows anything to the player, but each says what went wrong to callers that want to know.
+
+// Makes sure the file exists: a file that can be opened for reading is left as it is; otherwise
+// it is created empty.
+std::error_code EnsureSaveFile(const std::filesystem::path& path, FileSystem& files = SystemFiles());
+
+// Cuts the file to 0 bytes: the game in it is given up for a new one.
+std::error_code EmptySaveFile(const std::filesystem::path& path, FileSystem& files = SystemFiles());
+
+// Replaces the file with the 220-byte record; the previous save survives any failure.
+std::error_code WriteSavedGame(const std::filesystem::path& path, const SavedGame& game,
+                               FileSystem& files = SystemFiles());
+
+struct SavedGameRead {
+  GameState state = GAME_IDLE;
+  std::error_code error;                       // the file could not be opened or read
+  SavedGameFault fault = SavedGameFault::None;  // it was read but is short or damaged
+};
+
+// Reads a saved game into the fields and the well: GAME_RESUMABLE when the file holds an accepted
+// record, else GAME_IDLE. A short or refused file leaves the fields at their start values and the
+// well empty; a file that cannot be opened or read changes nothing.
+SavedGameRead ReadSavedGame(const std::filesystem::path& path, GameFields& fields, Board& board,
+                            FileSystem& files = SystemFiles());

@@ -1,0 +1,306 @@
+#include "persist/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "persist/replace_file.h"
+#include "tests/persist/saved_game_fixture.h"
+#include "tests/persist/temp_folder.h"
+
+namespace {
+
+enum class Call { Open, Read, Write, Fsync, Close, Rename };
+
+// The nth call of a kind (counting from 1) fails with the error; error 0 makes a read or write
+// return 0 instead.
+struct Fault {
+  Call call;
+  int nth;
+  int error;
+};
+
+// The real file system, with one call made to fail and reads and writes cut into small pieces.
+class FaultyFiles : public PosixFileSystem {
+ public:
+  std::optional<Fault> fault;
+  std::size_t largestTransfer = SIZE_MAX;
+
+  int Count(Call call) const { return m_counts.contains(call) ? m_counts.at(call) : 0; }
+
+  int Open(const char* path, int flags, mode_t mode) override {
+    return Fails(Call::Open) ? -1 : PosixFileSystem::Open(path, flags, mode);
+  }
+  ssize_t Read(int fd, void* buffer, std::size_t size) override {
+    if (Fails(Call::Read)) return errno == 0 ? 0 : -1;
+    return PosixFileSystem::Read(fd, buffer, std::min(size, largestTransfer));
+  }
+  ssize_t Write(int fd, const void* buffer, std::size_t size) override {
+    if (Fails(Call::Write)) return errno == 0 ? 0 : -1;
+    return PosixFileSystem::Write(fd, buffer, std::min(size, largestTransfer));
+  }
+  int Fsync(int fd) override { return Fails(Call::Fsync) ? -1 : PosixFileSystem::Fsync(fd); }
+  int Close(int fd) override {
+    // The descriptor is released even when close reports an error, as on Linux.
+    const bool fails = Fails(Call::Close);
+    const int result = PosixFileSystem::Close(fd);
+    if (fails) errno = fault->error;
+    return fails ? -1 : result;
+  }
+  int Rename(const char* from, const char* to) override {
+    return Fails(Call::Rename) ? -1 : PosixFileSystem::Rename(from, to);
+  }
+
+ private:
+  bool Fails(Call call) {
+    const int count = ++m_counts[call];
+    if (!fault || fault->call != call || fault->nth != count) return false;
+    errno = fault->error;
+    return true;
+  }
+
+  std::map<Call, int> m_counts;
+};
+
+SavedGame OtherGame() {
+  SavedGame game;
+  game.level = 3;
+  game.score = 1234;
+  game.current = {4, 5, 0, 1, 0, 0};
+  game.next = {4, -1, 3, 0, 1, 0};
+  game.board.At(0, 17) = 2;
+  return game;
+}
+
+// Fields and a well that a read must either leave alone or reset.
+struct Played {
+  GameFields fields;
+  Board board;
+
+  Played() {
+    fields.m_score = 777;
+    fields.m_level = 9;
+    fields.m_landed = 1;
+    fields.m_chain = 2;
+    fields.m_current = {1, 2, 3, 1, 2, 0};
+    fields.m_moveRequest = 3;
+    board.At(5, 5) = 3;
+  }
+};
+
+class SaveFile : public testing::Test {
+ protected:
+  TempFolder folder;
+  const std::filesystem::path path = folder / "Dropwheel.dat";
+};
+
+TEST_F(SaveFile, WritesTheRecordAndLeavesNothingElse) {
+  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  EXPECT_EQ(ReadBytes(path), FixtureFile());
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Dropwheel.dat"});
+}
+
+TEST_F(SaveFile, ReadsAWrittenGameBackWithLandingAndRequestsCleared) {
+  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  Played played;
+
+  const SavedGameRead read = ReadSavedGame(path, played.fields, played.board);
+
+  EXPECT_EQ(read.state, GAME_RESUMABLE);
+  EXPECT_FALSE(read.error);
+  EXPECT_EQ(SavedGameOf(played.fields, played.board), FixtureGame());
+  EXPECT_EQ(played.fields.m_landed, 0);
+  EXPECT_EQ(played.fields.m_chain, 0);
+  EXPECT_EQ(played.fields.m_moveRequest, 0);
+}
+
+TEST_F(SaveFile, ReplacesAnEarlierSaveAndASiblingLeftByAWriteCutShort) {
+  ASSERT_FALSE(WriteSavedGame(path, OtherGame()));
+  const std::vector<uint8_t> partial(100, 0xAB);
+  WriteBytes(TemporarySibling(path), partial);
+
+  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+
+  EXPECT_EQ(ReadBytes(path), FixtureFile());
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Dropwheel.dat"});
+}
+
+TEST_F(SaveFile, WritesAndReadsThroughPartialAndInterruptedCalls) {
+  FaultyFiles files;
+  files.largestTransfer = 7;
+  files.fault = Fault{Call::Write, 2, EINTR};
+  ASSERT_FALSE(WriteSavedGame(path, FixtureGame(), files));
+
+  files.fault = Fault{Call::Read, 3, EINTR};
+  Played played;
+  EXPECT_EQ(ReadSavedGame(path, played.fields, played.board, files).state, GAME_RESUMABLE);
+  EXPECT_EQ(SavedGameOf(played.fields, played.board), FixtureGame());
+}
+
+struct FailedWrite {
+  const char* name;
+  Fault fault;
+  std::size_t largestTransfer;
+  int expectedError;
+};
+
+void PrintTo(const FailedWrite& failed, std::ostream* out) { *out << failed.name; }
+
+class SaveFileFailedWrite : public SaveFile, public testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(SaveFileFailedWrite, KeepsTheEarlierSaveAndRemovesTheTemporaryFile) {
+  ASSERT_FALSE(WriteSavedGame(path, OtherGame()));
+  const std::vector<uint8_t> before = ReadBytes(path);
+  FaultyFiles files;
+  files.fault = GetParam().fault;
+  files.largestTransfer = GetParam().largestTransfer;
+
+  const std::error_code error = WriteSavedGame(path, FixtureGame(), files);
+
+  EXPECT_EQ(error, std::error_code(GetParam().expectedError, std::generic_category())) << error.message();
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Dropwheel.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SaveFileFailedWrite,
+    testing::Values(FailedWrite{"TemporaryCannotBeCreated", {Call::Open, 1, EACCES}, SIZE_MAX, EACCES},
+                    FailedWrite{"DiskFullAtOnce", {Call::Write, 1, ENOSPC}, SIZE_MAX, ENOSPC},
+                    FailedWrite{"DiskFullPartWay", {Call::Write, 2, ENOSPC}, 100, ENOSPC},
+                    FailedWrite{"WriteMakesNoProgress", {Call::Write, 1, 0}, SIZE_MAX, ENOSPC},
+                    FailedWrite{"FlushFails", {Call::Fsync, 1, EIO}, SIZE_MAX, EIO},
+                    FailedWrite{"CloseFails", {Call::Close, 1, EIO}, SIZE_MAX, EIO},
+                    FailedWrite{"RenameFails", {Call::Rename, 1, EXDEV}, SIZE_MAX, EXDEV}),
+    [](const auto& generated) { return std::string(generated.param.name); });
+
+TEST_F(SaveFile, ReportsAFolderFlushThatFailsAfterTheNewGameIsInPlace) {
+  FaultyFiles files;
+  files.fault = Fault{Call::Fsync, 2, EIO};
+
+  EXPECT_EQ(WriteSavedGame(path, FixtureGame(), files), std::errc::io_error);
+  EXPECT_EQ(ReadBytes(path), FixtureFile());
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Dropwheel.dat"});
+}
+
+TEST_F(SaveFile, WritesNothingForAPathWithoutAFileName) {
+  FaultyFiles files;
+  EXPECT_EQ(WriteSavedGame("", FixtureGame(), files), std::errc::invalid_argument);
+  EXPECT_EQ(WriteSavedGame(folder.Path() / "", FixtureGame(), files), std::errc::invalid_argument);
+  EXPECT_EQ(files.Count(Call::Open), 0);
+}
+
+TEST_F(SaveFile, WritesNothingIntoAFolderThatDoesNotExist) {
+  EXPECT_EQ(WriteSavedGame(folder / "missing/Dropwheel.dat", FixtureGame()), std::errc::no_such_file_or_directory);
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+struct ReadLength {
+  std::size_t length;
+  GameState state;
+};
+
+void PrintTo(const ReadLength& read, std::ostream* out) { *out << read.length << " bytes"; }
+
+class SaveFileReadLength : public SaveFile, public testing::WithParamInterface<ReadLength> {};
+
+TEST_P(SaveFileReadLength, RestoresOnlyAWholeRecordAndOtherwiseStartsAfresh) {
+  std::vector<uint8_t> bytes(GetParam().length, 0x01);
+  const SavedGameBytes fixture = FixtureBytes();
+  std::copy_n(fixture.begin(), std::min(bytes.size(), fixture.size()), bytes.begin());
+  WriteBytes(path, bytes);
+  Played played;
+
+  const SavedGameRead read = ReadSavedGame(path, played.fields, played.board);
+
+  EXPECT_EQ(read.state, GetParam().state);
+  EXPECT_FALSE(read.error);
+  if (GetParam().state == GAME_RESUMABLE) {
+    EXPECT_EQ(SavedGameOf(played.fields, played.board), FixtureGame());
+  } else {
+    EXPECT_EQ(read.fault, SavedGameFault::TooShort);
+    EXPECT_EQ(SavedGameOf(played.fields, played.board), SavedGameOf(GameFields{}, Board{}));
+    EXPECT_EQ(played.fields.m_landed, 0);
+    EXPECT_EQ(played.fields.m_moveRequest, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SaveFileReadLength,
+                         testing::Values(ReadLength{0, GAME_IDLE}, ReadLength{219, GAME_IDLE},
+                                         ReadLength{220, GAME_RESUMABLE}, ReadLength{300, GAME_RESUMABLE}),
+                         [](const auto& generated) { return "Length" + std::to_string(generated.param.length); });
+
+TEST_F(SaveFile, StartsAfreshFromADamagedFile) {
+  SavedGameBytes bytes = FixtureBytes();
+  bytes[saved_game_offset::Level] = 21;
+  WriteBytes(path, bytes);
+  Played played;
+
+  const SavedGameRead read = ReadSavedGame(path, played.fields, played.board);
+
+  EXPECT_EQ(read.state, GAME_IDLE);
+  EXPECT_EQ(read.fault, SavedGameFault::Level);
+  EXPECT_EQ(SavedGameOf(played.fields, played.board), SavedGameOf(GameFields{}, Board{}));
+  EXPECT_EQ(played.fields.m_chain, 0);
+}
+
+TEST_F(SaveFile, ChangesNothingWhenTheFileCannotBeRead) {
+  std::filesystem::create_directory(folder / "a folder");
+  WriteBytes(path, FixtureBytes());
+  FaultyFiles failingRead;
+  failingRead.fault = Fault{Call::Read, 1, EIO};
+  const struct {
+    std::filesystem::path path;
+    FileSystem& files;
+    int error;
+  } cases[] = {{folder / "missing.dat", SystemFiles(), ENOENT},
+               {folder / "a folder", SystemFiles(), EISDIR},
+               {path, failingRead, EIO}};
+
+  for (const auto& unreadable : cases) {
+    Played played;
+    const SavedGameRead read = ReadSavedGame(unreadable.path, played.fields, played.board, unreadable.files);
+    EXPECT_EQ(read.state, GAME_IDLE) << unreadable.path;
+    EXPECT_EQ(read.error, std::error_code(unreadable.error, std::generic_category())) << unreadable.path;
+    EXPECT_EQ(SavedGameOf(played.fields, played.board), SavedGameOf(Played().fields, Played().board));
+    EXPECT_EQ(played.fields.m_moveRequest, 3);
+  }
+}
+
+TEST_F(SaveFile, EnsureCreatesAMissingFileEmptyAndLeavesAReadableOneAlone) {
+  ASSERT_FALSE(EnsureSaveFile(path));
+  EXPECT_TRUE(ReadBytes(path).empty());
+
+  WriteBytes(path, FixtureBytes());
+  ASSERT_FALSE(EnsureSaveFile(path));
+  EXPECT_EQ(ReadBytes(path), FixtureFile());
+}
+
+TEST_F(SaveFile, EnsureCutsAFileThatCannotBeOpenedForReading) {
+  WriteBytes(path, FixtureBytes());
+  FaultyFiles files;
+  files.fault = Fault{Call::Open, 1, EACCES};
+  ASSERT_FALSE(EnsureSaveFile(path, files));
+  EXPECT_TRUE(ReadBytes(path).empty());
+}
+
+TEST_F(SaveFile, EnsureReportsAFolderThatDoesNotExist) {
+  EXPECT_EQ(EnsureSaveFile(folder / "missing/Dropwheel.dat"), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(EnsureSaveFile(""), std::errc::no_such_file_or_directory);
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST_F(SaveFile, EmptiedFileHoldsNoGame) {
+  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  ASSERT_FALSE(EmptySaveFile(path));
+  EXPECT_TRUE(ReadBytes(path).empty());
+
+  Played played;
+  EXPECT_EQ(ReadSavedGame(path, played.fields, played.board).state, GAME_IDLE);
+}
+
+}  // namespace
