@@ -1,0 +1,123 @@
+#include "platform/win/modules.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "platform/win/last_error.h"
+#include "platform/win/test_seams.h"
+#include "platform/win/wide_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path>& ModuleFolderOverride() {
+  static std::optional<fs::path> folder;
+  return folder;
+}
+
+fs::path ExecutablePath() {
+  std::error_code error;
+  return fs::read_symlink("/proc/self/exe", error);
+}
+
+fs::path ModuleFolder() {
+  if (ModuleFolderOverride()) return *ModuleFolderOverride();
+  return ExecutablePath().parent_path();
+}
+
+HMODULE Open(const char* file) {
+  return static_cast<HMODULE>(dlopen(file, RTLD_NOW | RTLD_LOCAL));
+}
+
+HMODULE Fail(DWORD error) {
+  SetLastError(error);
+  return nullptr;
+}
+
+}  // namespace
+
+void SetModuleFolderForTesting(fs::path folder) {
+  if (folder.empty()) {
+    ModuleFolderOverride().reset();
+  } else {
+    ModuleFolderOverride() = std::move(folder);
+  }
+}
+
+HMODULE LoadLibraryW(const wchar_t* lpLibFileName) {
+  const std::wstring_view name = lpLibFileName ? lpLibFileName : L"";
+  if (name.empty() || name.find_first_of(L"/\\") != std::wstring_view::npos) return Fail(ERROR_INVALID_NAME);
+  const std::optional<std::string> utf8Name = WideToUtf8(name);
+  if (!utf8Name) return Fail(ERROR_INVALID_NAME);
+  const std::string fileName = "lib" + *utf8Name + ".so";
+
+  const fs::path folder = ModuleFolder();
+  if (!folder.empty()) {
+    const fs::path beside = folder / fileName;
+    std::error_code error;
+    if (fs::exists(beside, error)) {
+      if (HMODULE module = Open(beside.c_str())) return module;
+      return Fail(ERROR_BAD_EXE_FORMAT);
+    }
+  }
+  // A bare file name: the dynamic linker searches only the system's library path.
+  if (HMODULE module = Open(fileName.c_str())) return module;
+  return Fail(ERROR_MOD_NOT_FOUND);
+}
+
+FARPROC GetProcAddressW(HMODULE hModule, const wchar_t* lpProcName) {
+  if (!hModule || !lpProcName) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  const std::optional<std::string> name = WideToUtf8(lpProcName);
+  void* const address = name ? dlsym(hModule, name->c_str()) : nullptr;
+  if (!address) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  return reinterpret_cast<FARPROC>(address);
+}
+
+BOOL FreeLibrary(HMODULE hLibModule) {
+  if (!hLibModule || dlclose(hLibModule) != 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+DWORD GetModuleFileNameW(HMODULE hModule, wchar_t* lpFilename, DWORD nSize) {
+  std::string path;
+  if (!hModule) {
+    path = ExecutablePath().string();
+  } else {
+    link_map* map = nullptr;
+    if (dlinfo(hModule, RTLD_DI_LINKMAP, &map) == 0 && map) path = map->l_name;
+  }
+  if (path.empty()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+  }
+  const std::wstring wide = Utf8ToWide(path);
+  if (nSize == 0) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  const std::size_t copied = std::min<std::size_t>(wide.size(), nSize - 1);
+  std::copy_n(wide.begin(), copied, lpFilename);
+  lpFilename[copied] = L'\0';
+  if (copied < wide.size()) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return nSize;
+  }
+  return static_cast<DWORD>(copied);
+}

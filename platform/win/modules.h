@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/win/win_types.h"
+
+// Shared libraries by module name. LoadLibraryW(L"ZEVSensorSDK") opens libZEVSensorSDK.so: from
+// the executable's own folder when a file of that name is there (failing with ERROR_BAD_EXE_FORMAT
+// if that one cannot be loaded), otherwise from the system's library path; never from the current
+// working directory. An empty name or one holding a path separator is refused with
+// ERROR_INVALID_NAME; a library found nowhere gives ERROR_MOD_NOT_FOUND. Every undefined symbol is resolved at load, so a library
+// that needs something the program does not export fails to load instead of failing later.
+HMODULE LoadLibraryW(const wchar_t* lpLibFileName);
+// Null, with ERROR_PROC_NOT_FOUND, when the library has no such function.
+FARPROC GetProcAddressW(HMODULE hModule, const wchar_t* lpProcName);
+BOOL FreeLibrary(HMODULE hLibModule);
+
+// The full path of the loaded library, or of the executable when hModule is null, as wide text
+// in lpFilename. Returns its length; when nSize is too small the path is cut to nSize - 1
+// characters, the result is nSize and the last error ERROR_INSUFFICIENT_BUFFER.
+DWORD GetModuleFileNameW(HMODULE hModule, wchar_t* lpFilename, DWORD nSize);
