@@ -47,6 +47,13 @@ bool CDC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const 
   return Blit(*destination, {x, y, width, height}, *source, {xSrc, ySrc, srcWidth, srcHeight}, rop);
 }
 
+void CDC::FillSolidRect(int32_t x, int32_t y, int32_t width, int32_t height, COLORREF colour) {
+  DibSection* target = Target();
+  if (target == nullptr) return;
+  const auto edge = [](int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); };
+  target->FillRect(RECT{x, y, edge(int64_t{x} + width), edge(int64_t{y} + height)}, target->ValueOf(colour));
+}
+
 POINT CDC::MoveTo(int32_t x, int32_t y) { return std::exchange(m_state.position, POINT{x, y}); }
 
 bool CDC::LineTo(int32_t x, int32_t y) {

@@ -35,6 +35,9 @@ class CDC {
   bool StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const CDC* pSrcDC, int32_t xSrc, int32_t ySrc,
                   int32_t srcWidth, int32_t srcHeight, uint32_t rop);
 
+  // Fills the rectangle (right and bottom edges excluded) with the colour, as the bitmap stores it.
+  void FillSolidRect(int32_t x, int32_t y, int32_t width, int32_t height, COLORREF colour);
+
   POINT MoveTo(int32_t x, int32_t y);
   bool LineTo(int32_t x, int32_t y);  // the end point becomes the current position, undrawn
 

@@ -91,6 +91,13 @@ void DibSection::SetValue(int32_t x, int32_t y, uint32_t value) {
   Changed();
 }
 
+void DibSection::FillRect(const RECT& area, uint32_t value) {
+  const int32_t right = std::min(area.right, m_width);
+  const int32_t bottom = std::min(area.bottom, m_height);
+  for (int32_t y = std::max(area.top, 0); y < bottom; ++y)
+    for (int32_t x = std::max(area.left, 0); x < right; ++x) SetValue(x, y, value);
+}
+
 DibSection::Rows565 DibSection::As565() const {
   if (m_bitsPerPixel == 16) return {Row(0), -static_cast<std::ptrdiff_t>(m_stride)};
   if (m_copy565Generation != m_generation) Update565();

@@ -42,6 +42,7 @@ class DibSection {
   COLORREF ColourOf(uint32_t value) const;
   uint32_t GetValue(int32_t x, int32_t y) const;
   void SetValue(int32_t x, int32_t y, uint32_t value);  // inside the bitmap only
+  void FillRect(const RECT& area, uint32_t value);       // clipped to the bitmap
 
   // Records that pixels were written, so that the 5-6-5 copy below is made again when next asked for.
   void Changed() { ++m_generation; }

@@ -40,11 +40,6 @@ void DrawGlyph(DibSection& dib, const Glyph& glyph, int32_t originX, int32_t ori
   }
 }
 
-void Fill(DibSection& dib, const RECT& area, uint32_t value) {
-  for (int32_t y = area.top; y < area.bottom; ++y)
-    for (int32_t x = area.left; x < area.right; ++x) dib.SetValue(x, y, value);
-}
-
 }  // namespace
 
 int32_t DrawTextLine(DibSection& dib, const CFont& font, std::wstring_view text, const RECT& rect,
@@ -59,9 +54,9 @@ int32_t DrawTextLine(DibSection& dib, const CFont& font, std::wstring_view text,
                   std::min(rect.bottom, dib.Height())};
   if (clip.left >= clip.right || clip.top >= clip.bottom) return font.Height();
   if (style.bkMode == OPAQUE) {
-    Fill(dib, RECT{std::max(left, clip.left), clip.top, std::min(left + width, clip.right),
+    dib.FillRect(RECT{std::max(left, clip.left), clip.top, std::min(left + width, clip.right),
                    std::min(rect.top + font.Height(), clip.bottom)},
-         dib.ValueOf(style.bkColour));
+                 dib.ValueOf(style.bkColour));
   }
   int32_t penX = left;
   for (wchar_t character : text) {
