@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_screen.h"
 
+#include <cstring>
+
 #include "platform/sdl/event_translation.h"
 
 namespace {
@@ -43,8 +45,6 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
   screen->m_windowId = SDL_GetWindowID(screen->m_window);
   screen->m_wakeEventType = SDL_RegisterEvents(1);
   screen->MeasureScaling();
-  SDL_ShowWindow(screen->m_window);
-  screen->m_focused = (SDL_GetWindowFlags(screen->m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   return screen;
 }
 
@@ -109,14 +109,29 @@ bool SdlScreen::EnsureTexture(int32_t width, int32_t height) {
   return m_texture != nullptr;
 }
 
-void SdlScreen::Present(const uint16_t* pixels, int32_t width, int32_t height, int32_t pitch) {
+void SdlScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep) {
   if (width <= 0 || height <= 0 || !EnsureTexture(width, height)) return;
-  SDL_UpdateTexture(m_texture, nullptr, pixels, pitch);
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(m_texture, nullptr, &texels, &pitch) != 0) return;
+  const auto* from = reinterpret_cast<const uint8_t*>(firstRow);
+  auto* to = static_cast<uint8_t*>(texels);
+  for (int32_t y = 0; y < height; ++y) std::memcpy(to + std::ptrdiff_t{y} * pitch, from + y * rowStep, size_t(width) * 2);
+  SDL_UnlockTexture(m_texture);
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
   SDL_RenderClear(m_renderer);
   const SDL_Rect target{0, 0, width * m_scaling.scale, height * m_scaling.scale};
   SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
   SDL_RenderPresent(m_renderer);
+}
+
+void SdlScreen::Show() {
+  SDL_ShowWindow(m_window);
+  m_focused = m_focused || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void SdlScreen::ShowMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), m_window);
 }
 
 void SdlScreen::Raise() {

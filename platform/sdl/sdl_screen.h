@@ -24,8 +24,10 @@ class SdlScreen : public NativeScreen {
   int32_t ClientWidth() const override { return m_scaling.frameWidth; }
   int32_t ClientHeight() const override { return m_scaling.frameHeight; }
   bool HasInputFocus() const override { return m_focused; }
-  void Present(const uint16_t* pixels, int32_t width, int32_t height, int32_t pitch) override;
+  void Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep) override;
+  void Show() override;
   void Raise() override;
+  void ShowMessage(const std::string& title, const std::string& text) override;
 
   SDL_Window* Window() const { return m_window; }
   SDL_Renderer* Renderer() const { return m_renderer; }

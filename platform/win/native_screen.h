@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -66,10 +67,15 @@ class NativeScreen {
   virtual int32_t ClientHeight() const = 0;
   virtual bool HasInputFocus() const = 0;
 
-  // Shows a whole frame: width x height pixels of RGB 5-6-5, rows pitch bytes apart.
-  virtual void Present(const uint16_t* pixels, int32_t width, int32_t height, int32_t pitch) = 0;
+  // Shows a whole frame: width x height pixels of RGB 5-6-5, the top row at firstRow and each row
+  // rowStep bytes after the one above it (negative for pictures stored bottom-up).
+  virtual void Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep) = 0;
+  // Shows the window, which opens hidden.
+  virtual void Show() = 0;
   // Brings the window to the front and asks for the keyboard focus.
   virtual void Raise() = 0;
+  // A message box over the window, waiting until it is closed; nothing where none can be shown.
+  virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
 };
 
 // Opens the native window. Null when that is impossible (no display): error then says why.

@@ -21,6 +21,7 @@ class SdlScreenTest : public testing::Test {
     std::string error;
     m_screen = SdlScreen::Open(options, error);
     ASSERT_NE(m_screen, nullptr) << error;
+    m_screen->Show();
   }
 
   // The pixel at (x, y) as the renderer shows it, narrowed back to 5-6-5.
@@ -49,10 +50,13 @@ TEST_F(SdlScreenTest, PresentShowsTheFramesPixelsExactly) {
     for (int x = 0; x < 480; ++x) frame[static_cast<size_t>(y * 480 + x)] = x < 240 ? Green : (y < 320 ? Magenta : Grey);
   }
   m_screen->Present(frame.data(), 480, 640, 480 * 2);
+  EXPECT_EQ(ShownPixel(479, 639), Grey);
+  // Stored bottom-up: the last row first, stepping backwards.
+  m_screen->Present(frame.data() + 639 * 480, 480, 640, -480 * 2);
   EXPECT_EQ(ShownPixel(0, 0), Green);
   EXPECT_EQ(ShownPixel(239, 639), Green);
-  EXPECT_EQ(ShownPixel(240, 0), Magenta);
-  EXPECT_EQ(ShownPixel(479, 639), Grey);
+  EXPECT_EQ(ShownPixel(240, 0), Grey);
+  EXPECT_EQ(ShownPixel(479, 639), Magenta);
 }
 
 TEST_F(SdlScreenTest, FocusFollowsTheWindowsFocusEvents) {
