@@ -14,7 +14,7 @@ constexpr std::array Strings{
     StringEntry{IDR_MAINFRAME, L"Dropwheel\n\nDropwheel\n\n\nDropwheel.Document\nDropwheel.Document"},
     StringEntry{IDS_NEW, L"New"},
     StringEntry{IDS_MENU, L"Menu"},
-    StringEntry{AFX_IDS_APP_TITLE, L"Dropwheel"},
+    StringEntry{IDS_APP_TITLE, L"Dropwheel"},
 };
 
 // Virtual-key codes as the accelerator table stores them.
@@ -24,8 +24,8 @@ constexpr uint16_t KeyUp = 0x26;
 constexpr uint16_t KeyRight = 0x27;
 constexpr uint16_t KeyDown = 0x28;
 
-constexpr uint8_t Plain = FVIRTKEY | FNOINVERT;
-constexpr uint8_t Ctrl = FVIRTKEY | FNOINVERT | FCONTROL;
+constexpr uint8_t Plain = AcceleratorResource::VirtKey | AcceleratorResource::NoInvert;
+constexpr uint8_t Ctrl = Plain | AcceleratorResource::Control;
 
 constexpr std::array MainAccelerators{
     AcceleratorResource{Plain, KeyLeft, 0x8006},   AcceleratorResource{Plain, KeyReturn, 0x8008},

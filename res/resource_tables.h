@@ -16,20 +16,20 @@ inline constexpr uint16_t IDR_MAINFRAME = 128;
 inline constexpr uint16_t IDS_SOCKETS_INIT_FAILED = 104;
 inline constexpr uint16_t IDS_NEW = 301;
 inline constexpr uint16_t IDS_MENU = 302;
-inline constexpr uint16_t AFX_IDS_APP_TITLE = 57344;
+inline constexpr uint16_t IDS_APP_TITLE = 57344;
 
 // The text of string resource id; empty when there is no such string.
 std::wstring_view FindStringResource(uint16_t id);
 
-// Accelerator flags.
-inline constexpr uint8_t FVIRTKEY = 0x01;
-inline constexpr uint8_t FNOINVERT = 0x02;
-inline constexpr uint8_t FSHIFT = 0x04;
-inline constexpr uint8_t FCONTROL = 0x08;
-
 struct AcceleratorResource {
+  // Flags.
+  static constexpr uint8_t VirtKey = 0x01;
+  static constexpr uint8_t NoInvert = 0x02;
+  static constexpr uint8_t Shift = 0x04;
+  static constexpr uint8_t Control = 0x08;
+
   uint8_t flags;
-  uint16_t key;  // a virtual-key code when FVIRTKEY is set
+  uint16_t key;  // a virtual-key code when VirtKey is set
   uint16_t command;
 };
 

@@ -9,7 +9,7 @@ namespace {
 TEST(ResourceTablesTest, StringsAreFoundByIdAndMissingOnesAreEmpty) {
   EXPECT_EQ(FindStringResource(IDS_NEW), L"New");
   EXPECT_EQ(FindStringResource(IDS_MENU), L"Menu");
-  EXPECT_EQ(FindStringResource(AFX_IDS_APP_TITLE), L"Dropwheel");
+  EXPECT_EQ(FindStringResource(IDS_APP_TITLE), L"Dropwheel");
   EXPECT_EQ(FindStringResource(IDR_MAINFRAME).substr(0, 10), L"Dropwheel\n");
   EXPECT_TRUE(FindStringResource(1).empty());
   EXPECT_TRUE(FindAcceleratorResource(1).empty());

@@ -1,0 +1,26 @@
+#include "shell/dropwheel_doc.h"
+
+#include "game/new_game_request.h"
+#include "persist/save_file.h"
+#include "persist/save_path.h"
+#include "platform/fw/cmd_target.h"
+#include "shell/confirm_new.h"
+
+const CRuntimeClass* CDropwheelDoc::GetRuntimeClass() const { return RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"); }
+
+BOOL CDropwheelDoc::OnNewDocument() {
+  if (!CDocument::OnNewDocument()) return FALSE;
+  if (m_state == GAME_UNINIT) {
+    m_savePath = SaveFilePath(ThisProgram());
+    EnsureSaveFile(m_savePath);
+    return TRUE;
+  }
+  const NewGameOutcome outcome = RequestNewGame(m_state, [] {
+    CConfirmNew dialog;
+    dialog.DoModal();
+    return dialog.m_bConfirmed == 1;
+  });
+  if (outcome == NewGameOutcome::Declined) return FALSE;
+  if (outcome == NewGameOutcome::StartedOverGame) EmptySaveFile(m_savePath);
+  return TRUE;
+}
