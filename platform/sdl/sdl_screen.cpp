@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_screen.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/sdl/event_translation.h"
@@ -27,8 +28,21 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // A click that brings the window to the front also presses what it lands on, as a tap does.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  const auto isSet = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != '\0'; };
+  if (requested == nullptr && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; only a test asks for those.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no X11 or Wayland display found";
     return nullptr;
   }
   std::unique_ptr<SdlScreen> screen(new SdlScreen);
