@@ -6,12 +6,18 @@
 #include "platform/fw/cmd_target.h"
 #include "shell/confirm_new.h"
 
+namespace {
+const RunningProgram* g_programForTesting = nullptr;
+}  // namespace
+
+void SetRunningProgramForTesting(const RunningProgram* program) { g_programForTesting = program; }
+
 const CRuntimeClass* CDropwheelDoc::GetRuntimeClass() const { return RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"); }
 
 BOOL CDropwheelDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
   if (m_state == GAME_UNINIT) {
-    m_savePath = SaveFilePath(ThisProgram());
+    m_savePath = SaveFilePath(g_programForTesting != nullptr ? *g_programForTesting : ThisProgram());
     EnsureSaveFile(m_savePath);
     return TRUE;
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/game_state.h"
+#include "persist/save_path.h"
 #include "platform/fw/document.h"
 
 // The document holds no game, only what every part of the game consults: the game state, the
@@ -21,3 +22,7 @@ class CDropwheelDoc : public CDocument {
   int32_t m_versionMajor = 0;
   int32_t m_versionMinor = 3;
 };
+
+// Tests run the program as if its executable lay elsewhere, so that its saved game goes there.
+// Null brings back this process's own executable and environment.
+void SetRunningProgramForTesting(const RunningProgram* program);
