@@ -33,9 +33,7 @@ fs::path ModuleFolder() {
   return ExecutablePath().parent_path();
 }
 
-HMODULE Open(const char* file) {
-  return static_cast<HMODULE>(dlopen(file, RTLD_NOW | RTLD_LOCAL));
-}
+HMODULE Open(const char* file) { return static_cast<HMODULE>(dlopen(file, RTLD_NOW | RTLD_LOCAL)); }
 
 HMODULE Fail(DWORD error) {
   SetLastError(error);

@@ -6,8 +6,9 @@
 // the executable's own folder when a file of that name is there (failing with ERROR_BAD_EXE_FORMAT
 // if that one cannot be loaded), otherwise from the system's library path; never from the current
 // working directory. An empty name or one holding a path separator is refused with
-// ERROR_INVALID_NAME; a library found nowhere gives ERROR_MOD_NOT_FOUND. Every undefined symbol is resolved at load, so a library
-// that needs something the program does not export fails to load instead of failing later.
+// ERROR_INVALID_NAME; a library found nowhere gives ERROR_MOD_NOT_FOUND. Every undefined symbol
+// is resolved at load, so a library that needs something the program does not export fails to
+// load instead of failing later.
 HMODULE LoadLibraryW(const wchar_t* lpLibFileName);
 // Null, with ERROR_PROC_NOT_FOUND, when the library has no such function.
 FARPROC GetProcAddressW(HMODULE hModule, const wchar_t* lpProcName);

@@ -8,38 +8,42 @@ constexpr char32_t EscapeBase = 0xDC00;  // escaped byte b is EscapeBase + b, b 
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The length of the valid UTF-8 sequence at the start of text and its value; length 0 when the
-// first byte does not begin one (a stray continuation, an overlong form, a surrogate, a value
-// above U+10FFFF or a sequence cut short).
 struct Decoded {
   std::size_t length;
   char32_t value;
 };
 
+// The lead byte of a sequence of each length (lead & mask == bits), and the smallest value that
+// needs that length.
+struct Lead {
+  std::size_t length;
+  unsigned char mask;
+  unsigned char bits;
+  char32_t smallest;
+};
+
+constexpr Lead Leads[] = {{2, 0xE0, 0xC0, 0x80}, {3, 0xF0, 0xE0, 0x800}, {4, 0xF8, 0xF0, 0x10000}};
+
+// The length of the valid UTF-8 sequence at the start of text and its value; length 0 when the
+// first byte does not begin one (a stray continuation, an overlong form, a surrogate, a value
+// above U+10FFFF or a sequence cut short).
 Decoded DecodeOne(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
   if (lead < 0x80) return {1, lead};
-  std::size_t length;
-  char32_t value;
-  char32_t smallest;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, value = lead & 0x1Fu, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, value = lead & 0x0Fu, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, value = lead & 0x07u, smallest = 0x10000;
-  } else {
-    return {0, 0};
+  for (const Lead& form : Leads) {
+    if ((lead & form.mask) != form.bits) continue;
+    if (text.size() < form.length) return {0, 0};
+    char32_t value = lead & static_cast<unsigned char>(~form.mask);
+    for (std::size_t i = 1; i < form.length; ++i) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (!IsContinuation(byte)) return {0, 0};
+      value = (value << 6) | (byte & 0x3Fu);
+    }
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (value < form.smallest || surrogate || value > 0x10FFFF) return {0, 0};
+    return {form.length, value};
   }
-  if (text.size() < length) return {0, 0};
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (!IsContinuation(byte)) return {0, 0};
-    value = (value << 6) | (byte & 0x3Fu);
-  }
-  const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-  if (value < smallest || surrogate || value > 0x10FFFF) return {0, 0};
-  return {length, value};
+  return {0, 0};
 }
 
 void AppendUtf8(std::string& out, char32_t value) {

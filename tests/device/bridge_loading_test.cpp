@@ -16,11 +16,14 @@
 
 namespace {
 
+// What the bridge makes of one of its two libraries.
+enum Side { Absent, Incomplete, Usable };
+
 struct Layout {
   const char* name;
   std::vector<std::string> variants;
-  bool sensorLoaded, sensorAvailable;
-  bool navLoaded, navAvailable;
+  Side sensor;
+  Side nav;
   const char* missingFunction;  // the one entry point a loaded library lacks, if any
   // The tilt handle after BRIDGE_OPEN_TILT, and every call of a run, in order.
   uint32_t tilt;
@@ -53,25 +56,32 @@ const std::vector<DeviceCall> SensorOpenOnlyThenNavRun = {{"ZEVSensorOpen", 1, 0
                                                           {"ZEVNavSetMode", TheWindow, 5},
                                                           {"ZEVNavClose", 1, 0}};
 
+// clang-format off
 const Layout Layouts[] = {
-    {"Complete", {"sensor-complete", "nav-complete"}, true, true, true, true, "", FAKE_SENSOR_HANDLE, CompleteRun},
-    {"NoLibrary", {}, false, false, false, false, "", 0, {}},
-    {"SensorOnly", {"sensor-complete"}, true, true, false, false, "", FAKE_SENSOR_HANDLE, SensorRun},
-    {"NavOnly", {"nav-complete"}, false, false, true, true, "", 0, NavRun},
-    {"SensorOpenFails", {"sensor-open-fails", "nav-complete"}, true, true, true, true, "", 0,
-     SensorOpenOnlyThenNavRun},
-    {"SensorWithoutOpen", {"sensor-without-open", "nav-complete"}, true, false, true, true, "ZEVSensorOpen", 0, NavRun},
-    {"SensorWithoutClose", {"sensor-without-close", "nav-complete"}, true, false, true, true, "ZEVSensorClose", 0,
-     NavRun},
-    {"SensorWithoutData", {"sensor-without-data", "nav-complete"}, true, false, true, true, "ZEVSensorGetDataOutput",
+    {"Complete",           {"sensor-complete", "nav-complete"},         Usable,     Usable,     "",
+     FAKE_SENSOR_HANDLE, CompleteRun},
+    {"NoLibrary",          {},                                          Absent,     Absent,     "",
+     0, {}},
+    {"SensorOnly",         {"sensor-complete"},                         Usable,     Absent,     "",
+     FAKE_SENSOR_HANDLE, SensorRun},
+    {"NavOnly",            {"nav-complete"},                            Absent,     Usable,     "",
      0, NavRun},
-    {"NavWithoutOpen", {"sensor-complete", "nav-without-open"}, true, true, true, false, "ZEVNavOpen",
+    {"SensorOpenFails",    {"sensor-open-fails", "nav-complete"},       Usable,     Usable,     "",
+     0, SensorOpenOnlyThenNavRun},
+    {"SensorWithoutOpen",  {"sensor-without-open", "nav-complete"},     Incomplete, Usable,     "ZEVSensorOpen",
+     0, NavRun},
+    {"SensorWithoutClose", {"sensor-without-close", "nav-complete"},    Incomplete, Usable,     "ZEVSensorClose",
+     0, NavRun},
+    {"SensorWithoutData",  {"sensor-without-data", "nav-complete"},     Incomplete, Usable,     "ZEVSensorGetDataOutput",
+     0, NavRun},
+    {"NavWithoutOpen",     {"sensor-complete", "nav-without-open"},     Usable,     Incomplete, "ZEVNavOpen",
      FAKE_SENSOR_HANDLE, SensorRun},
-    {"NavWithoutSetMode", {"sensor-complete", "nav-without-set-mode"}, true, true, true, false, "ZEVNavSetMode",
+    {"NavWithoutSetMode",  {"sensor-complete", "nav-without-set-mode"}, Usable,     Incomplete, "ZEVNavSetMode",
      FAKE_SENSOR_HANDLE, SensorRun},
-    {"NavWithoutClose", {"sensor-complete", "nav-without-close"}, true, true, true, false, "ZEVNavClose",
+    {"NavWithoutClose",    {"sensor-complete", "nav-without-close"},    Usable,     Incomplete, "ZEVNavClose",
      FAKE_SENSOR_HANDLE, SensorRun},
 };
+// clang-format on
 
 class BridgeLayoutTest : public ::testing::TestWithParam<Layout> {
  protected:
@@ -83,18 +93,22 @@ TEST_P(BridgeLayoutTest, ConstructionRecordsWhatWasFoundAndCallsNothing) {
   const Layout& layout = GetParam();
   {
     CDeviceBridge bridge;
-    EXPECT_EQ(bridge.m_hSensorLib != nullptr, layout.sensorLoaded);
-    EXPECT_EQ(bridge.m_bSensorAvailable != 0, layout.sensorAvailable);
-    EXPECT_EQ(bridge.m_hNavLib != nullptr, layout.navLoaded);
-    EXPECT_EQ(bridge.m_bNavAvailable != 0, layout.navAvailable);
+    const bool sensorLoaded = layout.sensor != Absent;
+    const bool navLoaded = layout.nav != Absent;
+    EXPECT_EQ(bridge.m_hSensorLib != nullptr, sensorLoaded);
+    EXPECT_EQ(bridge.m_bSensorAvailable != 0, layout.sensor == Usable);
+    EXPECT_EQ(bridge.m_hNavLib != nullptr, navLoaded);
+    EXPECT_EQ(bridge.m_bNavAvailable != 0, layout.nav == Usable);
     // Every entry point that is there is found, even when its side is incomplete.
-    const auto found = [&](bool loaded, std::string_view function) { return loaded && function != layout.missingFunction; };
-    EXPECT_EQ(bridge.m_pfnSensorOpen != nullptr, found(layout.sensorLoaded, "ZEVSensorOpen"));
-    EXPECT_EQ(bridge.m_pfnSensorClose != nullptr, found(layout.sensorLoaded, "ZEVSensorClose"));
-    EXPECT_EQ(bridge.m_pfnSensorGetDataOutput != nullptr, found(layout.sensorLoaded, "ZEVSensorGetDataOutput"));
-    EXPECT_EQ(bridge.m_pfnNavOpen != nullptr, found(layout.navLoaded, "ZEVNavOpen"));
-    EXPECT_EQ(bridge.m_pfnNavSetMode != nullptr, found(layout.navLoaded, "ZEVNavSetMode"));
-    EXPECT_EQ(bridge.m_pfnNavClose != nullptr, found(layout.navLoaded, "ZEVNavClose"));
+    const auto found = [&](bool loaded, std::string_view function) {
+      return loaded && function != layout.missingFunction;
+    };
+    EXPECT_EQ(bridge.m_pfnSensorOpen != nullptr, found(sensorLoaded, "ZEVSensorOpen"));
+    EXPECT_EQ(bridge.m_pfnSensorClose != nullptr, found(sensorLoaded, "ZEVSensorClose"));
+    EXPECT_EQ(bridge.m_pfnSensorGetDataOutput != nullptr, found(sensorLoaded, "ZEVSensorGetDataOutput"));
+    EXPECT_EQ(bridge.m_pfnNavOpen != nullptr, found(navLoaded, "ZEVNavOpen"));
+    EXPECT_EQ(bridge.m_pfnNavSetMode != nullptr, found(navLoaded, "ZEVNavSetMode"));
+    EXPECT_EQ(bridge.m_pfnNavClose != nullptr, found(navLoaded, "ZEVNavClose"));
     EXPECT_EQ(bridge.m_hHookedWnd, nullptr);
     EXPECT_EQ(bridge.m_hTilt, 0u);
     EXPECT_EQ(bridge.m_hookResult, 0);

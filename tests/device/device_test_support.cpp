@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "device/bridge.h"
-#include "platform/win/messages.h"
+#include "message_pump.h"
 #include "platform/win/test_seams.h"
 #include "record_device_call.h"
 #include "recording_window.h"
@@ -38,16 +38,6 @@ void RecordWheelTurn(int32_t direction, uint32_t count, uint32_t elapsedMs) {
   WheelTurns().push_back({direction, count, elapsedMs, std::this_thread::get_id()});
 }
 
-int PumpPostedMessages() {
-  int count = 0;
-  MSG msg;
-  while (PeekMessageW(&msg)) {
-    DispatchMessageW(&msg);
-    ++count;
-  }
-  return count;
-}
-
 DeviceTestState::DeviceTestState() {
   PumpPostedMessages();
   DeviceCalls().clear();
@@ -64,7 +54,8 @@ DeviceTestState::~DeviceTestState() { SetTickCountSource(nullptr); }
 
 DeviceLayout::DeviceLayout(const std::vector<std::string>& variants) : m_folder(SCRATCH_PARENT) {
   for (const std::string& variant : variants) {
-    for (const fs::directory_entry& library : fs::directory_iterator(fs::path(DEVICE_TEST_LIBRARIES) / variant)) {
+    for (const fs::directory_entry& library :
+         fs::directory_iterator(fs::path(DEVICE_TEST_LIBRARIES) / variant)) {
       fs::create_symlink(library.path(), m_folder.Path() / library.path().filename());
     }
   }

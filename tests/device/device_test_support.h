@@ -62,6 +62,3 @@ class DeviceLayout {
  private:
   ScratchFolder m_folder;
 };
-
-// Dispatches every message posted to the calling thread; how many there were.
-int PumpPostedMessages();

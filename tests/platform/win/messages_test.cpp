@@ -7,26 +7,16 @@
 #include <thread>
 #include <vector>
 
+#include "message_pump.h"
 #include "platform/win/window.h"
 #include "recording_window.h"
 
 namespace {
 
-// Dispatches everything the calling thread has been posted; returns how many messages it took.
-int PumpPosted() {
-  int count = 0;
-  MSG msg;
-  while (PeekMessageW(&msg)) {
-    DispatchMessageW(&msg);
-    ++count;
-  }
-  return count;
-}
-
 class MessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PumpPosted();
+    PumpPostedMessages();
     ReceivedMessages().clear();
   }
   void TearDown() override { SetMessageWakeHook({}); }
@@ -40,7 +30,7 @@ TEST_F(MessagesTest, PostedMessagesWaitForThePumpAndArriveInOrder) {
   for (const ReceivedMessage& m : posted) EXPECT_TRUE(PostMessageW(m.hwnd, m.message, m.wParam, m.lParam));
   EXPECT_TRUE(ReceivedMessages().empty()) << "posting never calls the procedure";
 
-  EXPECT_EQ(PumpPosted(), 3);
+  EXPECT_EQ(PumpPostedMessages(), 3);
   EXPECT_EQ(ReceivedMessages(), posted);
   DestroyWindow(first);
   DestroyWindow(second);
@@ -90,7 +80,7 @@ TEST_F(MessagesTest, PostsFromOtherThreadsWakeTheWindowsThread) {
   EXPECT_TRUE(WaitMessage(INFINITE));
   for (std::thread& poster : posters) poster.join();
 
-  EXPECT_EQ(PumpPosted(), threads * postsPerThread);
+  EXPECT_EQ(PumpPostedMessages(), threads * postsPerThread);
   EXPECT_EQ(wakeUps, threads * postsPerThread);
   std::vector<WPARAM> next(threads, 0);
   for (const ReceivedMessage& m : ReceivedMessages()) {
@@ -106,7 +96,7 @@ TEST_F(MessagesTest, AMessageGoesToTheQueueOfTheThreadThatMadeTheWindow) {
   std::thread([&] { foreign = CreateWindowW(&RecordingWndProc); }).join();
   EXPECT_TRUE(PostMessageW(foreign, WM_USER, 1, 2));
   EXPECT_FALSE(WaitMessage(0));
-  EXPECT_EQ(PumpPosted(), 0);
+  EXPECT_EQ(PumpPostedMessages(), 0);
   DestroyWindow(foreign);
 }
 

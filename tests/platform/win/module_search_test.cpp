@@ -63,15 +63,17 @@ TEST_P(ModuleSearchTest, FindsTheLibraryInTheRightPlace) {
   const std::string loaded = "loaded ";
   ASSERT_TRUE(output.starts_with(loaded) && output.ends_with("\n")) << output;
   const fs::path found = output.substr(loaded.size(), output.size() - loaded.size() - 1);
-  const fs::path expected = (std::string(c.expectedFolder) == "program" ? program : system) / "libProbeModule.so";
+  const fs::path expected =
+      (std::string(c.expectedFolder) == "program" ? program : system) / "libProbeModule.so";
   EXPECT_TRUE(fs::equivalent(found, expected)) << found << " is not " << expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ModuleSearchTest,
-                         ::testing::Values(SearchCase{"ProgramFolderWinsOverSystemPath", true, true, true, "program"},
-                                           SearchCase{"SystemPathWhenNotBesideTheProgram", false, true, true, "system"},
-                                           SearchCase{"WorkingDirectoryIsNeverSearched", false, false, true, nullptr},
-                                           SearchCase{"NowhereToBeFound", false, false, false, nullptr}),
-                         [](const auto& instance) { return instance.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ModuleSearchTest,
+    ::testing::Values(SearchCase{"ProgramFolderWinsOverSystemPath", true, true, true, "program"},
+                      SearchCase{"SystemPathWhenNotBesideTheProgram", false, true, true, "system"},
+                      SearchCase{"WorkingDirectoryIsNeverSearched", false, false, true, nullptr},
+                      SearchCase{"NowhereToBeFound", false, false, false, nullptr}),
+    [](const auto& instance) { return instance.param.name; });
 
 }  // namespace

@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 L"/h\u00E9/\u65E5/\U0001F3B2"},
                       RoundTrip{"LargestCharacter", "\xF4\x8F\xBF\xBF", L"\U0010FFFF"},
                       // Bytes that are not UTF-8 come back as the same bytes.
-                      RoundTrip{"StrayByte", "a\xFF" "b", L"a\xDCFF" L"b"},
+                      RoundTrip{"StrayByte",
+                                "a\xFF"
+                                "b",
+                                L"a\xDCFF"
+                                L"b"},
                       RoundTrip{"Latin1Name", "caf\xE9", L"caf\xDCE9"},
                       RoundTrip{"CutShort", "x\xE6\x97", L"x\xDCE6\xDC97"},
                       RoundTrip{"Overlong", "\xC0\xAF", L"\xDCC0\xDCAF"},
@@ -41,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WideTextTest, ValuesThatAreNoCharacterCannotBeEncoded) {
   for (const wchar_t value : {L'\xD800', L'\xDBFF', L'\xDC7F', L'\xDD00', static_cast<wchar_t>(0x110000),
                               static_cast<wchar_t>(-1)}) {
-    EXPECT_EQ(WideToUtf8(std::wstring(L"ok") + value), std::nullopt) << std::hex << static_cast<uint32_t>(value);
+    EXPECT_EQ(WideToUtf8(std::wstring(L"ok") + value), std::nullopt)
+        << std::hex << static_cast<uint32_t>(value);
   }
 }
 

@@ -135,16 +135,16 @@ TEST_P(NotAWindowTest, EveryCallFailsWithInvalidWindowHandle) {
   DestroyWindow(bystander);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Handles, NotAWindowTest,
-    ::testing::Values(NotAWindow{"Null", [] { return HWND{}; }},
-                      NotAWindow{"NeverMade", [] { return reinterpret_cast<HWND>(~uintptr_t{0}); }},
-                      NotAWindow{"Destroyed",
-                                 [] {
-                                   const HWND window = CreateWindowW(&RecordingWndProc);
-                                   DestroyWindow(window);
-                                   return window;
-                                 }}),
-    [](const auto& instance) { return instance.param.name; });
+INSTANTIATE_TEST_SUITE_P(Handles, NotAWindowTest,
+                         ::testing::Values(NotAWindow{"Null", [] { return HWND{}; }},
+                                           NotAWindow{"NeverMade",
+                                                      [] { return reinterpret_cast<HWND>(~uintptr_t{0}); }},
+                                           NotAWindow{"Destroyed",
+                                                      [] {
+                                                        const HWND window = CreateWindowW(&RecordingWndProc);
+                                                        DestroyWindow(window);
+                                                        return window;
+                                                      }}),
+                         [](const auto& instance) { return instance.param.name; });
 
 }  // namespace
