@@ -151,6 +151,7 @@ void SdlScreen::ShowMessage(const std::string& title, const std::string& text) {
 void SdlScreen::Raise() {
   SDL_RestoreWindow(m_window);
   SDL_RaiseWindow(m_window);
-  // Without a window manager, raising alone does not move the keyboard focus.
-  SDL_SetWindowInputFocus(m_window);
+  // Without a window manager, raising alone does not move the keyboard focus. Taking it again
+  // while the window has it would make X report a loss and a gain, which pauses a running game.
+  if (!m_focused) SDL_SetWindowInputFocus(m_window);
 }

@@ -203,6 +203,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
   if (place == nullptr) return InvalidWindow();
   const BOOL wasVisible = place->visible;
   place->visible = nCmdShow != SW_HIDE;
+  if (place->visible == (wasVisible != FALSE)) return wasVisible;
   if (place->visible && place->parent == nullptr && TheDesktop().screen) TheDesktop().screen->Show();
   if (place->visible) {
     InvalidateRect(hWnd, nullptr, TRUE);
