@@ -127,9 +127,13 @@ class XvfbTest : public testing::Test {
     std::filesystem::remove_all(m_folder);
   }
 
+  // In a sanitizer build the program's leak check stays off here: on X11, SDL's desktop-bus and
+  // X libraries leave blocks at exit whose allocation stacks the fast unwinder cannot trace back
+  // to them, so they cannot be told apart from the program's own. The program tests run the same
+  // code in-process with the leak check on.
   pid_t StartProgram() {
-    return Spawn({(m_folder / "dropwheel").string()},
-                 {"DISPLAY=" + m_display, "XDG_RUNTIME_DIR=" + m_folder.string(), "SDL_VIDEODRIVER=x11"});
+    return Spawn({(m_folder / "dropwheel").string()}, {"DISPLAY=" + m_display, "XDG_RUNTIME_DIR=" + m_folder.string(),
+                                                      "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0"});
   }
 
   // The colour the window shows at (x, y), as the X server has it.
