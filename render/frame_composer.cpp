@@ -14,9 +14,10 @@ constexpr uint16_t NextFrameId = 142;
 constexpr int32_t PortraitAspectWidth = 480;
 constexpr int32_t PortraitAspectHeight = 640;
 
-// A client-sized 16-bit surface at the client's new size, the old picture stretched over it. One
-// that already has that size is left as it is, which is what resizing it would give, without the
-// copying; an empty one (a client of no size had none) is made afresh, where resizing could only fail.
+// Brings a client-sized 16-bit surface to the client's new size, its old picture stretched over
+// it. One that has that size already is left as it is, which is what resizing would give without
+// the copying; an empty one (a client of no size had none) is made afresh, where resizing could
+// only fail.
 void FitToClient(CDibSurface& surface, int32_t width, int32_t height) {
   const BITMAP& current = surface.Description();
   if (current.bmWidth == width && current.bmHeight == height) return;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/gdi/colour_conversion.h"
+#include "platform/gdi/row_kernels.h"
 
 namespace {
 
@@ -24,10 +25,8 @@ class AxisMap {
 
   bool Identity() const { return m_toExtent == m_fromExtent; }
   int32_t To() const { return m_to; }
-  int32_t SourceOf(int32_t i) const {
-    if (Identity()) return m_from + i;
-    return static_cast<int32_t>(m_from + (2 * int64_t{i} + 1) * m_fromExtent / (2 * int64_t{m_toExtent}));
-  }
+  // Only for the visible indices, whose sources lie inside the source bitmap.
+  int32_t SourceOf(int32_t i) const { return static_cast<int32_t>(SourceAt(i)); }
 
   // The indices whose destination lies in [0, toLimit) and whose source lies in [0, fromLimit).
   Range Visible(int32_t toLimit, int32_t fromLimit) const {
@@ -77,10 +76,16 @@ class AxisMap {
   };
 
  private:
+  // Wide enough for any index of any area, wherever it starts.
+  int64_t SourceAt(int32_t i) const {
+    if (Identity()) return int64_t{m_from} + i;
+    return m_from + (2 * int64_t{i} + 1) * m_fromExtent / (2 * int64_t{m_toExtent});
+  }
+
   int32_t FirstWithSourceAtLeast(int32_t limit, int32_t low, int32_t high) const {
     while (low < high) {
       const int32_t middle = low + (high - low) / 2;
-      if (SourceOf(middle) >= limit) {
+      if (SourceAt(middle) >= limit) {
         high = middle;
       } else {
         low = middle + 1;
@@ -95,19 +100,6 @@ class AxisMap {
   int32_t m_fromExtent;
 };
 
-struct CopyOp {
-  template <typename T>
-  T operator()(T, T source) const { return source; }
-};
-struct AndOp {
-  template <typename T>
-  T operator()(T destination, T source) const { return static_cast<T>(destination & source); }
-};
-struct OrOp {
-  template <typename T>
-  T operator()(T destination, T source) const { return static_cast<T>(destination | source); }
-};
-
 struct Transfer {
   DibSection& destination;
   const DibSection& source;
@@ -118,30 +110,43 @@ struct Transfer {
 };
 
 // Into a 16-bit bitmap, from the source's 5-6-5 values: whole rows at a time when the width is
-// not stretched, and through a table of source columns, made once per strip, when it is.
+// not stretched (the whole picture in one copy when both are the same full-width bitmap rows),
+// and through a table of source columns, made once per strip, when it is.
 template <typename Op>
 void BlitInto565(const Transfer& t, Op op) {
   const DibSection::Rows565 source = t.source.As565();
+  const bool distinct = &t.source != &t.destination;
   const int32_t x = t.columns.To();
   const int32_t y = t.rows.To();
   const int32_t first = t.visibleColumns.first;
   if (t.columns.Identity()) {
     const int32_t count = t.visibleColumns.end - first;
     const int32_t fromX = t.columns.SourceOf(first);
+    const int32_t rows = t.visibleRows.end - t.visibleRows.first;
+    const int32_t fromTop = t.rows.SourceOf(t.visibleRows.first);
+    if (std::is_same_v<Op, CopyOp> && distinct && t.rows.Identity() && x + first == 0 && fromX == 0 &&
+        count == t.destination.Width() && count == t.source.Width() && source.step == -t.destination.Stride()) {
+      // Bottom-up rows of one stride: the last row is the lowest in memory of both.
+      std::memcpy(t.destination.Row(y + t.visibleRows.end - 1), source.Row(fromTop + rows - 1),
+                  static_cast<std::size_t>(rows) * static_cast<std::size_t>(t.destination.Stride()));
+      return;
+    }
     AxisMap::Walk fromY(t.rows, t.visibleRows.first);
     for (int32_t i = t.visibleRows.first; i < t.visibleRows.end; ++i, ++fromY) {
       const uint16_t* from = source.Row(*fromY) + fromX;
       auto* to = reinterpret_cast<uint16_t*>(t.destination.Row(y + i)) + x + first;
-      if constexpr (std::is_same_v<Op, CopyOp>) {
-        std::memmove(to, from, static_cast<std::size_t>(count) * 2);
+      if constexpr (!std::is_same_v<Op, CopyOp>) {
+        CombineRow565(to, from, count, op);
+      } else if (distinct) {
+        CopyRow565(to, from, count);
       } else {
-        for (int32_t k = 0; k < count; ++k) to[k] = op(to[k], from[k]);
+        std::memmove(to, from, static_cast<std::size_t>(count) * 2);
       }
     }
     return;
   }
   constexpr int32_t Strip = 256;
-  std::array<int32_t, Strip> sourceColumns{};
+  std::array<int32_t, Strip> sourceColumns;  // filled before use, strip by strip
   for (int32_t stripStart = first; stripStart < t.visibleColumns.end; stripStart += Strip) {
     const int32_t count = std::min(Strip, t.visibleColumns.end - stripStart);
     AxisMap::Walk fromX(t.columns, stripStart);
@@ -150,7 +155,11 @@ void BlitInto565(const Transfer& t, Op op) {
     for (int32_t i = t.visibleRows.first; i < t.visibleRows.end; ++i, ++fromY) {
       const uint16_t* from = source.Row(*fromY);
       auto* to = reinterpret_cast<uint16_t*>(t.destination.Row(y + i)) + x + stripStart;
-      for (int32_t k = 0; k < count; ++k) to[k] = op(to[k], from[sourceColumns[static_cast<std::size_t>(k)]]);
+      if constexpr (std::is_same_v<Op, CopyOp>) {
+        GatherRow565(to, from, sourceColumns.data(), count);
+      } else {
+        for (int32_t k = 0; k < count; ++k) to[k] = op(to[k], from[sourceColumns[static_cast<std::size_t>(k)]]);
+      }
     }
   }
 }

@@ -11,19 +11,31 @@
 #include "game/game_state.h"
 #include "render/frame_composer.h"
 
+// Every form is replaced, so that every allocation is counted and all of them come from malloc()
+// and go back to free(), a pairing the sanitizer accepts. Kept out of line: inlined, they would show
+// the compiler malloc() paired with operator delete and free() paired with a new-expression.
 namespace {
 std::atomic<long> g_allocations{0};
+
+[[gnu::noinline]] void* Allocate(std::size_t size) noexcept {
+  ++g_allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
 }  // namespace
 
-// Kept out of line, all of them: inlined, they would show the compiler malloc() paired with operator
-// delete and free() paired with a new-expression, which it takes for mismatches.
 [[gnu::noinline]] void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  if (void* memory = Allocate(size)) return memory;
   throw std::bad_alloc();
 }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 [[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
 [[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace {
 

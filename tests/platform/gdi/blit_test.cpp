@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/gdi/blit.h"
 #include "platform/gdi/colour_conversion.h"
 #include "test_bitmap.h"
 
@@ -46,46 +49,41 @@ INSTANTIATE_TEST_SUITE_P(
         OpCase{4, 16, RGB(255, 255, 255), RGB(0, 255, 0), SRCAND, RGB(0, 255, 0)},  // 15 & 10 = 10
         OpCase{4, 4, RGB(128, 0, 0), RGB(0, 128, 0), SRCPAINT, RGB(128, 128, 0)}));  // 1 | 2 = 3
 
-TEST(BitBlt, IsClippedToTheDestination) {
-  TestBitmap destination(10, 10, 16);
-  TestBitmap source(10, 10, 16);
-  source.Fill(0x1111);
-  ASSERT_TRUE(destination.dc.BitBlt(-3, 6, 10, 10, &source.dc, 0, 0, SRCCOPY));
-  EXPECT_EQ(destination.Count(0x1111), 7 * 4);
-  EXPECT_EQ(destination.Value(6, 6), 0x1111);
-  EXPECT_EQ(destination.Value(7, 6), 0);
-  EXPECT_EQ(destination.Value(0, 5), 0);
-}
-
-TEST(BitBlt, CopiesOnlyThePartThatLiesInsideTheSource) {
-  // A 150 x 30 bar transferred as 150 x 100: the 70 rows below it keep what was there.
-  TestBitmap destination(160, 120, 16);
-  TestBitmap bar(150, 30, 4);
-  destination.Fill(0x0F0F);
-  bar.Fill(1);
-  ASSERT_TRUE(destination.dc.BitBlt(5, 8, 150, 100, &bar.dc, 0, 0, SRCCOPY));
+// The transfers land on a 160 x 120 picture from the 150 x 30 bar: only pixels inside both move.
+TEST(BitBlt, IsClippedToBothBitmaps) {
+  struct Case {
+    const char* what;
+    BlitArea to;
+    POINT from;
+    int landed;
+    POINT inside;
+    std::vector<POINT> outside;
+  };
+  const Case cases[] = {
+      {"hanging off the left and bottom", {-3, 100, 10, 30}, {0, 0}, 7 * 20, {6, 119}, {{7, 100}, {0, 99}}},
+      {"the bar as 150 x 100: the rows below it keep what was there", {5, 8, 150, 100}, {0, 0}, 150 * 30, {154, 37},
+       {{5, 38}, {4, 8}}},
+      {"a source rectangle starting outside the source", {0, 0, 20, 20}, {-5, 25}, 15 * 5, {5, 0}, {{4, 0}, {5, 5}}},
+      {"right of the destination", {160, 0, 5, 5}, {0, 0}, 0, {-1, -1}, {}},
+      {"above the source", {0, 0, 5, 5}, {0, -5}, 0, {-1, -1}, {}},
+      {"at the far end of the coordinates", {INT32_MAX - 3, INT32_MAX - 3, 50, 50}, {0, 0}, 0, {-1, -1}, {}},
+      {"from far beyond the source", {0, 0, 50, 50}, {INT32_MAX - 10, INT32_MIN + 5}, 0, {-1, -1}, {}},
+      {"from the most negative corner", {0, 0, INT32_MAX, 50}, {INT32_MIN, 0}, 0, {-1, -1}, {{159, 0}}},
+  };
   const uint16_t darkRed = PackRgb565(RGB(128, 0, 0));
-  EXPECT_EQ(destination.Count(darkRed), 150 * 30);
-  EXPECT_EQ(destination.Value(5, 8), darkRed);
-  EXPECT_EQ(destination.Value(154, 37), darkRed);
-  EXPECT_EQ(destination.Value(5, 38), 0x0F0F);
-
-  // A source rectangle that starts outside the source: only its inside part lands, in place.
-  destination.Fill(0);
-  ASSERT_TRUE(destination.dc.BitBlt(0, 0, 20, 20, &bar.dc, -5, 25, SRCCOPY));
-  EXPECT_EQ(destination.Count(darkRed), 15 * 5);
-  EXPECT_EQ(destination.Value(5, 0), darkRed);
-  EXPECT_EQ(destination.Value(4, 0), 0);
-  EXPECT_EQ(destination.Value(5, 5), 0);
-}
-
-TEST(BitBlt, EntirelyOutsideChangesNothingButStillSucceeds) {
-  TestBitmap destination(10, 10, 24);
-  TestBitmap source(10, 10, 24);
-  source.Fill(0xFFFFFF);
-  EXPECT_TRUE(destination.dc.BitBlt(10, 0, 5, 5, &source.dc, 0, 0, SRCCOPY));
-  EXPECT_TRUE(destination.dc.BitBlt(0, 0, 5, 5, &source.dc, 0, -5, SRCCOPY));
-  EXPECT_EQ(destination.Count(0), 100);
+  for (const Case& c : cases) {
+    TestBitmap destination(160, 120, 16);
+    TestBitmap bar(150, 30, 4);
+    destination.Fill(0x0F0F);
+    bar.Fill(1);
+    ASSERT_TRUE(destination.dc.BitBlt(c.to.x, c.to.y, c.to.width, c.to.height, &bar.dc, c.from.x, c.from.y, SRCCOPY))
+        << c.what;
+    EXPECT_EQ(destination.Count(darkRed), c.landed) << c.what;
+    if (c.landed > 0) {
+      EXPECT_EQ(destination.Value(c.inside.x, c.inside.y), darkRed) << c.what;
+    }
+    for (const POINT& p : c.outside) EXPECT_EQ(destination.Value(p.x, p.y), 0x0F0F) << c.what << " " << p.x << "," << p.y;
+  }
 }
 
 TEST(BitBlt, RefusesWhatItCannotDo) {
@@ -131,6 +129,14 @@ TEST(StretchBlt, EnlargesRowsAndColumnsAlikeAndClipsTheResult) {
   const uint32_t expected[5][5] = {{1, 1, 2, 2, 2}, {1, 1, 2, 2, 2}, {3, 3, 4, 4, 4}, {3, 3, 4, 4, 4}, {3, 3, 4, 4, 4}};
   for (int32_t y = 0; y < 5; ++y)
     for (int32_t x = 0; x < 5; ++x) EXPECT_EQ(destination.Value(x, y), expected[y][x]) << x << "," << y;
+}
+
+TEST(StretchBlt, AHugeStretchOfOnePixelFillsWhatIsVisible) {
+  TestBitmap source(150, 30, 16);
+  source.Dib().SetValue(0, 0, 0x1234);
+  TestBitmap destination(40, 30, 16);
+  ASSERT_TRUE(destination.dc.StretchBlt(-7, -9, INT32_MAX, INT32_MAX, &source.dc, 0, 0, 150, 30, SRCCOPY));
+  EXPECT_EQ(destination.Count(0x1234), 40 * 30);
 }
 
 TEST(StretchBlt, ShowsLaterChangesOfAPalettedSource) {

@@ -12,9 +12,9 @@ namespace {
 // row shows.
 COLORREF ColourAt(int32_t x, int32_t y) { return RGB(static_cast<uint8_t>(40 * x + 10), static_cast<uint8_t>(80 * y), 200); }
 
-struct Format {
+struct Picture {
   const char* name;
-  BmpSpec spec;
+  BmpFormat format;
   std::function<uint32_t(int32_t, int32_t)> pixel;
   unsigned depth;  // of the decoded bitmap
   std::function<COLORREF(int32_t, int32_t)> expected;
@@ -29,7 +29,7 @@ std::vector<RGBQUAD> GreyRamp(int count) {
 uint32_t Bgr(COLORREF c) { return uint32_t{GetBValue(c)} | uint32_t{GetGValue(c)} << 8 | uint32_t{GetRValue(c)} << 16; }
 COLORREF Via565(COLORREF c) { return ColourOfRgb565(PackRgb565(c)); }
 
-std::vector<Format> Formats() {
+std::vector<Picture> Pictures() {
   auto grey = [](int32_t x, int32_t y) { return uint32_t(x + 5 * y); };
   auto greyColour = [](int32_t x, int32_t y) { auto v = static_cast<uint8_t>((x + 5 * y) * 10); return RGB(v, v, v); };
   auto pack565 = [](int32_t x, int32_t y) { return uint32_t{PackRgb565(ColourAt(x, y))}; };
@@ -44,43 +44,43 @@ std::vector<Format> Formats() {
   };
   auto bgr = [](int32_t x, int32_t y) { return Bgr(ColourAt(x, y)); };
   return {
-      {"4-bit", BmpSpec{}.Size(5, 3).Bits(4).Table(GreyRamp(16)), grey, 4, greyColour},
-      {"4-bit top-down", BmpSpec{}.Size(5, 3).Bits(4).TopDown().Table(GreyRamp(16)), grey, 4, greyColour},
-      {"8-bit", BmpSpec{}.Size(5, 3).Bits(8).Table(GreyRamp(15)), grey, 24, greyColour},
-      {"16-bit 5-5-5", BmpSpec{}.Size(5, 3).Bits(16), pack555, 16, expect555},
-      {"16-bit bit fields", BmpSpec{}.Size(5, 3).Bits(16).Fields({0xF800, 0x07E0, 0x001F}),
+      {"4-bit", BmpFormat{}.Size(5, 3).Bits(4).Table(GreyRamp(16)), grey, 4, greyColour},
+      {"4-bit top-down", BmpFormat{}.Size(5, 3).Bits(4).TopDown().Table(GreyRamp(16)), grey, 4, greyColour},
+      {"8-bit", BmpFormat{}.Size(5, 3).Bits(8).Table(GreyRamp(15)), grey, 24, greyColour},
+      {"16-bit 5-5-5", BmpFormat{}.Size(5, 3).Bits(16), pack555, 16, expect555},
+      {"16-bit bit fields", BmpFormat{}.Size(5, 3).Bits(16).Fields({0xF800, 0x07E0, 0x001F}),
        pack565, 16, [](int32_t x, int32_t y) { return Via565(ColourAt(x, y)); }},
       {"16-bit bit fields in a large header",
-       BmpSpec{}.Size(5, 3).Bits(16).Header(108).Fields({0xF800, 0x07E0, 0x001F}),
+       BmpFormat{}.Size(5, 3).Bits(16).Header(108).Fields({0xF800, 0x07E0, 0x001F}),
        pack565, 16, [](int32_t x, int32_t y) { return Via565(ColourAt(x, y)); }},
-      {"24-bit", BmpSpec{}.Size(5, 3).Bits(24), bgr, 24, ColourAt},
-      {"24-bit top-down", BmpSpec{}.Size(5, 3).Bits(24).TopDown(), bgr, 24, ColourAt},
-      {"32-bit", BmpSpec{}.Size(5, 3).Bits(32), [](int32_t x, int32_t y) { return Bgr(ColourAt(x, y)) | 0xFF000000u; }, 24, ColourAt},
+      {"24-bit", BmpFormat{}.Size(5, 3).Bits(24), bgr, 24, ColourAt},
+      {"24-bit top-down", BmpFormat{}.Size(5, 3).Bits(24).TopDown(), bgr, 24, ColourAt},
+      {"32-bit", BmpFormat{}.Size(5, 3).Bits(32), [](int32_t x, int32_t y) { return Bgr(ColourAt(x, y)) | 0xFF000000u; }, 24, ColourAt},
       {"32-bit bit fields, red lowest",
-       BmpSpec{}.Size(5, 3).Bits(32).Fields({0x000000FF, 0x0000FF00, 0x00FF0000}),
+       BmpFormat{}.Size(5, 3).Bits(32).Fields({0x000000FF, 0x0000FF00, 0x00FF0000}),
        [](int32_t x, int32_t y) { const COLORREF c = ColourAt(x, y); return uint32_t{GetRValue(c)} | uint32_t{GetGValue(c)} << 8 | uint32_t{GetBValue(c)} << 16; },
        24, ColourAt},
   };
 }
 
 TEST(DecodeBmp, ReadsEveryDepthAndRowOrder) {
-  for (const Format& format : Formats()) {
-    const std::vector<uint8_t> file = BuildBmp(format.spec, format.pixel);
+  for (const Picture& picture : Pictures()) {
+    const std::vector<uint8_t> file = BuildBmp(picture.format, picture.pixel);
     const std::unique_ptr<DibSection> dib = DecodeBmp(file);
-    ASSERT_TRUE(dib) << format.name;
-    EXPECT_EQ(dib->Width(), 5) << format.name;
-    EXPECT_EQ(dib->Height(), 3) << format.name;
-    EXPECT_EQ(dib->BitsPerPixel(), format.depth) << format.name;
+    ASSERT_TRUE(dib) << picture.name;
+    EXPECT_EQ(dib->Width(), 5) << picture.name;
+    EXPECT_EQ(dib->Height(), 3) << picture.name;
+    EXPECT_EQ(dib->BitsPerPixel(), picture.depth) << picture.name;
     for (int32_t y = 0; y < 3; ++y)
       for (int32_t x = 0; x < 5; ++x)
-        EXPECT_EQ(dib->ColourOf(dib->GetValue(x, y)), format.expected(x, y)) << format.name << " at " << x << "," << y;
+        EXPECT_EQ(dib->ColourOf(dib->GetValue(x, y)), picture.expected(x, y)) << picture.name << " at " << x << "," << y;
   }
 }
 
 TEST(DecodeBmp, KeepsTheIndicesAndTheTableOfAFourBitPicture) {
   std::vector<RGBQUAD> table(3);
   table[2] = RGBQUAD{0, 0, 128, 0};
-  const auto dib = DecodeBmp(BuildBmp(BmpSpec{}.Size(3, 1).Bits(4).Table(table),
+  const auto dib = DecodeBmp(BuildBmp(BmpFormat{}.Size(3, 1).Bits(4).Table(table),
                                       [](int32_t x, int32_t) { return uint32_t(x == 1 ? 2 : 0); }));
   ASSERT_TRUE(dib);
   EXPECT_EQ(dib->GetValue(1, 0), 2u);
@@ -90,7 +90,7 @@ TEST(DecodeBmp, KeepsTheIndicesAndTheTableOfAFourBitPicture) {
 
 // Each damage makes the whole picture unreadable; none reads outside the bytes given.
 TEST(DecodeBmp, RefusesDamagedOrUnsupportedFiles) {
-  const auto good = [] { return BuildBmp(BmpSpec{}.Size(4, 2).Bits(24), [](int32_t, int32_t) { return 0x123456u; }); };
+  const auto good = [] { return BuildBmp(BmpFormat{}.Size(4, 2).Bits(24), [](int32_t, int32_t) { return 0x123456u; }); };
   auto patched = [&](std::size_t at, std::initializer_list<uint8_t> bytes) {
     std::vector<uint8_t> file = good();
     std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
@@ -126,15 +126,15 @@ TEST(DecodeBmp, RefusesDamagedOrUnsupportedFiles) {
       {"PNG compression", patched(30, {5, 0, 0, 0})},
       {"bit fields at 24 bits", patched(30, {3, 0, 0, 0})},
       {"more colours than the depth holds",
-       [] { auto f = BuildBmp(BmpSpec{}.Size(1, 1).Bits(4).Table(GreyRamp(16)), [](int32_t, int32_t) { return 0u; });
+       [] { auto f = BuildBmp(BmpFormat{}.Size(1, 1).Bits(4).Table(GreyRamp(16)), [](int32_t, int32_t) { return 0u; });
             f[46] = 17; return f; }()},
       {"colour table past the end",
-       [] { auto f = BuildBmp(BmpSpec{}.Size(1, 1).Bits(8).Table(GreyRamp(2)), [](int32_t, int32_t) { return 0u; });
+       [] { auto f = BuildBmp(BmpFormat{}.Size(1, 1).Bits(8).Table(GreyRamp(2)), [](int32_t, int32_t) { return 0u; });
             f[46] = 0; return f; }()},  // 0 means all 256 entries
       {"scattered mask bits",
-       BuildBmp(BmpSpec{}.Size(1, 1).Bits(16).Fields({0xF00F, 0x07E0, 0x001F}), [](int32_t, int32_t) { return 0u; })},
+       BuildBmp(BmpFormat{}.Size(1, 1).Bits(16).Fields({0xF00F, 0x07E0, 0x001F}), [](int32_t, int32_t) { return 0u; })},
       {"mask wider than a 16-bit pixel",
-       BuildBmp(BmpSpec{}.Size(1, 1).Bits(16).Fields({0x1F0000, 0x07E0, 0x001F}), [](int32_t, int32_t) { return 0u; })},
+       BuildBmp(BmpFormat{}.Size(1, 1).Bits(16).Fields({0x1F0000, 0x07E0, 0x001F}), [](int32_t, int32_t) { return 0u; })},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeBmp(c.file), nullptr) << c.what;
 }
@@ -144,7 +144,7 @@ TEST(CBitmap, LoadBitmapLeavesItEmptyWhenTheBytesAreNoPicture) {
   ASSERT_TRUE(bitmap.CreateDIBSection(2, 2, 1, 16, nullptr));
   EXPECT_FALSE(bitmap.LoadBitmap(std::span<const uint8_t>()));
   EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
-  EXPECT_TRUE(bitmap.LoadBitmap(BuildBmp(BmpSpec{}.Size(2, 2), [](int32_t, int32_t) { return 0u; })));
+  EXPECT_TRUE(bitmap.LoadBitmap(BuildBmp(BmpFormat{}.Size(2, 2), [](int32_t, int32_t) { return 0u; })));
 }
 
 }  // namespace

@@ -107,10 +107,12 @@ TEST_F(Text, IsClippedToTheRectangle) {
   EXPECT_GE(ink.box.top, 10);
   EXPECT_LE(ink.box.bottom, 20);
 
-  const RECT outside{-500, -100, -10, -10};
   canvas.Fill(0);
-  canvas.dc.DrawText(L"Game Over", -1, &outside, DT_CENTER);
-  EXPECT_EQ(InkOf(canvas, 0, 0).pixels, 0);
+  for (const RECT& outside : {RECT{-500, -100, -10, -10}, RECT{INT32_MAX - 9, INT32_MAX - 9, INT32_MAX, INT32_MAX},
+                              RECT{INT32_MIN, INT32_MIN, INT32_MAX, 2}}) {
+    canvas.dc.DrawText(L"Game Over", -1, &outside, DT_CENTER);
+  }
+  EXPECT_EQ(InkOf(canvas, 0, 0).pixels, 0) << "each text lies wholly outside the canvas";
 }
 
 TEST_F(Text, ACountDrawsThatManyCharacters) {
