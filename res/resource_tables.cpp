@@ -56,7 +56,7 @@ constexpr std::array ConfirmNewControls{
 constexpr DialogResource ConfirmNew{50, 50, 137, 49, L"New Game", L"MS Shell Dlg", 8, false, ConfirmNewControls};
 
 constexpr std::wstring_view AboutName = L"Dropwheel Version 0.3";
-constexpr std::wstring_view AboutCredit = L"\u00A9 the Dropwheel team";
+constexpr std::wstring_view AboutCredit = L"\u00A9 Dropwheel team";
 
 constexpr std::array AboutControls{
     DialogControlResource{DialogControlKind::Icon, 201, 12, 12, 20, 20, L"", IDR_MAINFRAME, false},
