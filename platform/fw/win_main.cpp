@@ -53,7 +53,8 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
       status = app->Run();
     } else {
       if (app->m_pMainWnd != nullptr) app->m_pMainWnd->DestroyWindow();
-      status = app->ExitInstance();
+      app->ExitInstance();
+      status = 1;  // a start that failed ends as a failure
     }
   }
   g_shownMainWindow = nullptr;

@@ -13,5 +13,6 @@ struct WinMainOptions {
 
 // The framework's entry: opens the native window (hidden), keeps to one running copy per
 // executable, then runs the application's InitInstance and its message loop. Returns the exit
-// status; when no display can be opened, status 1 with the reason in error.
+// status: the loop's, or 1 when InitInstance failed or no display could be opened (the reason
+// then in error).
 int AfxWinMain(const WinMainOptions& options, std::string& error);

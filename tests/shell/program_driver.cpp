@@ -19,14 +19,14 @@ DWORD FakeClock() { return g_clock; }
 
 }  // namespace
 
-ProgramDriver::ProgramDriver(const std::filesystem::path& folder) : m_folder(folder) {
+ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const ResourceSource* resources) : m_folder(folder) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   m_program.executable = folder / "dropwheel";
   SetRunningProgramForTesting(&m_program);
   SetTickCountSource(&FakeClock);
-  AfxSetResourceSource(&m_resources);
+  AfxSetResourceSource(resources != nullptr ? resources : &m_resources);
   SetIdleWaitForTesting([this](DWORD timeoutMs) { Idle(timeoutMs); });
 }
 
@@ -111,6 +111,7 @@ int ProgramDriver::Run() {
   std::string error;
   const int status = AfxWinMain(WinMainOptions{}, error);
   EXPECT_EQ(error, "");
+  m_steps.clear();  // a start that failed runs none
   EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps were not run";
   return status;
 }

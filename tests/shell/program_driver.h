@@ -18,7 +18,8 @@
 // moves the clock to the next timer (one tick of the game) or checks what the program shows.
 class ProgramDriver {
  public:
-  explicit ProgramDriver(const std::filesystem::path& folder);
+  // resources: what the program finds in place of its own (null: its own).
+  explicit ProgramDriver(const std::filesystem::path& folder, const ResourceSource* resources = nullptr);
   ~ProgramDriver();
 
   // Script steps, run in order.

@@ -12,6 +12,7 @@
 #include "platform/fw/win_app.h"
 #include "platform/win/window.h"
 #include "program_driver.h"
+#include "shell/dropwheel_app.h"
 
 namespace {
 
@@ -162,11 +163,34 @@ TEST_F(ProgramTest, YesEmptiesTheSavedGameAndStartsANewOne) {
   EXPECT_EQ(program.Run(), 0);
 }
 
-TEST_F(ProgramTest, ControlNActsAsNew) {
+TEST_F(ProgramTest, ControlNActsAsNewAndEveryNewLeavesOneTimer) {
   ProgramDriver program(m_folder);
+  int32_t ticks = 0;
   program.Focus(true).Key(SDLK_n, KMOD_LCTRL).Check([&] { EXPECT_EQ(program.State(), GAME_NEW); });
-  program.Ticks(1).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
+  program.Key(SDLK_n, KMOD_LCTRL).Key(SDLK_F1).Check([&] { ticks = g_tickCounter; });
+  program.Ticks(1).Check([&] {
+    EXPECT_EQ(program.State(), GAME_RUNNING);
+    EXPECT_EQ(g_tickCounter, ticks + 1) << "three initial updates, one 25 ms timer";
+  });
   EXPECT_EQ(program.Run(), 0);
+}
+
+// Resources without the menu bar: the frame cannot build its soft keys.
+class NoMenuBar : public ProgramResources {
+ public:
+  std::vector<SoftKey> LoadMenuBar(UINT) const override { return {}; }
+};
+
+TEST_F(ProgramTest, WithoutItsMenuBarTheProgramEndsAndTheDevicesAreNotTouched) {
+  const NoMenuBar resources;
+  ProgramDriver program(m_folder, &resources);
+  const HWND hookedBefore = theApp.m_bridge.m_hHookedWnd;
+  program.Check([] { ADD_FAILURE() << "the program ran"; });
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(program.Run(), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to create empty document."), std::string::npos);
+  EXPECT_EQ(theApp.m_bridge.m_hHookedWnd, hookedBefore) << "no window was hooked";
+  EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
 TEST_F(ProgramTest, AboutOpensFromTheMenuAndClosesByEnterAndByEscapeWithTheGamePausedBehind) {
