@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
   std::string error;
-  const int status = AfxWinMain(WinMainOptions{}, error);
+  WinMainOptions options;
+  options.appId = DROPWHEEL_APP_ID;
+  const int status = AfxWinMain(options, error);
   if (!error.empty()) std::cerr << "dropwheel: cannot open a display: " << error << '\n';
   return status;
 }

@@ -35,6 +35,7 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   screenOptions.minWidth = options.minWidth;
   screenOptions.minHeight = options.minHeight;
   screenOptions.iconBmp = resources.LoadIcon(128, 48);
+  screenOptions.appId = options.appId;
   std::unique_ptr<NativeScreen> screen = OpenNativeScreen(screenOptions, error);
   if (screen == nullptr) return 1;
   AttachNativeScreen(std::move(screen));

@@ -9,6 +9,7 @@ struct WinMainOptions {
   int32_t windowHeight = 640;
   int32_t minWidth = 200;
   int32_t minHeight = 240;
+  std::string appId;  // the desktop entry's id, given to the window (see NativeScreenOptions)
 };
 
 // The framework's entry: opens the native window (hidden), keeps to one running copy per

@@ -50,6 +50,9 @@ struct NativeScreenOptions {
   int32_t minHeight = 0;
   // The window's icon as the whole content of a BMP file (32 bits with alpha); empty for none.
   std::span<const uint8_t> iconBmp;
+  // The id of the program's desktop entry, by which a desktop matches the window to its menu entry
+  // and icon: the window's class on X11 and its app id on Wayland. Empty leaves SDL's default.
+  std::string appId;
 };
 
 class NativeScreen {

@@ -14,8 +14,11 @@ class SdlScreenTest : public testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    unsetenv("SDL_VIDEO_X11_WMCLASS");
+    unsetenv("SDL_VIDEO_WAYLAND_WMCLASS");
     NativeScreenOptions options;
     options.title = "Dropwheel";
+    options.appId = "org.example.Game";
     options.width = 480;
     options.height = 640;
     std::string error;
@@ -41,6 +44,14 @@ TEST_F(SdlScreenTest, OpensAtItsFirstSizeWithoutFocus) {
   EXPECT_EQ(m_screen->ClientHeight(), 640);
   EXPECT_STREQ(SDL_GetWindowTitle(m_screen->Window()), "Dropwheel");
   EXPECT_TRUE(SDL_GetWindowFlags(m_screen->Window()) & SDL_WINDOW_RESIZABLE);
+}
+
+// SDL names the window's class (X11) and app id (Wayland) from these as it starts its video.
+TEST_F(SdlScreenTest, GivesTheAppIdToTheWindowsClassOnX11AndWayland) {
+  ASSERT_NE(std::getenv("SDL_VIDEO_X11_WMCLASS"), nullptr);
+  ASSERT_NE(std::getenv("SDL_VIDEO_WAYLAND_WMCLASS"), nullptr);
+  EXPECT_STREQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), "org.example.Game");
+  EXPECT_STREQ(std::getenv("SDL_VIDEO_WAYLAND_WMCLASS"), "org.example.Game");
 }
 
 TEST_F(SdlScreenTest, PresentShowsTheFramesPixelsExactly) {
