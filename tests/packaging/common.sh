@@ -87,3 +87,8 @@ if [ "$(id -u)" -eq 0 ]; then as_player=(setpriv --reuid=nobody --regid=nogroup 
 for setting in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
   if [ -n "${!setting:-}" ]; then as_player+=("$setting=${!setting}"); fi
 done
+
+# What the windowed game runs with, after as_player. A sanitizer build's leak check stays off: SDL's
+# video back ends leave blocks at exit that it cannot tell from the game's own (the game's tests run
+# the same code in-process with the check on).
+game_settings=(LSAN_OPTIONS=detect_leaks=0)

@@ -27,17 +27,15 @@ session_end() {
 }
 
 # Starts what the Exec line of the installed desktop entry names, as the player whose home is
-# given, with the installed binary folder first on the search path, as a menu would. A sanitizer
-# build's leak check stays off: on X11, SDL's back ends leave blocks at exit that it cannot tell
-# from the program's own (the program's tests run the same code with the check on).
+# given, with the installed binary folder first on the search path, as a menu would.
 launch_from_menu() {
   local prefix=$1 home=$2
   local exec
   exec=$(sed -n 's/^Exec=//p' "$prefix/$datadir/applications/$app_id.desktop")
   local command
   read -ra command <<<"$exec"
-  "${as_player[@]}" HOME="$home" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" DISPLAY="$DISPLAY" \
-    PATH="$prefix/$bindir:/usr/bin:/bin" LSAN_OPTIONS=detect_leaks=0 "${command[@]}" &
+  "${as_player[@]}" "${game_settings[@]}" HOME="$home" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" \
+    DISPLAY="$DISPLAY" PATH="$prefix/$bindir:/usr/bin:/bin" "${command[@]}" &
   session_program=$!
 }
 

@@ -23,8 +23,8 @@ program="$prefix/$bindir/dropwheel"
 answer=$("${as_player[@]}" HOME="$player" "$program" --version) || fail "dropwheel --version failed"
 [ "$(head -n 1 <<<"$answer")" = "dropwheel ${version%.*}" ] || fail "dropwheel --version says '$answer'"
 
-"${as_player[@]}" HOME="$player" XDG_DATA_HOME="$player/data" XDG_RUNTIME_DIR="$player/run" SDL_VIDEODRIVER=offscreen \
-  "$program" &
+"${as_player[@]}" "${game_settings[@]}" HOME="$player" XDG_DATA_HOME="$player/data" XDG_RUNTIME_DIR="$player/run" \
+  SDL_VIDEODRIVER=offscreen "$program" &
 pid=$!
 
 saved="$player/data/dropwheel/Dropwheel.dat"
