@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
 #include "devices/nav/wheel_steps.h"
+#include "stick_position.h"
 
 namespace {
 
@@ -74,13 +74,12 @@ TEST(NavWheelWParamTest, CountOneWithTheDirectionInBitEight) {
   EXPECT_EQ(NavWheelWParam(-2), 0x101u);
 }
 
-// Moves a gamepad's right stick to an angle (degrees clockwise from the right) at full travel, one
-// axis event at a time as SDL reports it; the steps made.
+// Moves a gamepad's right stick to an angle at nearly full travel, one axis event at a time as
+// SDL reports it; the steps made.
 int TurnRightStick(NavigationInput& input, SDL_JoystickID gamepad, double degrees) {
-  const double radians = degrees * 3.14159265358979 / 180.0;
-  const auto value = [](double share) { return static_cast<int16_t>(std::lround(share * 32000)); };
-  return input.StepsOf(Axis(gamepad, SDL_CONTROLLER_AXIS_RIGHTX, value(std::cos(radians)))) +
-         input.StepsOf(Axis(gamepad, SDL_CONTROLLER_AXIS_RIGHTY, value(std::sin(radians))));
+  const StickPosition stick = StickAt(degrees, 0.98);
+  return input.StepsOf(Axis(gamepad, SDL_CONTROLLER_AXIS_RIGHTX, stick.x)) +
+         input.StepsOf(Axis(gamepad, SDL_CONTROLLER_AXIS_RIGHTY, stick.y));
 }
 
 int TurnRightStickThrough(NavigationInput& input, SDL_JoystickID gamepad, double from, double to) {

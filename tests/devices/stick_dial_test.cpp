@@ -4,17 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
+#include "stick_position.h"
 
 namespace {
 
-// A stick position: angle in degrees clockwise from the right, as the player sees the gamepad
-// (0 right, 90 down, -90 up), and distance from the centre as a share of full travel.
+// Where the stick goes, as StickAt takes it.
 struct Position {
   double degrees;
   double radius;
@@ -31,9 +29,8 @@ struct DialCase {
 };
 
 int MoveTo(StickDial& dial, Position position) {
-  const double radians = position.degrees * std::numbers::pi / 180.0;
-  const auto axis = [&](double share) { return static_cast<int16_t>(std::lround(share * position.radius * 32767.0)); };
-  return dial.Move(axis(std::cos(radians)), axis(std::sin(radians)));
+  const StickPosition stick = StickAt(position.degrees, position.radius);
+  return dial.Move(stick.x, stick.y);
 }
 
 std::vector<Move> Sweep(double from, double to, double by, double radius, std::initializer_list<int> stepsAt) {
