@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Plays random scripts and hand-made edge cases through dropwheel-sim and through the model of the
+rules, and compares them dump by dump.
+
+    run_model_check.py --sim PATH [--scripts N] [--seed S] [--only SEED]
+
+Stops at the first difference, shrinks that script and prints it with the first differing field.
+Fails too when some rule was never exercised by the whole run.
+"""
+
+import argparse
+import os
+import sys
+from collections import Counter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from cases import CASES  # noqa: E402
+from comparison import Outcome, compare, first_difference, minimise, run_player  # noqa: E402
+from player import new_game, play  # noqa: E402
+from script_gen import generate  # noqa: E402
+
+# Everything the rules can make happen that a run must have seen at least once.
+REQUIRED_EVENTS = (
+    "game started", "game started on a gravity tick", "piece entered", "game over",
+    "row cleared", "chain of 2 or more", "level up", "level up on a tick without points",
+    "score past the top level's mark", "score capped",
+    "hard drop", "hard drop where it stands", "landing by gravity", "landing by a step down",
+    "turn done", "turn blocked", "sideways step done", "sideways step blocked",
+    "request carried to the next piece", "key ignored",
+    "paused by focus loss", "resumed by enter",
+    "new declined", "new confirmed over a game", "new without question",
+    "wheel turned into turns", "wheel turned counter-clockwise", "wheel angle clamped",
+    "wheel handed over with a turn pending",
+    "tilt step left", "tilt step right", "tilt step in landscape", "orientation changed",
+)
+
+SHOWN_LINES = 60
+
+
+def script_text(options, lines):
+    return "# dropwheel-sim %s\n%s" % (options, "\n".join(lines))
+
+
+def report_difference(sim, label, options, lines, difference):
+    print("MISMATCH in %s: %s" % (label, difference))
+    shrunk = minimise(sim, options, lines)
+    path = os.path.abspath("model_mismatch.script")
+    with open(path, "w") as script:
+        script.write(script_text(options, shrunk) + "\n")
+    print("Shrunk script, %d of %d lines, written to %s%s" % (
+        len(shrunk), len(lines), path, "" if len(shrunk) <= SHOWN_LINES else "; its last lines:"))
+    print(script_text(options, shrunk[-SHOWN_LINES:]))
+    print("First difference of the shrunk script: %s" % compare(sim, options, shrunk))
+
+
+def check_random(sim, seeds, events):
+    """Number of scripts that passed; stops at the first that does not."""
+    for passed, seed in enumerate(seeds):
+        options, lines, game, dumps = generate(seed)
+        events.update(game.events)
+        difference = first_difference(run_player(sim, options, lines), Outcome(dumps, 0))
+        if difference:
+            report_difference(sim, "random script of seed %d" % seed, options, lines, difference)
+            return passed
+    return len(seeds)
+
+
+def checked(expect, outcome, run):
+    """What a case's expectations find wrong, also when the output lacks what they look at."""
+    try:
+        return expect(outcome, run)
+    except LookupError as error:
+        return "the player's output lacks %r" % error.args[0]
+
+
+def check_cases(sim, events):
+    """Number of failed cases."""
+    failed = 0
+    for case in CASES:
+        differences = []
+
+        def run(options, lines):
+            game = new_game(options)
+            dumps, status = play(options, lines, game)
+            events.update(game.events)
+            player = run_player(sim, options, lines)
+            differences.append(first_difference(player, Outcome(dumps, status)))
+            return player
+
+        try:
+            options, lines, expect = case()
+        except RuntimeError as error:
+            failed += 1
+            print("CASE %s could not be set up: %s" % (case.__name__, error))
+            continue
+        outcome = run(options, lines)
+        problem = differences[0] or checked(expect, outcome, run)
+        problem = problem or next((d for d in differences if d), None)
+        if problem:
+            failed += 1
+            print("CASE %s: %s" % (case.__name__, problem))
+            if len(lines) > SHOWN_LINES:
+                print("(the last %d of its %d lines)" % (SHOWN_LINES, len(lines)))
+            print(script_text(options, lines[-SHOWN_LINES:]))
+    return failed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sim", required=True, help="path of dropwheel-sim")
+    parser.add_argument("--scripts", type=int, default=300, help="number of random scripts")
+    parser.add_argument("--seed", type=int, default=1, help="seed of the first random script")
+    parser.add_argument("--only", type=int, help="run just the random script of this seed")
+    args = parser.parse_args()
+
+    events = Counter()
+    if args.only is not None:
+        passed = check_random(args.sim, [args.only], events)
+        print("%d passed, %d failed" % (passed, 1 - passed))
+        return 0 if passed else 1
+
+    failed_cases = check_cases(args.sim, events)
+    seeds = range(args.seed * 100000, args.seed * 100000 + args.scripts)
+    passed_scripts = check_random(args.sim, seeds, events)
+    unseen = [name for name in REQUIRED_EVENTS if events[name] == 0]
+
+    print("Rules exercised: " + ", ".join("%s %d" % (name, events[name]) for name in REQUIRED_EVENTS))
+    if unseen:
+        print("NEVER EXERCISED: " + ", ".join(unseen))
+    passed = len(CASES) - failed_cases + passed_scripts
+    failed = failed_cases + (passed_scripts < len(seeds)) + bool(unseen)
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
