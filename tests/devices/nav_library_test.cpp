@@ -10,6 +10,7 @@
 #include "platform/win/window.h"
 #include "recording_window.h"
 #include "sdl_host.h"
+#include "wheel_event.h"
 
 namespace {
 
@@ -31,14 +32,6 @@ class NavLibraryTest : public testing::Test {
     for (WPARAM wParam : wParams) steps.push_back({window ? window : m_window, WM_NAVWHEEL, wParam, 0});
     return steps;
   }
-  static SDL_Event Wheel(int32_t x, int32_t y, uint32_t direction = SDL_MOUSEWHEEL_NORMAL) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEWHEEL;
-    event.wheel.x = x;
-    event.wheel.y = y;
-    event.wheel.direction = direction;
-    return event;
-  }
 
   SdlHost m_host;
   HWND m_window = CreateWindowW(&RecordingWndProc);
@@ -58,12 +51,12 @@ TEST_F(NavLibraryTest, EachWheelNotchPostsOneStep) {
     SDL_Event event;
     std::vector<WPARAM> steps;
   } cases[] = {
-      {Wheel(0, 1), {Clockwise}},
-      {Wheel(0, -1), {CounterClockwise}},
-      {Wheel(0, 2), {Clockwise, Clockwise}},
-      {Wheel(0, -3), {CounterClockwise, CounterClockwise, CounterClockwise}},
-      {Wheel(0, 1, SDL_MOUSEWHEEL_FLIPPED), {CounterClockwise}},
-      {Wheel(1, 0), {}},
+      {WheelEvent(0, 1), {Clockwise}},
+      {WheelEvent(0, -1), {CounterClockwise}},
+      {WheelEvent(0, 2), {Clockwise, Clockwise}},
+      {WheelEvent(0, -3), {CounterClockwise, CounterClockwise, CounterClockwise}},
+      {WheelEvent(0, 1, SDL_MOUSEWHEEL_FLIPPED), {CounterClockwise}},
+      {WheelEvent(1, 0), {}},
   };
   for (const auto& c : cases) {
     SdlHost::Push(c.event);
@@ -117,7 +110,7 @@ TEST_F(NavLibraryTest, NothingIsPostedAfterClose) {
   VirtualGamepad gamepad;
   ASSERT_EQ(m_open(m_window, 1), 1u);
   EXPECT_EQ(m_close(1), 1u);
-  SdlHost::Push(Wheel(0, 1));
+  SdlHost::Push(WheelEvent(0, 1));
   gamepad.Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   gamepad.TurnRightStick(0, 1.0);
   SdlHost::Pump();
@@ -130,7 +123,7 @@ TEST_F(NavLibraryTest, NothingIsPostedAfterClose) {
 TEST_F(NavLibraryTest, UnloadedWithoutCloseItLeavesNoWatchBehind) {
   ASSERT_EQ(m_open(m_window, 1), 1u);
   m_library.Unload();
-  SdlHost::Push(Wheel(0, 1));
+  SdlHost::Push(WheelEvent(0, 1));
   EXPECT_EQ(Delivered(), Steps({}));
 }
 
@@ -138,7 +131,7 @@ TEST_F(NavLibraryTest, OpensOnlyModeOneOnAWindow) {
   EXPECT_EQ(m_open(m_window, 0), 0u);
   EXPECT_EQ(m_open(m_window, 2), 0u);
   EXPECT_EQ(m_open(nullptr, 1), 0u);
-  SdlHost::Push(Wheel(0, 1));
+  SdlHost::Push(WheelEvent(0, 1));
   EXPECT_EQ(Delivered(), Steps({}));
   EXPECT_EQ(m_close(1), 0u);
 }
@@ -146,7 +139,7 @@ TEST_F(NavLibraryTest, OpensOnlyModeOneOnAWindow) {
 TEST_F(NavLibraryTest, OpenedAgainItPostsToTheNewWindow) {
   ASSERT_EQ(m_open(m_window, 1), 1u);
   ASSERT_EQ(m_open(m_otherWindow, 1), 1u);
-  SdlHost::Push(Wheel(0, -1));
+  SdlHost::Push(WheelEvent(0, -1));
   EXPECT_EQ(Delivered(), Steps({CounterClockwise}, m_otherWindow));
   m_close(1);
 }
@@ -160,7 +153,7 @@ TEST_F(NavLibraryTest, SetModeAcceptsFourAndFiveOnTheOpenWindow) {
   EXPECT_EQ(m_setMode(m_window, 6), 0u);
   EXPECT_EQ(m_setMode(m_otherWindow, 4), 0u);
   // The modes change nothing of what is posted.
-  SdlHost::Push(Wheel(0, 1));
+  SdlHost::Push(WheelEvent(0, 1));
   EXPECT_EQ(Delivered(), Steps({Clockwise}));
   m_close(1);
 }

@@ -9,17 +9,9 @@
 #include "case_name.h"
 #include "devices/nav/wheel_steps.h"
 #include "stick_position.h"
+#include "wheel_event.h"
 
 namespace {
-
-SDL_Event Wheel(int32_t x, int32_t y, uint32_t direction = SDL_MOUSEWHEEL_NORMAL) {
-  SDL_Event event{};
-  event.type = SDL_MOUSEWHEEL;
-  event.wheel.x = x;
-  event.wheel.y = y;
-  event.wheel.direction = direction;
-  return event;
-}
 
 SDL_Event Button(uint32_t type, SDL_JoystickID gamepad, SDL_GameControllerButton button) {
   SDL_Event event{};
@@ -55,11 +47,11 @@ TEST_P(SingleEventTest, MakesItsSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Events, SingleEventTest,
     testing::Values(
-        EventCase{"WheelAway", Wheel(0, 1), +1}, EventCase{"WheelTowards", Wheel(0, -1), -1},
-        EventCase{"ThreeNotchesAway", Wheel(0, 3), +3},
-        EventCase{"NaturalScrollingAway", Wheel(0, -1, SDL_MOUSEWHEEL_FLIPPED), +1},
-        EventCase{"NaturalScrollingTowards", Wheel(0, 2, SDL_MOUSEWHEEL_FLIPPED), -2},
-        EventCase{"SidewaysWheel", Wheel(1, 0), 0},
+        EventCase{"WheelAway", WheelEvent(0, 1), +1}, EventCase{"WheelTowards", WheelEvent(0, -1), -1},
+        EventCase{"ThreeNotchesAway", WheelEvent(0, 3), +3},
+        EventCase{"NaturalScrollingAway", WheelEvent(0, -1, SDL_MOUSEWHEEL_FLIPPED), +1},
+        EventCase{"NaturalScrollingTowards", WheelEvent(0, 2, SDL_MOUSEWHEEL_FLIPPED), -2},
+        EventCase{"SidewaysWheel", WheelEvent(1, 0), 0},
         EventCase{"RightShoulder", Button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), +1},
         EventCase{"LeftShoulder", Button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), -1},
         EventCase{"RightShoulderReleased", Button(SDL_CONTROLLERBUTTONUP, 3, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), 0},

@@ -6,6 +6,7 @@
 #include "device/zev.h"
 #include "loaded_library.h"
 #include "sdl_host.h"
+#include "wheel_event.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ TEST(PlainHostTest, TheNavigationLibraryWorksWithoutPostMessageW) {
   const auto close = library.Find<PFN_ZEVNavClose>("ZEVNavClose");
   HWND window = reinterpret_cast<HWND>(uintptr_t{0x1234});
   ASSERT_EQ(open(window, 1), 1u);
-  SDL_Event wheel{};
-  wheel.type = SDL_MOUSEWHEEL;
-  wheel.wheel.y = 1;
-  SdlHost::Push(wheel);
+  SdlHost::Push(WheelEvent(0, 1));
   EXPECT_EQ(close(1), 1u);
 }
 
