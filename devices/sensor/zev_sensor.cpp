@@ -30,7 +30,8 @@ uint32_t ZEVSensorOpen(uint32_t sensor) {
   if (sensor != TiltSensor) return 0;
   if (!g_session) {
     g_session = std::make_unique<SensorSession>();
-    g_handle = ++g_lastHandle != 0 ? g_lastHandle : ++g_lastHandle;
+    if (++g_lastHandle == 0) ++g_lastHandle;  // 0 means not open, even once the count wraps
+    g_handle = g_lastHandle;
   }
   return g_handle;
 }
