@@ -43,6 +43,9 @@ TEST(ScriptLine, CommandsAndTheirArguments) {
   const ScriptCommand close = Parse("\tclose  /tmp/my game.dat \r");
   EXPECT_EQ(close.kind, Kind::Close);
   EXPECT_EQ(close.file, "/tmp/my game.dat");
+  const ScriptCommand frame = Parse("frame out/first frame.bmp ");
+  EXPECT_EQ(frame.kind, Kind::Frame);
+  EXPECT_EQ(frame.file, "out/first frame.bmp");
 }
 
 struct BadLine {
@@ -73,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"focus maybe", "'on' or 'off'"}, BadLine{"new perhaps", "'yes' or 'no'"},
                     BadLine{"size 0 10", "width"}, BadLine{"size 10 9000", "height"},
                     BadLine{"dump now", "takes 0 arguments"}, BadLine{"Tick", "unknown command"},
-                    BadLine{"save", "'save' needs a file name"}, BadLine{"close \t\r", "'close' needs a file name"}));
+                    BadLine{"save", "'save' needs a file name"}, BadLine{"close \t\r", "'close' needs a file name"},
+                    BadLine{"frame", "'frame' needs a file name"}));
 
 }  // namespace

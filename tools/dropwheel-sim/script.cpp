@@ -129,14 +129,16 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
     command.height = static_cast<int32_t>(height);
     return true;
   }
-  if (verb == "save" || verb == "close") {
+  if (verb == "save" || verb == "close" || verb == "frame") {
     const auto afterVerb = static_cast<std::size_t>(verb.data() - line.data()) + verb.size();
     const std::size_t start = line.find_first_not_of(" \t\r", afterVerb);
     const std::size_t end = line.find_last_not_of(" \t\r");
     if (start == std::string_view::npos || start > end) {
       return Fail(error, "'" + std::string(verb) + "' needs a file name");
     }
-    command.kind = verb == "save" ? ScriptCommand::Kind::Save : ScriptCommand::Kind::Close;
+    command.kind = verb == "save"    ? ScriptCommand::Kind::Save
+                   : verb == "close" ? ScriptCommand::Kind::Close
+                                     : ScriptCommand::Kind::Frame;
     command.file = line.substr(start, end + 1 - start);
     return true;
   }

@@ -6,7 +6,7 @@
 
 // One line of a headless-player script.
 struct ScriptCommand {
-  enum class Kind { Skip, Tick, Key, Wheel, Tilt, Focus, New, Size, Dump, Save, Close };
+  enum class Kind { Skip, Tick, Key, Wheel, Tilt, Focus, New, Size, Dump, Save, Close, Frame };
   enum class Key { Left, Right, Down, Up, Enter };
 
   Kind kind = Kind::Skip;
@@ -17,7 +17,7 @@ struct ScriptCommand {
   bool on = true;             // focus on/off; new: the answer to the question
   int32_t width = 0;          // size
   int32_t height = 0;
-  std::string file;           // save, close: the rest of the line, so that names may hold spaces
+  std::string file;           // save, close, frame: the rest of the line, so that names may hold spaces
 };
 
 // The largest client edge the player accepts, in pixels.

@@ -5,9 +5,10 @@
 #include "game/new_game_request.h"
 #include "persist/save_file.h"
 #include "tools/dropwheel-sim/dump.h"
+#include "tools/dropwheel-sim/frame_file.h"
 
 SimSession::SimSession(const SimOptions& options)
-    : m_host(m_state, options.width, options.height),
+    : m_host(m_state, m_game, options.width, options.height),
       m_game(m_host, m_wheel),
       m_clock(options.clock),
       m_devices(options.devices),
@@ -24,7 +25,7 @@ SimStep SimSession::Start(std::ostream& err) {
 // The view's initial update, as at start-up and after every accepted New. Only the first one
 // reads the saved game, if there is one to read; a short or damaged file is simply no game.
 std::error_code SimSession::InitialUpdate() {
-  m_host.ReadClientRect();
+  m_host.InitialSetup();
   m_host.SetBridge(m_devices);
   m_host.RedrawAll();
   m_game.m_random.Seed(m_clock);
@@ -51,6 +52,13 @@ SimStep SimSession::Close(const std::string& file, std::ostream& err) {
     if (Save(file, err) == SimStep::Fail) return SimStep::Fail;
   }
   return SimStep::End;
+}
+
+SimStep SimSession::WriteFrame(const std::string& file, std::ostream& err) {
+  const std::error_code error = WriteFrameFile(file, m_host.Frame().BackBuffer());
+  if (!error) return SimStep::Continue;
+  err << "dropwheel-sim: cannot write frame '" << file << "': " << error.message() << '\n';
+  return SimStep::Fail;
 }
 
 void SimSession::Tick() {
@@ -108,6 +116,9 @@ SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std
     case ScriptCommand::Kind::Close:
       out.flush();
       return Close(command.file, err);
+    case ScriptCommand::Kind::Frame:
+      out.flush();
+      return WriteFrame(command.file, err);
   }
   return SimStep::Continue;
 }

@@ -39,11 +39,13 @@ class SimSession {
   const DropwheelGame& Game() const { return m_game; }
   int32_t State() const { return m_state; }
   const WheelState& Wheel() const { return m_wheel; }
+  const FrameComposer& Frame() const { return m_host.Frame(); }
 
  private:
   std::error_code InitialUpdate();
   SimStep Save(const std::string& file, std::ostream& err);
   SimStep Close(const std::string& file, std::ostream& err);
+  SimStep WriteFrame(const std::string& file, std::ostream& err);
   void Tick();
   void PressKey(ScriptCommand::Key key);
 

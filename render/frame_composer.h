@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "game/piece.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/pen.h"
+#include "render/dib_surface.h"
+#include "render/pens_and_font.h"
+#include "render/screen_layout.h"
+#include "render/tiles.h"
+
+struct ClientSize {
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// Reads the window's client size as it is now.
+using ClientSizeReader = std::function<ClientSize()>;
+
+// The view's drawing: its surfaces, tiles, pens and font, the layout, the background cache, and
+// the routines that compose a frame into the back buffer. The windowed view and the headless
+// player both own one and call it from the tick; a full frame is RedrawAll, DrawBoard,
+// DrawNextPiece and DrawPanel, a background frame RedrawAll alone. Composing allocates nothing.
+class FrameComposer {
+ public:
+  // Creates the eight grey pens, then the font.
+  FrameComposer(ClientSizeReader readClientSize, BitmapLookup findBitmap);
+  // Puts the back buffer's previous font back, then destroys pens, font, tiles and surfaces in
+  // the reverse order of their making.
+  ~FrameComposer();
+  FrameComposer(const FrameComposer&) = delete;
+  FrameComposer& operator=(const FrameComposer&) = delete;
+
+  // The drawing set-up of every initial update: client size and orientation, back buffer with the
+  // font selected, background cache, tiles, and the four pictures loaded and prepared.
+  void InitialSetup();
+
+  // Refreshes the layout, brings the background cache up to date for the game state, and copies
+  // it into the back buffer, wiping the previous frame.
+  void RedrawAll(int32_t state);
+  void DrawBoard();  // every occupied cell of the program's well as its tile
+  void DrawNextPiece(const Piece& piece);
+  void DrawPanel(int32_t level, int32_t score);  // level and score on their bars, and the NEXT frame
+  // A blinking message: transparent, in colour, one line centred at the top of rect.
+  void DrawMessage(const wchar_t* text, COLORREF colour, const RECT& rect);
+
+  // The last composed frame, for presentation.
+  const CDibSurface& BackBuffer() const { return m_backBuffer; }
+  const CDibSurface& Background() const { return m_background; }
+  // The layout as the last composition stored it.
+  ScreenLayout Layout() const;
+
+ private:
+  void UpdateLayout();
+  void UpdateBackground(int32_t state);
+  void DrawBoardFrame(CDibSurface& surface);
+
+  ClientSizeReader m_readClientSize;
+  BitmapLookup m_findBitmap;
+
+  int32_t m_cellSize = PortraitCellSize;
+  CDibSurface m_backBuffer;
+  CDibSurface m_picture;
+  CDibSurface m_picturePortrait;
+  CDibSurface m_background;
+  CDibSurface m_nextFrame;
+  CDibSurface m_nextMask;
+  CDibSurface m_bar;
+  std::array<CDibSurface, TileCount> m_tiles;
+  CFont m_font;
+  CFont* m_pOldFont = nullptr;
+  int32_t m_clientWidth = 0;
+  int32_t m_clientHeight = 0;
+  int32_t m_landscape = 0;
+  int32_t m_boardX = 0;
+  int32_t m_boardY = 0;
+  int32_t m_panelX = 0;
+  int32_t m_panelY = 0;
+  int32_t m_nextX = 0;
+  int32_t m_nextY = 0;
+  std::array<CPen, GreyPenCount> m_greyPens;
+};

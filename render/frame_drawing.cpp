@@ -1,0 +1,79 @@
+// The drawing routines of a composed frame, each a handful of block transfers and texts into the
+// back buffer; nothing here allocates.
+#include <cwchar>
+
+#include "game/board.h"
+#include "game/shapes.h"
+#include "render/frame_composer.h"
+
+namespace {
+
+constexpr COLORREF LevelColour = 0x00FF4040;  // (64, 64, 255)
+constexpr COLORREF ScoreColour = 0x0000FFFF;  // (255, 255, 0)
+constexpr int32_t BarAbove = 2;               // the bar's top row lies this far above its text
+constexpr int32_t ScoreOffset = 50;           // the score's text and bar lie this far below the level's
+constexpr std::size_t TextCapacity = 40;
+
+}  // namespace
+
+void FrameComposer::RedrawAll(int32_t state) {
+  UpdateLayout();
+  UpdateBackground(state);
+  m_backBuffer.m_dc.BitBlt(0, 0, m_clientWidth, m_clientHeight, &m_background.m_dc, 0, 0, SRCCOPY);
+}
+
+void FrameComposer::DrawBoard() {
+  for (int row = 0; row < BoardRows; ++row) {
+    for (int column = 0; column < BoardColumns; ++column) {
+      const int value = g_board.At(column, row);
+      if (value < 1 || value > TileCount) continue;  // empty; nothing else is ever stored
+      m_tiles[static_cast<std::size_t>(value - 1)].StretchTo(&m_backBuffer.m_dc, m_boardX + (column + 1) * m_cellSize,
+                                                             m_boardY + (row + 1) * m_cellSize, m_cellSize, m_cellSize);
+    }
+  }
+}
+
+void FrameComposer::DrawNextPiece(const Piece& piece) {
+  if (piece.shape < 0 || piece.shape >= ShapeCount || piece.rotation < 0 || piece.rotation >= RotationCount ||
+      piece.colour < 0 || piece.colour >= TileCount) {
+    return;  // no such piece is ever made
+  }
+  const CDibSurface& tile = m_tiles[static_cast<std::size_t>(piece.colour)];
+  // The offsets lie within -1..2, so every cell lands inside the box's centre square.
+  for (const CellOffset& cell : ShapeOf(piece).cells) {
+    tile.StretchTo(&m_backBuffer.m_dc, m_nextX + (cell.dx + 2) * NextCellSize, m_nextY + (cell.dy + 2) * NextCellSize,
+                   NextCellSize, NextCellSize);
+  }
+}
+
+void FrameComposer::DrawPanel(int32_t level, int32_t score) {
+  CDC& dc = m_backBuffer.m_dc;
+  RECT text{m_panelX, m_panelY, m_panelX + PanelWidth, m_panelY + PanelHeight};
+  wchar_t levelText[TextCapacity];
+  wchar_t scoreText[TextCapacity];
+  std::swprintf(levelText, TextCapacity, L"Level %02d", level);
+  std::swprintf(scoreText, TextCapacity, L"Score %06d", score);
+
+  // Only the bar's own 30 rows of each 150 x 100 transfer land; the rest of the panel keeps the picture.
+  dc.BitBlt(m_panelX, m_panelY - BarAbove, PanelWidth, PanelHeight, &m_bar.m_dc, 0, 0, SRCCOPY);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(LevelColour);
+  dc.DrawText(levelText, -1, &text, DT_CENTER);
+
+  text.top += ScoreOffset;
+  text.bottom += ScoreOffset;
+  dc.BitBlt(m_panelX, m_panelY + ScoreOffset - BarAbove, PanelWidth, PanelHeight, &m_bar.m_dc, 0, 0, SRCCOPY);
+  dc.SetTextColor(ScoreColour);
+  dc.DrawText(scoreText, -1, &text, DT_CENTER);
+
+  // The mask blackens the box outside its centre square; the frame is then painted over the black.
+  dc.BitBlt(m_nextX, m_nextY, NextBoxSize, NextBoxSize, &m_nextMask.m_dc, 0, 0, SRCAND);
+  dc.BitBlt(m_nextX, m_nextY, NextBoxSize, NextBoxSize, &m_nextFrame.m_dc, 0, 0, SRCPAINT);
+}
+
+void FrameComposer::DrawMessage(const wchar_t* text, COLORREF colour, const RECT& rect) {
+  CDC& dc = m_backBuffer.m_dc;
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(colour);
+  dc.DrawText(text, -1, &rect, DT_CENTER);
+}
