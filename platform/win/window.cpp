@@ -2,8 +2,11 @@
 
 #include <optional>
 
+#include "platform/win/desktop.h"
 #include "platform/win/last_error.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/timers.h"
+#include "platform/win/window_messages.h"
 #include "platform/win/window_table.h"
 
 namespace {
@@ -22,8 +25,16 @@ HWND CreateWindowW(WNDPROC lpfnWndProc) {
   return WindowTable::Instance().Add({lpfnWndProc, MessageQueue::OfCurrentThread()});
 }
 
+// As on the phone: WM_DESTROY reaches the window before its children are destroyed, and
+// WM_NCDESTROY after them, as the window's very last message.
 BOOL DestroyWindow(HWND hWnd) {
-  if (!WindowTable::Instance().Remove(hWnd)) return InvalidWindow();
+  if (!IsWindow(hWnd)) return InvalidWindow();
+  SendMessageW(hWnd, WM_DESTROY, 0, 0);
+  for (HWND child = FindChildWindow(hWnd); child != nullptr; child = FindChildWindow(hWnd)) DestroyWindow(child);
+  KillTimersOf(hWnd);
+  ForgetWindowPlace(hWnd);
+  SendMessageW(hWnd, WM_NCDESTROY, 0, 0);
+  WindowTable::Instance().Remove(hWnd);
   return TRUE;
 }
 

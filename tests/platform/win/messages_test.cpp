@@ -49,6 +49,7 @@ TEST_F(MessagesTest, AMessageForAWindowDestroyedBeforeDispatchIsDropped) {
   const HWND window = CreateWindowW(&RecordingWndProc);
   PostMessageW(window, WM_USER, 1, 2);
   DestroyWindow(window);
+  ReceivedMessages().clear();  // the window's own last messages
   MSG msg;
   ASSERT_TRUE(PeekMessageW(&msg));
   EXPECT_EQ(DispatchMessageW(&msg), 0);

@@ -1,0 +1,22 @@
+#include "platform/fw/accelerators.h"
+
+#include "platform/win/desktop.h"
+#include "platform/win/virtual_keys.h"
+#include "platform/win/window.h"
+
+BOOL CAcceleratorTable::Translate(HWND hWndTarget, const MSG& msg) const {
+  if (msg.message != WM_KEYDOWN) return FALSE;
+  const bool control = GetKeyState(static_cast<int>(VK_CONTROL)) < 0;
+  const bool shift = GetKeyState(static_cast<int>(VK_SHIFT)) < 0;
+  const bool alt = GetKeyState(static_cast<int>(VK_MENU)) < 0;
+  for (const ACCEL& entry : m_entries) {
+    if (!(entry.fVirt & FVIRTKEY) || entry.key != msg.wParam) continue;
+    if (((entry.fVirt & FCONTROL) != 0) != control || ((entry.fVirt & FSHIFT) != 0) != shift ||
+        ((entry.fVirt & FALT) != 0) != alt) {
+      continue;
+    }
+    SendMessageW(hWndTarget, WM_COMMAND, entry.cmd, 0);
+    return TRUE;
+  }
+  return FALSE;
+}

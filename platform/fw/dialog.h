@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/fw/dialog_layout.h"
+#include "platform/fw/resources.h"
+#include "platform/fw/wnd.h"
+
+// A modal dialog made from a dialog template. As on the phone it covers the whole window, with
+// its title at the top (and the title bar's OK button when the template asks for it) and an
+// empty soft-key bar at the bottom. Enter presses the focused button, or sends IDOK when no
+// button has the focus; Escape sends IDCANCEL; Tab and the arrow keys move the focus between
+// the buttons; buttons are pressed by mouse or touch.
+class CDialog : public CWnd {
+ public:
+  explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+
+  // Disables the owner (the main window when no parent was given), runs the dialog until it
+  // ends, enables the owner again and returns the result: IDOK, IDCANCEL or what EndDialog got.
+  // -1 when the template is missing or the window cannot be made.
+  virtual int DoModal();
+  virtual BOOL OnInitDialog();
+  void EndDialog(int nResult);
+
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  const MessageMap* GetMessageMap() const override;
+
+ protected:
+  virtual void OnOK();
+  virtual void OnCancel();
+
+ private:
+  void OnPaint();
+  void OnLButtonDown(UINT nFlags, int x, int y);
+  void OnLButtonUp(UINT nFlags, int x, int y);
+  // The button (an item index, or CaptionOk) at a point of the client area.
+  std::optional<size_t> ButtonAt(int32_t x, int32_t y) const;
+  void MoveFocus(int step);
+  void Press(size_t button);
+  RECT CaptionOkRect() const;
+
+  static constexpr size_t CaptionOk = SIZE_MAX;
+
+  UINT m_nIDTemplate;
+  CWnd* m_pParentWnd;
+  DialogTemplate m_template{};
+  std::vector<RECT> m_itemRects;
+  std::optional<size_t> m_focus;    // the focused button's item index
+  std::optional<size_t> m_pressed;  // the button under a press in progress
+  int32_t m_titleHeight = 0;
+  bool m_ended = false;
+  int m_nModalResult = -1;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the program's entry gives the framework.
+struct WinMainOptions {
+  int32_t windowWidth = 480;  // the first window, soft-key bar included, in the desktop's units
+  int32_t windowHeight = 640;
+  int32_t minWidth = 200;
+  int32_t minHeight = 240;
+};
+
+// The framework's entry: opens the native window (hidden), keeps to one running copy per
+// executable, then runs the application's InitInstance and its message loop. Returns the exit
+// status: the loop's, or 1 when InitInstance failed or no display could be opened (the reason
+// then in error).
+int AfxWinMain(const WinMainOptions& options, std::string& error);

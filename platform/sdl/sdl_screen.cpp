@@ -1,0 +1,157 @@
+#include "platform/sdl/sdl_screen.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sdl/event_translation.h"
+
+namespace {
+
+void SetIcon(SDL_Window* window, std::span<const uint8_t> bmp) {
+  if (bmp.empty()) return;
+  SDL_RWops* stream = SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size()));
+  if (stream == nullptr) return;
+  SDL_Surface* icon = SDL_LoadBMP_RW(stream, 1);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& options, std::string& error) {
+  return SdlScreen::Open(options, error);
+}
+
+std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, std::string& error) {
+  // A puzzle game has no reason to keep the screen saver away.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // A click that brings the window to the front also presses what it lands on, as a tap does.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  const auto isSet = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != '\0'; };
+  if (requested == nullptr && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; only a test asks for those.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no X11 or Wayland display found";
+    return nullptr;
+  }
+  std::unique_ptr<SdlScreen> screen(new SdlScreen);
+  screen->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                      options.width, options.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (screen->m_window != nullptr) screen->m_renderer = SDL_CreateRenderer(screen->m_window, -1, 0);
+  if (screen->m_renderer == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(screen->m_window, options.minWidth, options.minHeight);
+  SetIcon(screen->m_window, options.iconBmp);
+  screen->m_windowId = SDL_GetWindowID(screen->m_window);
+  screen->m_wakeEventType = SDL_RegisterEvents(1);
+  screen->MeasureScaling();
+  return screen;
+}
+
+SdlScreen::~SdlScreen() {
+  if (m_texture != nullptr) SDL_DestroyTexture(m_texture);
+  if (m_renderer != nullptr) SDL_DestroyRenderer(m_renderer);
+  if (m_window != nullptr) SDL_DestroyWindow(m_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlScreen::MeasureScaling() {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int drawableWidth = 0;
+  int drawableHeight = 0;
+  SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+  if (SDL_GetRendererOutputSize(m_renderer, &drawableWidth, &drawableHeight) != 0) {
+    drawableWidth = windowWidth;
+    drawableHeight = windowHeight;
+  }
+  m_scaling = Scaling::For(windowWidth, windowHeight, drawableWidth, drawableHeight);
+}
+
+bool SdlScreen::NextEvent(NativeEvent& event, uint32_t timeoutMs) {
+  SDL_Event sdlEvent;
+  for (;;) {
+    int got = 0;
+    if (timeoutMs == 0) {
+      // SDL ends one round of polling at a marker it queues when it gathers events, even when
+      // events were pushed behind the marker; a second look takes those.
+      got = SDL_PollEvent(&sdlEvent) || SDL_PollEvent(&sdlEvent);
+    } else if (timeoutMs == UINT32_MAX) {
+      got = SDL_WaitEvent(&sdlEvent);
+    } else {
+      const uint32_t start = SDL_GetTicks();
+      got = SDL_WaitEventTimeout(&sdlEvent, static_cast<int>(timeoutMs));
+      // Events that mean nothing to the program use up only their own share of the wait.
+      const uint32_t spent = SDL_GetTicks() - start;
+      timeoutMs = spent >= timeoutMs ? 0 : timeoutMs - spent;
+    }
+    if (!got) return false;
+    if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScaling();
+    if (!TranslateEvent(sdlEvent, m_windowId, m_wakeEventType, m_scaling, event)) continue;
+    if (event.kind == NativeEvent::Kind::FocusGained) m_focused = true;
+    if (event.kind == NativeEvent::Kind::FocusLost) m_focused = false;
+    return true;
+  }
+}
+
+void SdlScreen::Wake() {
+  SDL_Event wake{};
+  wake.type = m_wakeEventType;
+  SDL_PushEvent(&wake);
+}
+
+bool SdlScreen::EnsureTexture(int32_t width, int32_t height) {
+  if (m_texture != nullptr && width == m_textureWidth && height == m_textureHeight) return true;
+  if (m_texture != nullptr) SDL_DestroyTexture(m_texture);
+  m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+  m_textureWidth = m_texture != nullptr ? width : 0;
+  m_textureHeight = m_texture != nullptr ? height : 0;
+  return m_texture != nullptr;
+}
+
+void SdlScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep) {
+  if (width <= 0 || height <= 0 || !EnsureTexture(width, height)) return;
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(m_texture, nullptr, &texels, &pitch) != 0) return;
+  const auto* from = reinterpret_cast<const uint8_t*>(firstRow);
+  auto* to = static_cast<uint8_t*>(texels);
+  for (int32_t y = 0; y < height; ++y) std::memcpy(to + std::ptrdiff_t{y} * pitch, from + y * rowStep, size_t(width) * 2);
+  SDL_UnlockTexture(m_texture);
+  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m_renderer);
+  const SDL_Rect target{0, 0, width * m_scaling.scale, height * m_scaling.scale};
+  SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
+  SDL_RenderPresent(m_renderer);
+}
+
+void SdlScreen::Show() {
+  SDL_ShowWindow(m_window);
+  m_focused = m_focused || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void SdlScreen::ShowMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), m_window);
+}
+
+void SdlScreen::Raise() {
+  SDL_RestoreWindow(m_window);
+  SDL_RaiseWindow(m_window);
+  // Without a window manager, raising alone does not move the keyboard focus. Taking it again
+  // while the window has it would make X report a loss and a gain, which pauses a running game.
+  if (!m_focused) SDL_SetWindowInputFocus(m_window);
+}

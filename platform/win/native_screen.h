@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+// The one native window that every window of the program is shown in, as the window layer sees
+// it: a source of input events, a client area measured in frame pixels, and a place to show a
+// finished frame. The window system behind it (SDL) implements this and nothing else reaches it.
+
+enum NativeModifier : uint32_t {
+  MOD_SHIFT_DOWN = 1,
+  MOD_CONTROL_DOWN = 2,
+  MOD_ALT_DOWN = 4,
+};
+
+struct NativeEvent {
+  enum class Kind {
+    KeyDown,        // key, repeat, modifiers
+    KeyUp,          // key, modifiers
+    MouseDown,      // x, y: the left button or a touch went down
+    MouseUp,        // x, y
+    MouseMove,      // x, y
+    MouseWheel,     // wheel: notches, positive away from the player
+    FocusGained,    // the window has the keyboard focus
+    FocusLost,
+    Resized,        // width, height: the new client size
+    Exposed,        // the window's content was lost and must be shown again
+    CloseRequested, // the player (or the session) asks the program to end
+    Wake,           // Wake() was called
+  };
+  Kind kind = Kind::Wake;
+  uint32_t key = 0;  // a virtual-key code
+  bool repeat = false;
+  uint32_t modifiers = 0;  // NativeModifier bits
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t wheel = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+struct NativeScreenOptions {
+  std::string title;
+  int32_t width = 0;  // the window's first size, in the desktop's units
+  int32_t height = 0;
+  int32_t minWidth = 0;
+  int32_t minHeight = 0;
+  // The window's icon as the whole content of a BMP file (32 bits with alpha); empty for none.
+  std::span<const uint8_t> iconBmp;
+};
+
+class NativeScreen {
+ public:
+  virtual ~NativeScreen() = default;
+
+  // The next event, waiting up to timeoutMs for one (0: only look; UINT32_MAX: for good). False
+  // when none came in time.
+  virtual bool NextEvent(NativeEvent& event, uint32_t timeoutMs) = 0;
+  // Makes a waiting NextEvent return with a Wake event. Any thread may call it.
+  virtual void Wake() = 0;
+
+  // The client area in frame pixels: what the program draws, before any whole-number scaling.
+  virtual int32_t ClientWidth() const = 0;
+  virtual int32_t ClientHeight() const = 0;
+  virtual bool HasInputFocus() const = 0;
+
+  // Shows a whole frame: width x height pixels of RGB 5-6-5, the top row at firstRow and each row
+  // rowStep bytes after the one above it (negative for pictures stored bottom-up).
+  virtual void Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep) = 0;
+  // Shows the window, which opens hidden.
+  virtual void Show() = 0;
+  // Brings the window to the front and asks for the keyboard focus.
+  virtual void Raise() = 0;
+  // A message box over the window, waiting until it is closed; nothing where none can be shown.
+  virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+};
+
+// Opens the native window. Null when that is impossible (no display): error then says why.
+std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& options, std::string& error);

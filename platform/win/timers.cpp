@@ -1,0 +1,82 @@
+#include "platform/win/timers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/win/last_error.h"
+#include "platform/win/message_queue.h"
+#include "platform/win/tick_count.h"
+#include "platform/win/window.h"
+#include "platform/win/window_messages.h"
+
+namespace {
+
+// How many periods late a timer may be before it gives up the ticks it missed.
+constexpr DWORD MostPeriodsCaughtUp = 4;
+
+struct Timer {
+  HWND hWnd;
+  UINT_PTR id;
+  DWORD period;
+  DWORD due;
+};
+
+std::vector<Timer>& Timers() {
+  static std::vector<Timer>& timers = *new std::vector<Timer>;
+  return timers;
+}
+
+// Signed distance on the wrapping millisecond clock.
+int32_t Later(DWORD a, DWORD b) { return static_cast<int32_t>(a - b); }
+
+}  // namespace
+
+
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, void* /*lpTimerFunc*/) {
+  if (!IsWindow(hWnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  const DWORD period = std::max<DWORD>(uElapse, 1);
+  const DWORD due = GetTickCount() + period;
+  auto& timers = Timers();
+  const auto found =
+      std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hWnd == hWnd && t.id == nIDEvent; });
+  if (found != timers.end()) {
+    *found = {hWnd, nIDEvent, period, due};
+  } else {
+    timers.push_back({hWnd, nIDEvent, period, due});
+  }
+  return nIDEvent == 0 ? 1 : nIDEvent;
+}
+
+BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
+  return std::erase_if(Timers(), [&](const Timer& t) { return t.hWnd == hWnd && t.id == uIDEvent; }) > 0 ? TRUE
+                                                                                                          : FALSE;
+}
+
+void KillTimersOf(HWND hWnd) {
+  std::erase_if(Timers(), [&](const Timer& t) { return t.hWnd == hWnd; });
+}
+
+bool TakeDueTimer(DWORD now, MSG* msg) {
+  auto& timers = Timers();
+  Timer* first = nullptr;
+  for (Timer& timer : timers) {
+    if (Later(now, timer.due) >= 0 && (first == nullptr || Later(first->due, timer.due) > 0)) first = &timer;
+  }
+  if (first == nullptr) return false;
+  *msg = {first->hWnd, WM_TIMER, first->id, 0};
+  first->due += first->period;
+  if (Later(now, first->due) >= static_cast<int32_t>(first->period * MostPeriodsCaughtUp)) first->due = now + first->period;
+  return true;
+}
+
+DWORD TimeToNextTimer(DWORD now) {
+  DWORD shortest = INFINITE;
+  for (const Timer& timer : Timers()) {
+    const int32_t wait = Later(timer.due, now);
+    shortest = std::min<DWORD>(shortest, wait <= 0 ? 0 : static_cast<DWORD>(wait));
+  }
+  return shortest;
+}

@@ -1,0 +1,118 @@
+#include "res/resource_tables.h"
+
+#include <array>
+
+namespace {
+
+struct StringEntry {
+  uint16_t id;
+  std::wstring_view text;
+};
+
+constexpr std::array Strings{
+    StringEntry{IDS_SOCKETS_INIT_FAILED, L"Windows socket initialization failed"},
+    StringEntry{IDR_MAINFRAME, L"Dropwheel\n\nDropwheel\n\n\nDropwheel.Document\nDropwheel.Document"},
+    StringEntry{IDS_NEW, L"New"},
+    StringEntry{IDS_MENU, L"Menu"},
+    StringEntry{IDS_APP_TITLE, L"Dropwheel"},
+};
+
+// Virtual-key codes as the accelerator table stores them.
+constexpr uint16_t KeyReturn = 0x0D;
+constexpr uint16_t KeyLeft = 0x25;
+constexpr uint16_t KeyUp = 0x26;
+constexpr uint16_t KeyRight = 0x27;
+constexpr uint16_t KeyDown = 0x28;
+
+constexpr uint8_t Plain = AcceleratorResource::VirtKey | AcceleratorResource::NoInvert;
+constexpr uint8_t Ctrl = Plain | AcceleratorResource::Control;
+
+constexpr std::array MainAccelerators{
+    AcceleratorResource{Plain, KeyLeft, 0x8006},   AcceleratorResource{Plain, KeyReturn, 0x8008},
+    AcceleratorResource{Plain, KeyRight, 0x8007},  AcceleratorResource{Plain, KeyDown, 0x8003},
+    AcceleratorResource{Ctrl, 'C', 0xE122},        AcceleratorResource{Ctrl, 'X', 0xE123},
+    AcceleratorResource{Ctrl, 'V', 0xE125},        AcceleratorResource{Ctrl, 'Z', 0xE12B},
+    AcceleratorResource{Ctrl, 'N', 0xE100},        AcceleratorResource{Plain, KeyUp, 0x800A},
+};
+
+constexpr std::array MainMenuItems{
+    MenuItemResource{L"About Dropwheel...", 0xE140},
+    MenuItemResource{L"Exit", 0xE141},
+};
+constexpr std::array MainMenu{PopupMenuResource{L"Menu", MainMenuItems}};
+
+constexpr std::array MainMenuBarButtons{
+    MenuBarButtonResource{I_IMAGENONE, 0xE100, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, IDS_NEW, 0, NOSUBMENU},
+    MenuBarButtonResource{I_IMAGENONE, 402, TBSTATE_ENABLED, TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, IDS_MENU, 0, 0},
+};
+constexpr MenuBarResource MainMenuBar{IDR_MAINFRAME, MainMenuBarButtons};
+
+constexpr std::array ConfirmNewControls{
+    DialogControlResource{DialogControlKind::Static, -1, 13, 15, 112, 8, L"Are you sure to start a new game?", 0,
+                          false},
+    DialogControlResource{DialogControlKind::DefPushButton, 1, 14, 28, 50, 14, L"YES", 0, false},
+    DialogControlResource{DialogControlKind::DefPushButton, 2, 69, 28, 50, 14, L"NO", 0, true},
+};
+constexpr DialogResource ConfirmNew{50, 50, 137, 49, L"New Game", L"MS Shell Dlg", 8, false, ConfirmNewControls};
+
+constexpr std::wstring_view AboutName = L"Dropwheel Version 0.3";
+constexpr std::wstring_view AboutCredit = L"\u00A9 Dropwheel team";
+
+constexpr std::array AboutControls{
+    DialogControlResource{DialogControlKind::Icon, 201, 12, 12, 20, 20, L"", IDR_MAINFRAME, false},
+    DialogControlResource{DialogControlKind::NoPrefixStatic, 202, 12, 36, 137, 8, AboutName, 0, false},
+    DialogControlResource{DialogControlKind::Static, 203, 12, 48, 66, 8, AboutCredit, 0, false},
+};
+constexpr DialogResource About{0, 0, 156, 129, L"About Dropwheel", L"MS Sans Serif", 8, true, AboutControls};
+
+constexpr std::array AboutWideControls{
+    DialogControlResource{DialogControlKind::Icon, 201, 12, 12, 20, 20, L"", IDR_MAINFRAME, false},
+    DialogControlResource{DialogControlKind::NoPrefixStatic, 202, 48, 14, 137, 8, AboutName, 0, false},
+    DialogControlResource{DialogControlKind::Static, 203, 48, 24, 66, 8, AboutCredit, 0, false},
+};
+constexpr DialogResource AboutWide{0, 0, 210, 129, L"About Dropwheel", L"MS Sans Serif", 8, true, AboutWideControls};
+
+constexpr VersionResource Version{
+    {1, 0, 0, 1},
+    {1, 0, 0, 1},
+    L"The Dropwheel team",
+    L"Dropwheel",
+    L"dropwheel",
+    L"Copyright \u00A9 2026 the Dropwheel team",
+    L"dropwheel",
+    L"Dropwheel",
+    0x0409,
+    0x04E4,
+};
+
+}  // namespace
+
+std::wstring_view FindStringResource(uint16_t id) {
+  for (const StringEntry& entry : Strings) {
+    if (entry.id == id) return entry.text;
+  }
+  return {};
+}
+
+std::span<const AcceleratorResource> FindAcceleratorResource(uint16_t id) {
+  if (id == IDR_MAINFRAME) return MainAccelerators;
+  return {};
+}
+
+std::span<const PopupMenuResource> FindMenuResource(uint16_t id) {
+  if (id == IDR_MAINFRAME) return MainMenu;
+  return {};
+}
+
+const MenuBarResource* FindMenuBarResource(uint16_t id) { return id == IDR_MAINFRAME ? &MainMenuBar : nullptr; }
+
+const DialogResource* FindDialogResource(uint16_t id) {
+  switch (id) {
+    case IDD_CONFIRM_NEW: return &ConfirmNew;
+    case IDD_ABOUTBOX: return &About;
+    case IDD_ABOUTBOX_WIDE: return &AboutWide;
+    default: return nullptr;
+  }
+}
+
+const VersionResource& FindVersionResource() { return Version; }

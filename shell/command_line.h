@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the command line asks of the program: the game takes no arguments of its own.
+struct ProgramCommandLine {
+  enum class Action { Run, Help, Version, Error };
+  Action action = Action::Run;
+  std::string error;  // for Error: the one line that says what was wrong
+};
+
+ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const ProgramUsage;
+// "dropwheel 0.3" and the copyright line, from the version resource.
+std::string ProgramVersionText();

@@ -1,0 +1,46 @@
+#include "shell/dropwheel_app.h"
+
+#include <array>
+
+#include "res/resource_tables.h"
+#include "shell/about_dlg.h"
+#include "shell/dropwheel_doc.h"
+#include "shell/dropwheel_view.h"
+#include "shell/main_frame.h"
+
+CDropwheelApp theApp;
+
+void OnNavWheel(int32_t direction, uint32_t count, uint32_t elapsedMs) {
+  NavWheelCallback(theApp, direction, count, elapsedMs);
+}
+
+CDropwheelApp::CDropwheelApp() : CWinApp(nullptr) {}
+
+CDropwheelApp::~CDropwheelApp() = default;
+
+const MessageMap* CDropwheelApp::GetMessageMap() const {
+  static constexpr std::array entries{
+      OnCommand<&CDropwheelApp::OnAppAbout>(ID_APP_ABOUT),
+      OnCommand<&CWinApp::OnFileNew>(ID_FILE_NEW),
+      OnCommand<&CWinApp::OnFileOpen>(ID_FILE_OPEN),
+  };
+  static const MessageMap map{CWinApp::GetMessageMap(), entries};
+  return &map;
+}
+
+BOOL CDropwheelApp::InitInstance() {
+  AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"),
+                                                      RuntimeClassOf<CMainFrame>("CMainFrame"),
+                                                      RuntimeClassOf<CDropwheelView>("CDropwheelView")));
+  CCommandLineInfo cmdInfo;
+  ParseCommandLine(cmdInfo);
+  if (!ProcessShellCommand(cmdInfo)) return FALSE;
+  m_pMainWnd->ShowWindow(SW_SHOW);
+  m_pMainWnd->UpdateWindow();
+  return TRUE;
+}
+
+void CDropwheelApp::OnAppAbout() {
+  CAboutDlg aboutDlg;
+  aboutDlg.DoModal();
+}

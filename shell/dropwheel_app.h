@@ -1,0 +1,27 @@
+#pragma once
+
+#include "device/bridge.h"
+#include "game/wheel.h"
+#include "platform/fw/win_app.h"
+
+// The application: one for the whole process. It owns the device bridge and the wheel's
+// accumulated turn, starts the single-document template and answers About.
+class CDropwheelApp : public CWinApp, public WheelState {
+ public:
+  CDropwheelApp();
+  // The bridge goes first (sensor closed, hook removed, libraries freed), then the framework's part.
+  ~CDropwheelApp() override;
+
+  BOOL InitInstance() override;
+  const MessageMap* GetMessageMap() const override;
+
+  CDeviceBridge m_bridge;
+
+ private:
+  void OnAppAbout();
+};
+
+extern CDropwheelApp theApp;
+
+// The wheel callback the main frame gives the bridge: one wheel step into theApp's turn.
+void OnNavWheel(int32_t direction, uint32_t count, uint32_t elapsedMs);

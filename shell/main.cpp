@@ -1,0 +1,32 @@
+// dropwheel: the game in a window. Exit status: 0 done (or another copy was raised), 1 no
+// display, 2 bad arguments.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/fw/win_main.h"
+#include "shell/command_line.h"
+#include "shell/program_resources.h"
+
+int main(int argc, char** argv) {
+  const ProgramCommandLine commandLine = ParseProgramCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (commandLine.action) {
+    case ProgramCommandLine::Action::Help:
+      std::cout << ProgramUsage;
+      return 0;
+    case ProgramCommandLine::Action::Version:
+      std::cout << ProgramVersionText();
+      return 0;
+    case ProgramCommandLine::Action::Error:
+      std::cerr << "dropwheel: " << commandLine.error << '\n';
+      return 2;
+    case ProgramCommandLine::Action::Run:
+      break;
+  }
+  static const ProgramResources resources;
+  AfxSetResourceSource(&resources);
+  std::string error;
+  const int status = AfxWinMain(WinMainOptions{}, error);
+  if (!error.empty()) std::cerr << "dropwheel: cannot open a display: " << error << '\n';
+  return status;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/fw/command_bar.h"
+#include "platform/fw/frame_wnd.h"
+
+// The main window: the view, the soft-key bar below it, and the devices switched on once both
+// exist.
+class CMainFrame : public CFrameWnd {
+ public:
+  const CRuntimeClass* GetRuntimeClass() const override;
+  const MessageMap* GetMessageMap() const override;
+  BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
+
+ protected:
+  // The view, then the soft-key bar, then the tilt sensor and the wheel hook on this window.
+  int OnCreate(CREATESTRUCTW* lpCreateStruct);
+
+ private:
+  CCommandBar m_wndCommandBar;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/fw/resources.h"
+
+// The framework's view of the program's resource tables and artwork (res/).
+class ProgramResources : public ResourceSource {
+ public:
+  std::wstring LoadString(UINT id) const override;
+  std::vector<ACCEL> LoadAccelerators(UINT id) const override;
+  std::vector<SoftKey> LoadMenuBar(UINT id) const override;
+  std::optional<DialogTemplate> LoadDialog(UINT id) const override;
+  std::span<const uint8_t> LoadIcon(UINT id, int size) const override;
+};

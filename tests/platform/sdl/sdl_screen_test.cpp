@@ -1,0 +1,95 @@
+#include "platform/sdl/sdl_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The screen headless: SDL's dummy video driver and its software renderer.
+class SdlScreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    NativeScreenOptions options;
+    options.title = "Dropwheel";
+    options.width = 480;
+    options.height = 640;
+    std::string error;
+    m_screen = SdlScreen::Open(options, error);
+    ASSERT_NE(m_screen, nullptr) << error;
+    m_screen->Show();
+  }
+
+  // The pixel at (x, y) as the renderer shows it, narrowed back to 5-6-5.
+  uint16_t ShownPixel(int x, int y) {
+    uint32_t rgb = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(m_screen->Renderer(), &one, SDL_PIXELFORMAT_RGB888, &rgb, 4), 0);
+    const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+  }
+
+  std::unique_ptr<SdlScreen> m_screen;
+};
+
+TEST_F(SdlScreenTest, OpensAtItsFirstSizeWithoutFocus) {
+  EXPECT_EQ(m_screen->ClientWidth(), 480);
+  EXPECT_EQ(m_screen->ClientHeight(), 640);
+  EXPECT_STREQ(SDL_GetWindowTitle(m_screen->Window()), "Dropwheel");
+  EXPECT_TRUE(SDL_GetWindowFlags(m_screen->Window()) & SDL_WINDOW_RESIZABLE);
+}
+
+TEST_F(SdlScreenTest, PresentShowsTheFramesPixelsExactly) {
+  constexpr uint16_t Green = 0x07E0, Magenta = 0xF81F, Grey = 0x8410;
+  std::vector<uint16_t> frame(480 * 640);
+  for (int y = 0; y < 640; ++y) {
+    for (int x = 0; x < 480; ++x) frame[static_cast<size_t>(y * 480 + x)] = x < 240 ? Green : (y < 320 ? Magenta : Grey);
+  }
+  m_screen->Present(frame.data(), 480, 640, 480 * 2);
+  EXPECT_EQ(ShownPixel(479, 639), Grey);
+  // Stored bottom-up: the last row first, stepping backwards.
+  m_screen->Present(frame.data() + 639 * 480, 480, 640, -480 * 2);
+  EXPECT_EQ(ShownPixel(0, 0), Green);
+  EXPECT_EQ(ShownPixel(239, 639), Green);
+  EXPECT_EQ(ShownPixel(240, 0), Grey);
+  EXPECT_EQ(ShownPixel(479, 639), Magenta);
+}
+
+TEST_F(SdlScreenTest, FocusFollowsTheWindowsFocusEvents) {
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.windowID = SDL_GetWindowID(m_screen->Window());
+  NativeEvent event;
+  while (m_screen->NextEvent(event, 0)) {  // what the dummy driver reported of its own
+  }
+  for (const auto& [what, focused] : {std::pair{SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_FOCUS_LOST, false}}) {
+    focus.window.event = static_cast<uint8_t>(what);
+    ASSERT_EQ(SDL_PushEvent(&focus), 1);
+    ASSERT_TRUE(m_screen->NextEvent(event, 0));
+    EXPECT_EQ(m_screen->HasInputFocus(), focused);
+  }
+}
+
+TEST_F(SdlScreenTest, WakeFromAnotherThreadEndsAWait) {
+  NativeEvent event;
+  while (m_screen->NextEvent(event, 0)) {
+  }
+  std::thread waker([this] { m_screen->Wake(); });
+  const bool got = m_screen->NextEvent(event, UINT32_MAX);
+  waker.join();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(event.kind, NativeEvent::Kind::Wake);
+}
+
+TEST_F(SdlScreenTest, AWaitWithNothingToTakeEndsEmpty) {
+  NativeEvent event;
+  while (m_screen->NextEvent(event, 0)) {
+  }
+  EXPECT_FALSE(m_screen->NextEvent(event, 1));
+}
+
+}  // namespace

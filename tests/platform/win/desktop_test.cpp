@@ -1,0 +1,257 @@
+// The window layer's desktop: timers, the loop, painting, focus and foreground, and the native
+// window's input turned into messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "platform/win/desktop.h"
+#include "platform/win/message_loop.h"
+#include "platform/win/messages.h"
+#include "platform/win/test_seams.h"
+#include "platform/win/timers.h"
+#include "platform/win/virtual_keys.h"
+#include "platform/win/window.h"
+#include "recording_window.h"
+
+namespace {
+
+DWORD g_now = 0;
+DWORD Now() { return g_now; }
+
+// A native window that the test feeds with events.
+class FakeScreen : public NativeScreen {
+ public:
+  bool NextEvent(NativeEvent& event, uint32_t) override {
+    if (events.empty()) return false;
+    event = events.front();
+    events.pop_front();
+    return true;
+  }
+  void Wake() override {}
+  int32_t ClientWidth() const override { return width; }
+  int32_t ClientHeight() const override { return height; }
+  bool HasInputFocus() const override { return focused; }
+  void Present(const uint16_t*, int32_t, int32_t, std::ptrdiff_t) override {}
+  void Show() override {}
+  void Raise() override { ++raised; }
+  void ShowMessage(const std::string&, const std::string&) override {}
+
+  std::deque<NativeEvent> events;
+  int32_t width = 480;
+  int32_t height = 640;
+  bool focused = true;
+  int raised = 0;
+};
+
+class DesktopTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    g_now = 1000;
+    SetTickCountSource(&Now);
+    auto screen = std::make_unique<FakeScreen>();
+    m_screen = screen.get();
+    AttachNativeScreen(std::move(screen));
+    TakeAll();
+    ReceivedMessages().clear();
+  }
+  void TearDown() override {
+    for (HWND window : m_windows) DestroyWindow(window);
+    TakeAll();
+    DetachNativeScreen();
+    SetIdleWaitForTesting({});
+    SetTickCountSource(nullptr);
+  }
+
+  HWND Window(HWND parent = nullptr, int32_t x = 0, int32_t y = 0, int32_t width = CW_USEDEFAULT, int32_t height = 0) {
+    const HWND window = CreateWindowExW(&RecordingWndProc, parent, x, y, width, height, nullptr);
+    if (parent == nullptr) m_windows.push_back(window);
+    return window;
+  }
+
+  // Everything the loop would hand out now, without dispatching it.
+  std::vector<MSG> TakeAll() {
+    std::vector<MSG> taken;
+    MSG msg;
+    while (PeekAnyMessage(&msg)) {
+      if (msg.message == WM_PAINT) {  // painting validates, as the framework's handler does
+        PAINTSTRUCT paint;
+        BeginPaint(msg.hwnd, &paint);
+      }
+      taken.push_back(msg);
+    }
+    return taken;
+  }
+
+  static std::vector<MSG> Only(const std::vector<MSG>& messages, UINT message) {
+    std::vector<MSG> found;
+    std::copy_if(messages.begin(), messages.end(), std::back_inserter(found),
+                 [message](const MSG& m) { return m.message == message; });
+    return found;
+  }
+
+  FakeScreen* m_screen = nullptr;
+  std::vector<HWND> m_windows;
+};
+
+TEST_F(DesktopTest, ATimerTicksOnItsPeriodAndSettingItAgainReplacesIt) {
+  const HWND window = Window();
+  ASSERT_EQ(SetTimer(window, 1, 25, nullptr), 1u);
+  g_now += 10;
+  ASSERT_EQ(SetTimer(window, 1, 25, nullptr), 1u);  // starts its period anew: due at +35
+  g_now += 24;
+  EXPECT_TRUE(Only(TakeAll(), WM_TIMER).empty());
+  g_now += 1;
+  const std::vector<MSG> ticks = Only(TakeAll(), WM_TIMER);
+  ASSERT_EQ(ticks.size(), 1u) << "one timer, not two";
+  EXPECT_EQ(ticks[0].hwnd, window);
+  EXPECT_EQ(ticks[0].wParam, 1u);
+}
+
+TEST_F(DesktopTest, ATimerTakenLateKeepsItsAverageRate) {
+  const HWND window = Window();
+  SetTimer(window, 1, 25, nullptr);
+  int ticks = 0;
+  // The loop gets round to the timer 7 ms late every time, and twice 60 ms late.
+  for (DWORD due = 1025; due <= 1000 + 25 * 400; due += 25) {
+    g_now = due + (due % 1000 == 500 ? 60 : 7);
+    ticks += static_cast<int>(Only(TakeAll(), WM_TIMER).size());
+  }
+  g_now = 1000 + 25 * 400 + 7;
+  ticks += static_cast<int>(Only(TakeAll(), WM_TIMER).size());
+  EXPECT_EQ(ticks, 400) << "40 ticks a second, without drift";
+}
+
+TEST_F(DesktopTest, ALoopFarBehindSkipsTheTicksItMissedInsteadOfBursting) {
+  const HWND window = Window();
+  SetTimer(window, 1, 25, nullptr);
+  g_now += 2000;  // 80 periods, as after a suspended machine
+  EXPECT_EQ(Only(TakeAll(), WM_TIMER).size(), 1u);
+  g_now += 25;
+  EXPECT_EQ(Only(TakeAll(), WM_TIMER).size(), 1u);
+}
+
+TEST_F(DesktopTest, TheLoopSleepsUntilTheNextTimerAndEndsTimersWithTheirWindow) {
+  std::vector<DWORD> sleeps;
+  SetIdleWaitForTesting([&](DWORD timeout) {
+    sleeps.push_back(timeout);
+    g_now += timeout == INFINITE ? 0 : timeout;
+    if (timeout == INFINITE) PostQuitMessage(0);
+  });
+  const HWND window = Window();
+  TakeAll();
+  SetTimer(window, 1, 25, nullptr);
+  MSG msg;
+  ASSERT_TRUE(GetMessageW(&msg));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+  DestroyWindow(window);
+  m_windows.clear();
+  EXPECT_FALSE(GetMessageW(&msg)) << "no timer left: the loop sleeps for good";
+  EXPECT_EQ(sleeps, (std::vector<DWORD>{25, INFINITE}));
+}
+
+TEST_F(DesktopTest, InvalidatingAWindowRepaintsItAndEverythingDrawnAfterItInOrder) {
+  const HWND frame = Window();
+  const HWND view = Window(frame, 0, 0, 480, 588);
+  const HWND bar = Window(frame, 0, 588, 480, 52);
+  ShowWindow(frame, SW_SHOW);
+  const HWND dialog = Window();
+  ShowWindow(dialog, SW_SHOW);
+  TakeAll();
+
+  InvalidateRect(view, nullptr, TRUE);
+  std::vector<HWND> painted;
+  for (const MSG& m : Only(TakeAll(), WM_PAINT)) painted.push_back(m.hwnd);
+  EXPECT_EQ(painted, (std::vector<HWND>{view, bar, dialog}));
+
+  InvalidateRect(bar, nullptr, FALSE);
+  MSG msg;
+  ASSERT_TRUE(PeekAnyMessage(&msg));
+  PAINTSTRUCT paint;
+  ASSERT_TRUE(BeginPaint(bar, &paint));
+  EXPECT_FALSE(paint.fErase);
+  EXPECT_EQ(paint.originY, 588) << "the bar's client area on the screen";
+}
+
+TEST_F(DesktopTest, TheForegroundIsTheActiveWindowOnlyWhileTheNativeWindowHasTheFocus) {
+  const HWND frame = Window();
+  const HWND view = Window(frame, 0, 0, 480, 588);
+  SetActiveWindow(view);
+  EXPECT_EQ(GetActiveWindow(), frame) << "a child activates its top-level window";
+  EXPECT_EQ(GetForegroundWindow(), frame);
+  m_screen->focused = false;
+  EXPECT_EQ(GetForegroundWindow(), nullptr);
+  m_screen->focused = true;
+  const HWND dialog = Window();
+  SetActiveWindow(dialog);
+  EXPECT_NE(GetForegroundWindow(), frame) << "a dialog of ours is up";
+  EXPECT_TRUE(SetForegroundWindow(frame));
+  EXPECT_EQ(GetForegroundWindow(), frame);
+  EXPECT_EQ(m_screen->raised, 1);
+}
+
+TEST_F(DesktopTest, KeysGoToTheFocusWithRepeatsMarkedAndModifiersKept) {
+  const HWND frame = Window();
+  const HWND view = Window(frame, 0, 0, 480, 588);
+  SetFocus(view);
+  TakeAll();
+  m_screen->events = {{NativeEvent::Kind::KeyDown, VK_LEFT, false, 0},
+                      {NativeEvent::Kind::KeyDown, VK_LEFT, true, 0},
+                      {NativeEvent::Kind::KeyDown, 'N', false, MOD_CONTROL_DOWN}};
+  const std::vector<MSG> keys = Only(TakeAll(), WM_KEYDOWN);
+  ASSERT_EQ(keys.size(), 3u);
+  for (const MSG& key : keys) EXPECT_EQ(key.hwnd, view);
+  EXPECT_EQ(keys[0].lParam & KEY_WAS_DOWN, 0);
+  EXPECT_NE(keys[1].lParam & KEY_WAS_DOWN, 0);
+  EXPECT_LT(GetKeyState(static_cast<int>(VK_CONTROL)), 0);
+  EXPECT_EQ(GetKeyState(static_cast<int>(VK_SHIFT)), 0);
+}
+
+TEST_F(DesktopTest, APressGoesToTheTopmostEnabledWindowUnderItInClientCoordinates) {
+  const HWND frame = Window();
+  Window(frame, 0, 0, 480, 588);
+  const HWND bar = Window(frame, 0, 588, 480, 52);
+  ShowWindow(frame, SW_SHOW);
+  TakeAll();
+  m_screen->events = {{NativeEvent::Kind::MouseDown, 0, false, 0, 400, 600}};
+  std::vector<MSG> presses = Only(TakeAll(), WM_LBUTTONDOWN);
+  ASSERT_EQ(presses.size(), 1u);
+  EXPECT_EQ(presses[0].hwnd, bar);
+  EXPECT_EQ(GET_X_LPARAM(presses[0].lParam), 400);
+  EXPECT_EQ(GET_Y_LPARAM(presses[0].lParam), 12);
+
+  const HWND dialog = Window();
+  ShowWindow(dialog, SW_SHOW);
+  EnableWindow(frame, FALSE);
+  m_screen->events = {{NativeEvent::Kind::MouseDown, 0, false, 0, 400, 600}};
+  presses = Only(TakeAll(), WM_LBUTTONDOWN);
+  ASSERT_EQ(presses.size(), 1u);
+  EXPECT_EQ(presses[0].hwnd, dialog) << "the dialog covers the bar";
+}
+
+TEST_F(DesktopTest, AResizeFitsTheTopLevelWindowsAndACloseRequestAsksTheTopmostFirst) {
+  const HWND frame = Window();
+  ShowWindow(frame, SW_SHOW);
+  const HWND dialog = Window();
+  ShowWindow(dialog, SW_SHOW);
+  TakeAll();
+  ReceivedMessages().clear();
+  m_screen->width = 640;
+  m_screen->height = 480;
+  m_screen->events = {{NativeEvent::Kind::Resized}, {NativeEvent::Kind::CloseRequested}};
+  const std::vector<MSG> closes = Only(TakeAll(), WM_CLOSE);
+  ASSERT_EQ(closes.size(), 2u);
+  EXPECT_EQ(closes[0].hwnd, dialog);
+  EXPECT_EQ(closes[1].hwnd, frame);
+  WINRECT client;
+  ASSERT_TRUE(GetClientRect(frame, &client));
+  EXPECT_EQ(client.right, 640);
+  EXPECT_EQ(client.bottom, 480);
+  const auto& sent = ReceivedMessages();
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const ReceivedMessage& m) {
+    return m.hwnd == frame && m.message == WM_SIZE && m.lParam == MAKELPARAM(640, 480);
+  }));
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+
+#include "game/board.h"
+#include "game/game_state.h"
+#include "persist/save_file.h"
+#include "platform/fw/frame_wnd.h"
+#include "platform/fw/single_instance.h"
+#include "platform/fw/win_app.h"
+#include "platform/win/window.h"
+#include "program_driver.h"
+#include "shell/dropwheel_app.h"
+
+namespace {
+
+// Colours as the screen shows them, in 5-6-5.
+constexpr uint16_t FrameGrey = 0xE71C;  // (224, 224, 224): the middle of the well's bevel
+constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
+constexpr uint16_t Yellow = 0xFFE0;     // the idle invitation
+
+// Window places: 480 x 640 in all, the view above a 52-pixel soft-key bar.
+constexpr int NewKeyX = 120, MenuKeyX = 360, KeysY = 614;
+constexpr int WellBevelX = 22, WellBevelY = 300;
+
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dropwheel-program-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_folder = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+  std::uintmax_t SaveFileSize() const {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(m_folder / "Dropwheel.dat", error);
+    return error ? UINTMAX_MAX : size;
+  }
+
+  // Yellow pixels in the band where the blinking messages stand.
+  static int MessagePixels(const ProgramDriver& program) {
+    int count = 0;
+    for (int y = 588 / 2 - 40; y < 588 / 2 - 10; y += 2) {
+      for (int x = 40; x < 440; x += 2) count += program.ShownPixel(x, y) == Yellow;
+    }
+    return count;
+  }
+
+  // Starts a game: focus, the "New" soft key, one tick.
+  static ProgramDriver& StartGame(ProgramDriver& program) {
+    return program.Focus(true).Key(SDLK_F1).Ticks(1).Check(
+        [&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
+  }
+
+  std::filesystem::path m_folder;
+};
+
+TEST_F(ProgramTest, AFirstStartIsIdleWithTheInvitationBlinkingAboveTheSoftKeys) {
+  ProgramDriver program(m_folder);
+  int lit = -1;
+  int dark = -1;
+  program.Focus(true).Ticks(1).Check([&] {
+    EXPECT_EQ(program.State(), GAME_IDLE);
+    EXPECT_EQ(program.ShownPixel(5, 600), BarColour);
+    EXPECT_NE(program.ShownPixel(WellBevelX, WellBevelY), FrameGrey) << "no well without a game";
+  });
+  for (int i = 0; i < 10; ++i) {
+    program.Ticks(1).Check([&] {
+      if (g_tickCounter % 10 == 0) lit = MessagePixels(program);
+      if (g_tickCounter % 10 == 5) dark = MessagePixels(program);
+    });
+  }
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_GT(lit, 20);
+  EXPECT_EQ(dark, 0);
+  EXPECT_EQ(SaveFileSize(), 0u) << "the start makes an empty saved game; closing while idle writes nothing";
+}
+
+TEST_F(ProgramTest, NewStartsAGameThatTheKeysPlay) {
+  ProgramDriver program(m_folder);
+  int32_t x = 0;
+  int32_t rotation = 0;
+  StartGame(program).Check([&] {
+    EXPECT_EQ(program.ShownPixel(WellBevelX, WellBevelY), FrameGrey);
+    x = program.View()->Game().m_current.x;
+    rotation = program.View()->Game().m_current.rotation;
+  });
+  program.Key(SDLK_LEFT).Key(SDLK_LEFT).Key(SDLK_RIGHT).Ticks(1).Check([&] {
+    EXPECT_EQ(program.View()->Game().m_current.x, x - 1);
+  });
+  program.Key(SDLK_UP).Ticks(1).Check([&] {
+    EXPECT_EQ(program.View()->Game().m_current.rotation, (rotation + 1) % 4);
+  });
+  // The edit keys have no handler anywhere: they change nothing.
+  program.Key(SDLK_c, KMOD_LCTRL).Key(SDLK_x, KMOD_LCTRL).Key(SDLK_v, KMOD_LCTRL).Key(SDLK_z, KMOD_LCTRL).Check([&] {
+    EXPECT_EQ(program.State(), GAME_RUNNING);
+    EXPECT_EQ(program.View()->Game().m_moveRequest, 0);
+    EXPECT_EQ(program.View()->Game().m_rotateRequest, 0);
+  });
+  program.Key(SDLK_RETURN).Ticks(1).Check([&] { EXPECT_EQ(program.View()->Game().m_landed, 1) << "Enter drops"; });
+  EXPECT_EQ(program.Run(), 0);
+}
+
+TEST_F(ProgramTest, LosingTheFocusPausesTheGameAndEnterResumesIt) {
+  ProgramDriver program(m_folder);
+  StartGame(program).Focus(false).Ticks(1).Check([&] { EXPECT_EQ(program.State(), GAME_PAUSED); });
+  program.Focus(true).Key(SDLK_RETURN).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
+  program.Ticks(3).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
+  EXPECT_EQ(program.Run(), 0);
+}
+
+TEST_F(ProgramTest, NewOverARunningGameAsksAndNoKeepsItPaused) {
+  ProgramDriver program(m_folder);
+  uint32_t ticksBefore = 0;
+  StartGame(program).Key(SDLK_F1).Check([&] {
+    EXPECT_EQ(program.State(), GAME_PAUSED);
+    EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "the question is up";
+    ticksBefore = static_cast<uint32_t>(g_tickCounter);
+  });
+  program.Ticks(3).Check([&] {
+    EXPECT_EQ(static_cast<uint32_t>(g_tickCounter), ticksBefore + 3) << "the game ticks behind the question";
+    EXPECT_EQ(program.State(), GAME_PAUSED);
+  });
+  program.Key(SDLK_ESCAPE).Check([&] {
+    EXPECT_EQ(program.State(), GAME_PAUSED);
+    EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd);
+  });
+  program.Key(SDLK_RETURN).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING) << "Enter resumes"; });
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_EQ(SaveFileSize(), 220u) << "closing saves the running game";
+}
+
+TEST_F(ProgramTest, EnterInTheQuestionPressesTheFocusedNoButton) {
+  ProgramDriver program(m_folder);
+  StartGame(program).Key(SDLK_F1).Key(SDLK_RETURN).Check([&] {
+    EXPECT_EQ(program.State(), GAME_PAUSED);
+    EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd);
+  });
+  EXPECT_EQ(program.Run(), 0);
+}
+
+TEST_F(ProgramTest, YesEmptiesTheSavedGameAndStartsANewOne) {
+  {
+    ProgramDriver first(m_folder);
+    StartGame(first).Ticks(30);
+    EXPECT_EQ(first.Run(), 0);
+  }
+  ASSERT_EQ(SaveFileSize(), 220u);
+  ProgramDriver program(m_folder);
+  program.Focus(true).Ticks(1).Check([&] { EXPECT_EQ(program.State(), GAME_PAUSED); });
+  // Tab moves the focus from NO to YES; Enter presses it.
+  program.Key(SDLK_F1).Key(SDLK_TAB).Key(SDLK_RETURN).Check([&] {
+    EXPECT_EQ(program.State(), GAME_NEW);
+    EXPECT_EQ(SaveFileSize(), 0u);
+  });
+  program.Ticks(1).Check([&] {
+    EXPECT_EQ(program.State(), GAME_RUNNING);
+    EXPECT_EQ(program.View()->Game().m_score, 0);
+  });
+  EXPECT_EQ(program.Run(), 0);
+}
+
+TEST_F(ProgramTest, ControlNActsAsNewAndEveryNewLeavesOneTimer) {
+  ProgramDriver program(m_folder);
+  int32_t ticks = 0;
+  program.Focus(true).Key(SDLK_n, KMOD_LCTRL).Check([&] { EXPECT_EQ(program.State(), GAME_NEW); });
+  program.Key(SDLK_n, KMOD_LCTRL).Key(SDLK_F1).Check([&] { ticks = g_tickCounter; });
+  program.Ticks(1).Check([&] {
+    EXPECT_EQ(program.State(), GAME_RUNNING);
+    EXPECT_EQ(g_tickCounter, ticks + 1) << "three initial updates, one 25 ms timer";
+  });
+  EXPECT_EQ(program.Run(), 0);
+}
+
+// Resources without the menu bar: the frame cannot build its soft keys.
+class NoMenuBar : public ProgramResources {
+ public:
+  std::vector<SoftKey> LoadMenuBar(UINT) const override { return {}; }
+};
+
+TEST_F(ProgramTest, WithoutItsMenuBarTheProgramEndsAndTheDevicesAreNotTouched) {
+  const NoMenuBar resources;
+  ProgramDriver program(m_folder, &resources);
+  const HWND hookedBefore = theApp.m_bridge.m_hHookedWnd;
+  program.Check([] { ADD_FAILURE() << "the program ran"; });
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(program.Run(), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to create empty document."), std::string::npos);
+  EXPECT_EQ(theApp.m_bridge.m_hHookedWnd, hookedBefore) << "no window was hooked";
+  EXPECT_EQ(AfxGetMainWnd(), nullptr);
+}
+
+TEST_F(ProgramTest, AboutOpensFromTheMenuAndClosesByEnterAndByEscapeWithTheGamePausedBehind) {
+  ProgramDriver program(m_folder);
+  StartGame(program);
+  for (SDL_Keycode close : {SDLK_RETURN, SDLK_ESCAPE}) {
+    program.Key(SDLK_F2).Key(SDLK_RETURN).Ticks(2).Check([&] {
+      EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "About is up";
+      EXPECT_EQ(program.State(), GAME_PAUSED);
+    });
+    program.Key(close).Check([&] { EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd); });
+    program.Key(SDLK_RETURN).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
+  }
+  EXPECT_EQ(program.Run(), 0);
+}
+
+TEST_F(ProgramTest, ExitFromTheMenuByMouseSavesTheGameAndTheNextStartOffersIt) {
+  {
+    ProgramDriver program(m_folder);
+    StartGame(program).Click(MenuKeyX, KeysY).Click(300, 560);  // "Exit", the menu's lower item
+    EXPECT_EQ(program.Run(), 0);
+  }
+  EXPECT_EQ(SaveFileSize(), 220u);
+  ProgramDriver next(m_folder);
+  next.Check([&] { EXPECT_EQ(next.State(), GAME_RESUMABLE); });
+  next.Ticks(1).Check([&] { EXPECT_EQ(next.State(), GAME_PAUSED); });
+  next.Click(NewKeyX, KeysY).Check([&] {
+    EXPECT_NE(next.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "New over a restored game asks";
+  });
+  next.Key(SDLK_ESCAPE);
+  EXPECT_EQ(next.Run(), 0);
+}
+
+// The frame's procedure, hooked in front of the framework's as the wheel hook is.
+std::atomic<int> g_raiseMessages = 0;
+WNDPROC g_frameProc = nullptr;
+LRESULT CountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_RAISE_INSTANCE) ++g_raiseMessages;
+  return CallWindowProcW(g_frameProc, hWnd, message, wParam, lParam);
+}
+
+TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
+  ProgramDriver program(m_folder);
+  SingleInstance::Outcome outcome = SingleInstance::Outcome::First;
+  program.Focus(true).Ticks(1).Check([&] {
+    const HWND frame = AfxGetMainWnd()->m_hWnd;
+    g_frameProc = reinterpret_cast<WNDPROC>(SetWindowLongW(frame, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
+    SingleInstance::Options options;
+    std::error_code ignored;
+    options.executable = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    options.folder = m_folder;
+    options.wait = [](uint32_t) {};
+    SingleInstance::Claim(options, [] { return true; }, outcome);
+  });
+  program.Check([&] {
+    EXPECT_EQ(outcome, SingleInstance::Outcome::RaisedOther);
+    EXPECT_EQ(g_raiseMessages, 1);
+    EXPECT_EQ(GetForegroundWindow(), AfxGetMainWnd()->m_hWnd);
+  });
+  EXPECT_EQ(program.Run(), 0);
+}
+
+}  // namespace
