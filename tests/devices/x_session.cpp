@@ -1,0 +1,97 @@
+#include "x_session.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+extern char** environ;
+
+namespace {
+
+// What a shell command printed, and whether it ended with status 0.
+bool Capture(const std::string& command, std::string& output) {
+  output.clear();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return false;
+  char buffer[4096];
+  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
+  return pclose(pipe) == 0;
+}
+
+uint32_t BigEndian32(const std::string& bytes, std::size_t offset) {
+  uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[offset + i]);
+  return value;
+}
+
+}  // namespace
+
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment) {
+  std::vector<std::string> environment(extraEnvironment);
+  for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+}
+
+VirtualDisplay::VirtualDisplay() {
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  m_server =
+      Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x700x24", "-nolisten", "tcp"}, {});
+  close(fds[1]);
+  // Xvfb writes the display's number and a newline once it accepts clients.
+  std::string number;
+  for (char c = 0; m_server > 0 && read(fds[0], &c, 1) == 1 && c != '\n';) number += c;
+  close(fds[0]);
+  if (!number.empty()) m_name = ":" + number;
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  if (m_server <= 0) return;
+  kill(m_server, SIGTERM);
+  waitpid(m_server, nullptr, 0);
+}
+
+bool VirtualDisplay::Xdotool(const std::string& arguments, std::string* output) const {
+  std::string ignored;
+  return Capture("DISPLAY=" + m_name + " xdotool " + arguments + " 2>/dev/null", output ? *output : ignored);
+}
+
+std::string VirtualDisplay::FindWindow(const std::string& title) const {
+  std::string windows;
+  WaitFor([&] { return Xdotool("search --name '^" + title + "$'", &windows) && !windows.empty(); });
+  return windows.substr(0, windows.find('\n'));
+}
+
+std::optional<WindowPixels> WindowPixels::Take(const VirtualDisplay& display, const std::string& window) {
+  WindowPixels pixels;
+  if (!Capture("DISPLAY=" + display.Name() + " xwd -silent -id " + window, pixels.m_dump)) return std::nullopt;
+  const std::string& dump = pixels.m_dump;
+  if (dump.size() < 100 || BigEndian32(dump, 44) != 32) return std::nullopt;  // 32 bits per pixel only
+  pixels.m_width = BigEndian32(dump, 16);
+  pixels.m_height = BigEndian32(dump, 20);
+  pixels.m_leastSignificantFirst = BigEndian32(dump, 28) == 0;
+  pixels.m_bytesPerLine = BigEndian32(dump, 48);
+  pixels.m_firstPixel = BigEndian32(dump, 0) + std::size_t{BigEndian32(dump, 76)} * 12;  // header, then colours
+  return pixels;
+}
+
+std::optional<uint32_t> WindowPixels::At(int x, int y) const {
+  if (x < 0 || y < 0 || uint32_t(x) >= m_width || uint32_t(y) >= m_height) return std::nullopt;
+  const std::size_t at = m_firstPixel + std::size_t(y) * m_bytesPerLine + std::size_t(x) * 4;
+  if (at + 4 > m_dump.size()) return std::nullopt;
+  uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    value = value << 8 | static_cast<uint8_t>(m_dump[at + (m_leastSignificantFirst ? 3 - i : i)]);
+  }
+  return value & 0xFFFFFF;
+}

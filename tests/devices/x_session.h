@@ -1,0 +1,59 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Starts a program with these variables added to the environment; its process id, or -1.
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment);
+
+// Polls a condition of a real external process, up to a deadline.
+template <class Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+  for (const auto end = std::chrono::steady_clock::now() + deadline; std::chrono::steady_clock::now() < end;) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
+// A virtual X server (Xvfb) on a display of its own, for as long as this object lives.
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // ":<number>", or empty when Xvfb did not start.
+  const std::string& Name() const { return m_name; }
+  // Runs xdotool on this display; whether it succeeded, and what it printed.
+  bool Xdotool(const std::string& arguments, std::string* output = nullptr) const;
+  // The first window with exactly this title, waiting for it to appear; empty when none does.
+  std::string FindWindow(const std::string& title) const;
+
+ private:
+  pid_t m_server = -1;
+  std::string m_name;
+};
+
+// The pixels of one window as the X server shows them, taken with xwd.
+class WindowPixels {
+ public:
+  static std::optional<WindowPixels> Take(const VirtualDisplay& display, const std::string& window);
+  // The colour at (x, y) as 0xRRGGBB; nothing outside the window.
+  std::optional<uint32_t> At(int x, int y) const;
+
+ private:
+  std::string m_dump;  // the window dump, X's own format at 32 bits per pixel
+  uint32_t m_width = 0;
+  uint32_t m_height = 0;
+  uint32_t m_bytesPerLine = 0;
+  std::size_t m_firstPixel = 0;
+  bool m_leastSignificantFirst = true;
+};
