@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "x_session.h"
+#include "tests/support/x_session.h"
 
 namespace fs = std::filesystem;
 
