@@ -67,9 +67,7 @@ CDeviceBridge::~CDeviceBridge() {
 
 LONG_PTR CDeviceBridge::DoCommand(int32_t code, HWND hWnd, WheelCallback pfnCallback) {
   switch (code) {
-    case BRIDGE_OPEN_TILT:
-      m_hTilt = m_bSensorAvailable ? m_pfnSensorOpen(1) : 0;
-      return m_hTilt;
+    case BRIDGE_OPEN_TILT: m_hTilt = m_bSensorAvailable ? m_pfnSensorOpen(1) : 0; return m_hTilt;
     case BRIDGE_HOOK_WHEEL:
       if (hWnd && pfnCallback) {
         InstallWheelHook(hWnd, pfnCallback);
@@ -78,8 +76,7 @@ LONG_PTR CDeviceBridge::DoCommand(int32_t code, HWND hWnd, WheelCallback pfnCall
         m_hookResult = 0;
       }
       return m_hookResult;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -8,8 +8,8 @@ enum GameState : int32_t {
   GAME_IDLE = 1,       // no game; the invitation blinks over the bare background
   GAME_RESUMABLE = 2,  // a saved game has just been read back
   GAME_RUNNING = 3,
-  GAME_NEW = 4,        // a new game starts at the next tick
-  GAME_PAUSED = 5,     // the resume message blinks
+  GAME_NEW = 4,     // a new game starts at the next tick
+  GAME_PAUSED = 5,  // the resume message blinks
   GAME_OVER = 6,
 };
 

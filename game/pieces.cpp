@@ -30,8 +30,6 @@ void WritePiece(Board& board, const Piece& piece, int8_t value) {
 
 }  // namespace
 
-void PlacePiece(Board& board, const Piece& piece) {
-  WritePiece(board, piece, static_cast<int8_t>(piece.colour + 1));
-}
+void PlacePiece(Board& board, const Piece& piece) { WritePiece(board, piece, static_cast<int8_t>(piece.colour + 1)); }
 
 void ErasePiece(Board& board, const Piece& piece) { WritePiece(board, piece, 0); }

@@ -2,6 +2,8 @@
 
 // I, J, L, T, S, Z and O, each in rotations 0..3. For J, L and T each rotation is the clockwise
 // quarter turn of the one before; I, S and Z repeat their two orientations; O never changes.
+// One rotation a line reads as the table it is.
+// clang-format off
 const std::array<ShapeRecord, ShapeCount * RotationCount> ShapeTable = {{
     {1, 4, {{{0, -1}, {0, 0}, {0, 1}, {0, 2}}}},
     {4, 1, {{{-1, 0}, {0, 0}, {1, 0}, {2, 0}}}},
@@ -38,3 +40,4 @@ const std::array<ShapeRecord, ShapeCount * RotationCount> ShapeTable = {{
     {2, 2, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}},
     {2, 2, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}},
 }};
+// clang-format on

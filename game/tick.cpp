@@ -22,26 +22,19 @@ void DropwheelGame::OnTimer() {
   if (state == GAME_RUNNING && !m_host.IsFrameForeground()) state = GAME_PAUSED;
 
   switch (state) {
-    case GAME_IDLE:
-      Blink(n, false, L"Press \"New\" to start a new game", IdleColour);
-      break;
+    case GAME_IDLE: Blink(n, false, L"Press \"New\" to start a new game", IdleColour); break;
     case GAME_PAUSED:
     case GAME_RESUMABLE:
       Blink(n, true, L"Press \"Enter\" key to resume", ResumeColour);
       state = GAME_PAUSED;
       break;
-    case GAME_OVER:
-      Blink(n, true, L"Game Over", GameOverColour);
-      break;
+    case GAME_OVER: Blink(n, true, L"Game Over", GameOverColour); break;
     case GAME_NEW:
       NewGameStep();
       PlayStep(n);
       break;
-    case GAME_RUNNING:
-      PlayStep(n);
-      break;
-    default:
-      break;
+    case GAME_RUNNING: PlayStep(n); break;
+    default: break;
   }
 }
 

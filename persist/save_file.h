@@ -25,7 +25,7 @@ std::error_code WriteSavedGame(const std::filesystem::path& path, const SavedGam
 
 struct SavedGameRead {
   GameState state = GAME_IDLE;
-  std::error_code error;                       // the file could not be opened or read
+  std::error_code error;                        // the file could not be opened or read
   SavedGameFault fault = SavedGameFault::None;  // it was read but is short or damaged
 };
 

@@ -10,9 +10,9 @@ inline constexpr const char* SaveFileName = "Dropwheel.dat";
 
 // What decides where the saved game lives.
 struct RunningProgram {
-  std::filesystem::path executable;         // empty when the system cannot say
-  std::optional<std::string> xdgDataHome;   // $XDG_DATA_HOME
-  std::optional<std::string> home;          // $HOME
+  std::filesystem::path executable;        // empty when the system cannot say
+  std::optional<std::string> xdgDataHome;  // $XDG_DATA_HOME
+  std::optional<std::string> home;         // $HOME
 };
 
 // This process: its executable from /proc/self/exe and its environment.

@@ -67,8 +67,7 @@ DecodedSavedGame CheckPiece(const Piece& piece, std::size_t at) {
 
 bool SavedGame::operator==(const SavedGame& other) const {
   return versionMajor == other.versionMajor && versionMinor == other.versionMinor && level == other.level &&
-         score == other.score && current == other.current && next == other.next &&
-         board.cells == other.board.cells;
+         score == other.score && current == other.current && next == other.next && board.cells == other.board.cells;
 }
 
 SavedGameBytes EncodeSavedGame(const SavedGame& game) {

@@ -10,11 +10,11 @@ struct ScreenLayout {
   int32_t clientHeight = 0;
   int32_t landscape = 0;  // 0 portrait, 1 landscape
   int32_t cellSize = 25;
-  int32_t boardX = 0;     // the framed well's top-left corner
+  int32_t boardX = 0;  // the framed well's top-left corner
   int32_t boardY = 0;
-  int32_t panelX = 0;     // the level and score panel, 150 x 100
+  int32_t panelX = 0;  // the level and score panel, 150 x 100
   int32_t panelY = 0;
-  int32_t nextX = 0;      // the NEXT box, 150 x 150
+  int32_t nextX = 0;  // the NEXT box, 150 x 150
   int32_t nextY = 0;
 
   bool operator==(const ScreenLayout&) const = default;

@@ -28,11 +28,11 @@ constexpr uint8_t Plain = AcceleratorResource::VirtKey | AcceleratorResource::No
 constexpr uint8_t Ctrl = Plain | AcceleratorResource::Control;
 
 constexpr std::array MainAccelerators{
-    AcceleratorResource{Plain, KeyLeft, 0x8006},   AcceleratorResource{Plain, KeyReturn, 0x8008},
-    AcceleratorResource{Plain, KeyRight, 0x8007},  AcceleratorResource{Plain, KeyDown, 0x8003},
-    AcceleratorResource{Ctrl, 'C', 0xE122},        AcceleratorResource{Ctrl, 'X', 0xE123},
-    AcceleratorResource{Ctrl, 'V', 0xE125},        AcceleratorResource{Ctrl, 'Z', 0xE12B},
-    AcceleratorResource{Ctrl, 'N', 0xE100},        AcceleratorResource{Plain, KeyUp, 0x800A},
+    AcceleratorResource{Plain, KeyLeft, 0x8006},  AcceleratorResource{Plain, KeyReturn, 0x8008},
+    AcceleratorResource{Plain, KeyRight, 0x8007}, AcceleratorResource{Plain, KeyDown, 0x8003},
+    AcceleratorResource{Ctrl, 'C', 0xE122},       AcceleratorResource{Ctrl, 'X', 0xE123},
+    AcceleratorResource{Ctrl, 'V', 0xE125},       AcceleratorResource{Ctrl, 'Z', 0xE12B},
+    AcceleratorResource{Ctrl, 'N', 0xE100},       AcceleratorResource{Plain, KeyUp, 0x800A},
 };
 
 constexpr std::array MainMenuItems{
@@ -73,15 +73,9 @@ constexpr std::array AboutWideControls{
 constexpr DialogResource AboutWide{0, 0, 210, 129, L"About Dropwheel", L"MS Sans Serif", 8, true, AboutWideControls};
 
 constexpr VersionResource Version{
-    {1, 0, 0, 1},
-    {1, 0, 0, 1},
-    L"The Dropwheel team",
-    L"Dropwheel",
-    L"dropwheel",
-    L"Copyright \u00A9 2026 the Dropwheel team",
-    L"dropwheel",
-    L"Dropwheel",
-    0x0409,
+    {1, 0, 0, 1}, {1, 0, 0, 1}, L"The Dropwheel team",
+    L"Dropwheel", L"dropwheel", L"Copyright \u00A9 2026 the Dropwheel team",
+    L"dropwheel", L"Dropwheel", 0x0409,
     0x04E4,
 };
 

@@ -82,7 +82,7 @@ struct DialogControlResource {
   int16_t id;  // -1 for a control that is never addressed
   int16_t x, y, cx, cy;
   std::wstring_view text;
-  uint16_t iconId;   // the icon an Icon control shows
+  uint16_t iconId;  // the icon an Icon control shows
   bool tabStop;
 };
 

@@ -32,14 +32,10 @@ const CRuntimeClass* CDropwheelView::GetRuntimeClass() const {
 
 const MessageMap* CDropwheelView::GetMessageMap() const {
   static constexpr std::array entries{
-      OnMessage<&CDropwheelView::OnTimer>(WM_TIMER),
-      OnMessage<&CDropwheelView::OnEraseBkgnd>(WM_ERASEBKGND),
-      OnMessage<&CDropwheelView::OnKeyDown>(WM_KEYDOWN),
-      ::OnCommand<&CDropwheelView::OnCmdLeft>(ID_CMD_LEFT),
-      ::OnCommand<&CDropwheelView::OnCmdRight>(ID_CMD_RIGHT),
-      ::OnCommand<&CDropwheelView::OnCmdDown>(ID_CMD_DOWN),
-      ::OnCommand<&CDropwheelView::OnCmdEnter>(ID_CMD_ENTER),
-      ::OnCommand<&CDropwheelView::OnCmdRotate>(ID_CMD_ROTATE),
+      OnMessage<&CDropwheelView::OnTimer>(WM_TIMER),          OnMessage<&CDropwheelView::OnEraseBkgnd>(WM_ERASEBKGND),
+      OnMessage<&CDropwheelView::OnKeyDown>(WM_KEYDOWN),      ::OnCommand<&CDropwheelView::OnCmdLeft>(ID_CMD_LEFT),
+      ::OnCommand<&CDropwheelView::OnCmdRight>(ID_CMD_RIGHT), ::OnCommand<&CDropwheelView::OnCmdDown>(ID_CMD_DOWN),
+      ::OnCommand<&CDropwheelView::OnCmdEnter>(ID_CMD_ENTER), ::OnCommand<&CDropwheelView::OnCmdRotate>(ID_CMD_ROTATE),
   };
   static const MessageMap map{CView::GetMessageMap(), entries};
   return &map;

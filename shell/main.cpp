@@ -11,17 +11,10 @@
 int main(int argc, char** argv) {
   const ProgramCommandLine commandLine = ParseProgramCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (commandLine.action) {
-    case ProgramCommandLine::Action::Help:
-      std::cout << ProgramUsage;
-      return 0;
-    case ProgramCommandLine::Action::Version:
-      std::cout << ProgramVersionText();
-      return 0;
-    case ProgramCommandLine::Action::Error:
-      std::cerr << "dropwheel: " << commandLine.error << '\n';
-      return 2;
-    case ProgramCommandLine::Action::Run:
-      break;
+    case ProgramCommandLine::Action::Help: std::cout << ProgramUsage; return 0;
+    case ProgramCommandLine::Action::Version: std::cout << ProgramVersionText(); return 0;
+    case ProgramCommandLine::Action::Error: std::cerr << "dropwheel: " << commandLine.error << '\n'; return 2;
+    case ProgramCommandLine::Action::Run: break;
   }
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);

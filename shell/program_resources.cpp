@@ -23,7 +23,8 @@ std::vector<SoftKey> ProgramResources::LoadMenuBar(UINT id) const {
   for (const MenuBarButtonResource& button : bar->buttons) {
     SoftKey key{std::wstring(FindStringResource(button.stringId)), button.command, {}};
     if (button.submenu != NOSUBMENU && button.submenu < popups.size()) {
-      for (const MenuItemResource& item : popups[button.submenu].items) key.popup.push_back({std::wstring(item.text), item.command});
+      for (const MenuItemResource& item : popups[button.submenu].items)
+        key.popup.push_back({std::wstring(item.text), item.command});
     }
     keys.push_back(std::move(key));
   }
@@ -33,8 +34,13 @@ std::vector<SoftKey> ProgramResources::LoadMenuBar(UINT id) const {
 std::optional<DialogTemplate> ProgramResources::LoadDialog(UINT id) const {
   const DialogResource* dialog = FindDialogResource(static_cast<uint16_t>(id));
   if (dialog == nullptr) return std::nullopt;
-  DialogTemplate result{dialog->cx, dialog->cy, std::wstring(dialog->title), std::wstring(dialog->fontFace),
-                        dialog->pointSize, dialog->captionOkButton, {}};
+  DialogTemplate result{dialog->cx,
+                        dialog->cy,
+                        std::wstring(dialog->title),
+                        std::wstring(dialog->fontFace),
+                        dialog->pointSize,
+                        dialog->captionOkButton,
+                        {}};
   for (const DialogControlResource& control : dialog->controls) {
     DialogItemTemplate::Kind kind = DialogItemTemplate::Kind::Static;
     if (control.kind == DialogControlKind::PushButton || control.kind == DialogControlKind::DefPushButton) {

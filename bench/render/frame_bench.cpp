@@ -20,7 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 void ComposeBesideMemcpy(benchmark::State& state, ClientSize size, bool fullFrame) {
   g_bgLastLandscape = -1;
-  for (std::size_t cell = 0; cell < g_board.cells.size(); ++cell) g_board.cells[cell] = static_cast<int8_t>(1 + cell % 4);
+  for (std::size_t cell = 0; cell < g_board.cells.size(); ++cell)
+    g_board.cells[cell] = static_cast<int8_t>(1 + cell % 4);
   FrameComposer composer([size] { return size; }, FindBitmapResource);
   composer.InitialSetup();
   composer.RedrawAll(GAME_RUNNING);

@@ -4,17 +4,11 @@
 
 int NavigationInput::StepsOf(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_MOUSEWHEEL:
-      return MouseWheelSteps(event.wheel);
-    case SDL_CONTROLLERBUTTONDOWN:
-      return ShoulderSteps(event.cbutton);
-    case SDL_CONTROLLERAXISMOTION:
-      return MoveRightStick(event.caxis);
-    case SDL_CONTROLLERDEVICEREMOVED:
-      m_rightSticks.erase(event.cdevice.which);
-      return 0;
-    default:
-      return 0;
+    case SDL_MOUSEWHEEL: return MouseWheelSteps(event.wheel);
+    case SDL_CONTROLLERBUTTONDOWN: return ShoulderSteps(event.cbutton);
+    case SDL_CONTROLLERAXISMOTION: return MoveRightStick(event.caxis);
+    case SDL_CONTROLLERDEVICEREMOVED: m_rightSticks.erase(event.cdevice.which); return 0;
+    default: return 0;
   }
 }
 

@@ -89,19 +89,13 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message != WM_KEYDOWN || pMsg->hwnd != m_hWnd) return FALSE;
   switch (pMsg->wParam) {
-    case VK_RETURN:
-      SendMessage(WM_COMMAND, m_focus ? static_cast<WPARAM>(m_template.items[*m_focus].id) : IDOK);
-      break;
+    case VK_RETURN: SendMessage(WM_COMMAND, m_focus ? static_cast<WPARAM>(m_template.items[*m_focus].id) : IDOK); break;
     case VK_ESCAPE: SendMessage(WM_COMMAND, IDCANCEL); break;
     case VK_TAB:
     case VK_RIGHT:
-    case VK_DOWN:
-      MoveFocus(1);
-      break;
+    case VK_DOWN: MoveFocus(1); break;
     case VK_LEFT:
-    case VK_UP:
-      MoveFocus(-1);
-      break;
+    case VK_UP: MoveFocus(-1); break;
     default: break;
   }
   return TRUE;
@@ -171,7 +165,8 @@ void CDialog::OnPaint() {
                       ui_style::BarTextColour, false);
   if (m_template.captionOkButton) {
     const RECT ok = shifted(CaptionOkRect());
-    if (m_pressed == CaptionOk) dc.FillSolidRect(ok.left, ok.top, ok.right - ok.left, ok.bottom - ok.top, ui_style::BarPressedColour);
+    if (m_pressed == CaptionOk)
+      dc.FillSolidRect(ok.left, ok.top, ok.right - ok.left, ok.bottom - ok.top, ui_style::BarPressedColour);
     ui_style::DrawFrame(dc, ok, ui_style::BarTextColour);
     ui_style::DrawLabel(dc, L"ok", ok, ui_style::BarTextColour, true);
   }
@@ -193,8 +188,8 @@ void CDialog::OnPaint() {
                          pressed ? ui_style::HighlightColour : ui_style::ButtonColour);
         ui_style::DrawFrame(dc, rect, m_focus == i ? ui_style::HighlightColour : ui_style::FrameColour,
                             m_focus == i ? 3 : 1);
-        ui_style::DrawLabel(dc, item.text.c_str(), rect,
-                            pressed ? ui_style::HighlightTextColour : ui_style::TextColour, true);
+        ui_style::DrawLabel(dc, item.text.c_str(), rect, pressed ? ui_style::HighlightTextColour : ui_style::TextColour,
+                            true);
         break;
       }
     }

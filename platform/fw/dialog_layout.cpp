@@ -4,7 +4,8 @@ DialogBaseUnits DialogBaseUnits::Of(const CFont& font) {
   if (!font.IsCreated()) return {};
   // The average width of the 52 letters, as the dialog manager measures it.
   int32_t total = 0;
-  for (wchar_t c = L'A'; c <= L'Z'; ++c) total += font.GlyphOf(c).advance + font.GlyphOf(static_cast<wchar_t>(c + 32)).advance;
+  for (wchar_t c = L'A'; c <= L'Z'; ++c)
+    total += font.GlyphOf(c).advance + font.GlyphOf(static_cast<wchar_t>(c + 32)).advance;
   return {(total + 26) / 52, font.Height()};
 }
 

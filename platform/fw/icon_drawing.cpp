@@ -23,8 +23,8 @@ void DrawIcon(DibSection& target, int32_t x, int32_t y, std::span<const uint8_t>
   const auto storedHeight = static_cast<int32_t>(Read32(bmpFile, 22));
   const uint32_t bitsPerPixel = Read32(bmpFile, 28) & 0xFFFF;
   const int32_t height = storedHeight < 0 ? -storedHeight : storedHeight;
-  if (bitsPerPixel != 32 || width <= 0 || width > 1024 || height == 0 || height > 1024 ||
-      pixelsAt > bmpFile.size() || bmpFile.size() - pixelsAt < size_t(width) * size_t(height) * 4) {
+  if (bitsPerPixel != 32 || width <= 0 || width > 1024 || height == 0 || height > 1024 || pixelsAt > bmpFile.size() ||
+      bmpFile.size() - pixelsAt < size_t(width) * size_t(height) * 4) {
     return;
   }
   for (int32_t row = 0; row < height; ++row) {

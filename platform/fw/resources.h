@@ -56,9 +56,9 @@ struct DialogTemplate {
 class ResourceSource {
  public:
   virtual ~ResourceSource() = default;
-  virtual std::wstring LoadString(UINT id) const = 0;                      // empty when missing
-  virtual std::vector<ACCEL> LoadAccelerators(UINT id) const = 0;          // empty when missing
-  virtual std::vector<SoftKey> LoadMenuBar(UINT id) const = 0;             // empty when missing
+  virtual std::wstring LoadString(UINT id) const = 0;              // empty when missing
+  virtual std::vector<ACCEL> LoadAccelerators(UINT id) const = 0;  // empty when missing
+  virtual std::vector<SoftKey> LoadMenuBar(UINT id) const = 0;     // empty when missing
   virtual std::optional<DialogTemplate> LoadDialog(UINT id) const = 0;
   // A BMP file of the icon drawn at size x size pixels, 32 bits with alpha; empty when missing.
   virtual std::span<const uint8_t> LoadIcon(UINT id, int size) const = 0;

@@ -14,10 +14,10 @@
 class SingleInstance {
  public:
   struct Options {
-    std::filesystem::path executable;  // names the lock and the socket
-    std::filesystem::path folder;      // where they live; see RuntimeFolder
-    int attempts = 40;                 // how often a later start looks for the first copy's window
-    uint32_t intervalMs = 250;         // and how long it waits between two looks
+    std::filesystem::path executable;       // names the lock and the socket
+    std::filesystem::path folder;           // where they live; see RuntimeFolder
+    int attempts = 40;                      // how often a later start looks for the first copy's window
+    uint32_t intervalMs = 250;              // and how long it waits between two looks
     std::function<void(uint32_t ms)> wait;  // replaces the real wait (tests); empty: sleep
   };
 
@@ -32,8 +32,7 @@ class SingleInstance {
   // raise is called on a thread of its own for every later start that asks; it raises the
   // window and returns true, or returns false while there is no visible window yet (that start
   // then looks again).
-  static std::unique_ptr<SingleInstance> Claim(const Options& options, std::function<bool()> raise,
-                                               Outcome& outcome);
+  static std::unique_ptr<SingleInstance> Claim(const Options& options, std::function<bool()> raise, Outcome& outcome);
 
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;

@@ -5,7 +5,7 @@
 namespace ui_style {
 
 CFont& Font() {
-  static CFont& font = [] () -> CFont& {
+  static CFont& font = []() -> CFont& {
     auto* created = new CFont;
     LOGFONT logFont;
     logFont.lfHeight = -21;  // 8 points at 192 dots per inch

@@ -37,7 +37,9 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate) { m_pDocTemplate = std::move(pTemplate); }
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) { rCmdInfo.m_nShellCommand = CCommandLineInfo::Command::FileNew; }
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+  rCmdInfo.m_nShellCommand = CCommandLineInfo::Command::FileNew;
+}
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
   if (rCmdInfo.m_nShellCommand != CCommandLineInfo::Command::FileNew) return TRUE;

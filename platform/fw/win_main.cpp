@@ -45,8 +45,7 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   instanceOptions.executable = std::filesystem::read_symlink("/proc/self/exe", ignored);
   instanceOptions.folder = SingleInstance::RuntimeFolder();
   SingleInstance::Outcome outcome;
-  std::unique_ptr<SingleInstance> instance =
-      SingleInstance::Claim(instanceOptions, &RaiseShownMainWindow, outcome);
+  std::unique_ptr<SingleInstance> instance = SingleInstance::Claim(instanceOptions, &RaiseShownMainWindow, outcome);
   int status = 0;
   if (outcome != SingleInstance::Outcome::RaisedOther) {
     if (app->InitInstance()) {

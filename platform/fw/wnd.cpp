@@ -90,11 +90,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
       EndPaint(m_hWnd, &paint);
       return 0;
     }
-    case WM_CLOSE:
-      DestroyWindow();
-      return 0;
-    default:
-      return 0;
+    case WM_CLOSE: DestroyWindow(); return 0;
+    default: return 0;
   }
 }
 

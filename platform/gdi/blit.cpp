@@ -30,7 +30,8 @@ class AxisMap {
 
   // The indices whose destination lies in [0, toLimit) and whose source lies in [0, fromLimit).
   Range Visible(int32_t toLimit, int32_t fromLimit) const {
-    if (m_to >= 0 && int64_t{m_to} + m_toExtent <= toLimit && m_from >= 0 && int64_t{m_from} + m_fromExtent <= fromLimit) {
+    if (m_to >= 0 && int64_t{m_to} + m_toExtent <= toLimit && m_from >= 0 &&
+        int64_t{m_from} + m_fromExtent <= fromLimit) {
       return {0, m_toExtent};  // the usual case: the whole area lies inside both bitmaps
     }
     const int64_t first = std::max<int64_t>(0, -int64_t{m_to});
@@ -199,8 +200,8 @@ void BlitGeneric(const Transfer& t, Op op) {
   const int32_t x = t.columns.To();
   const int32_t y = t.rows.To();
   const int32_t first = t.visibleColumns.first;
-  const bool rowCopy = std::is_same_v<Op, CopyOp> && convert.Same() && t.source.BitsPerPixel() == 24 &&
-                       t.columns.Identity();
+  const bool rowCopy =
+      std::is_same_v<Op, CopyOp> && convert.Same() && t.source.BitsPerPixel() == 24 && t.columns.Identity();
   AxisMap::Walk fromY(t.rows, t.visibleRows.first);
   for (int32_t i = t.visibleRows.first; i < t.visibleRows.end; ++i, ++fromY) {
     if (rowCopy) {

@@ -116,8 +116,7 @@ std::optional<BmpHeader> ReadHeader(std::span<const uint8_t> file) {
         return std::nullopt;
       }
       break;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 
   header.stride = static_cast<std::size_t>((int64_t{width} * header.bitCount + 31) / 32 * 4);
@@ -183,9 +182,8 @@ unsigned DepthFor(unsigned bitCount) {
 std::unique_ptr<DibSection> DecodeBmp(std::span<const uint8_t> file) {
   const std::optional<BmpHeader> header = ReadHeader(file);
   if (!header) return nullptr;
-  std::unique_ptr<DibSection> dib =
-      DibSection::Create(header->width, header->height, DepthFor(header->bitCount),
-                         header->bitCount == 4 ? header->table.data() : nullptr);
+  std::unique_ptr<DibSection> dib = DibSection::Create(header->width, header->height, DepthFor(header->bitCount),
+                                                       header->bitCount == 4 ? header->table.data() : nullptr);
   if (!dib) return nullptr;
   RowDecoder rows(*header, *dib);
   if (!rows.Prepare()) return nullptr;

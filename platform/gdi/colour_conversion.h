@@ -18,8 +18,7 @@ uint8_t NearestEntry(std::span<const RGBQUAD> table, COLORREF colour);
 // 5-6-5 bit fields: red 0xF800, green 0x07E0, blue 0x001F. Packing drops the low bits; unpacking
 // repeats the high bits into them, so that 0 and full intensity survive the round trip.
 constexpr uint16_t PackRgb565(COLORREF colour) {
-  return static_cast<uint16_t>((GetRValue(colour) >> 3) << 11 | (GetGValue(colour) >> 2) << 5 |
-                               GetBValue(colour) >> 3);
+  return static_cast<uint16_t>((GetRValue(colour) >> 3) << 11 | (GetGValue(colour) >> 2) << 5 | GetBValue(colour) >> 3);
 }
 constexpr COLORREF ColourOfRgb565(uint16_t value) {
   const unsigned red = value >> 11;

@@ -14,9 +14,7 @@ bool CDC::CreateCompatibleDC(const CDC*) {
   return true;
 }
 
-bool CDC::DeleteDC() {
-  return std::exchange(m_state, State{}).created;
-}
+bool CDC::DeleteDC() { return std::exchange(m_state, State{}).created; }
 
 CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
   if (!m_state.created || (pBitmap != nullptr && pBitmap->GetSafeHandle() == nullptr)) return nullptr;
@@ -39,8 +37,8 @@ bool CDC::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const CDC*
   return StretchBlt(x, y, width, height, pSrcDC, xSrc, ySrc, width, height, rop);
 }
 
-bool CDC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const CDC* pSrcDC, int32_t xSrc,
-                     int32_t ySrc, int32_t srcWidth, int32_t srcHeight, uint32_t rop) {
+bool CDC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const CDC* pSrcDC, int32_t xSrc, int32_t ySrc,
+                     int32_t srcWidth, int32_t srcHeight, uint32_t rop) {
   DibSection* destination = Target();
   const DibSection* source = pSrcDC != nullptr ? pSrcDC->Target() : nullptr;
   if (destination == nullptr || source == nullptr) return false;
@@ -50,7 +48,9 @@ bool CDC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const 
 void CDC::FillSolidRect(int32_t x, int32_t y, int32_t width, int32_t height, COLORREF colour) {
   DibSection* target = Target();
   if (target == nullptr) return;
-  const auto edge = [](int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); };
+  const auto edge = [](int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+  };
   target->FillRect(RECT{x, y, edge(int64_t{x} + width), edge(int64_t{y} + height)}, target->ValueOf(colour));
 }
 
@@ -71,8 +71,10 @@ COLORREF CDC::SetBkColor(COLORREF colour) { return std::exchange(m_state.bkColou
 int32_t CDC::DrawText(const wchar_t* text, int count, const RECT* rect, unsigned format) {
   DibSection* target = Target();
   if (target == nullptr || m_state.pFont == nullptr || text == nullptr || rect == nullptr) return 0;
-  const std::wstring_view line = count < 0 ? std::wstring_view(text) : std::wstring_view(text, static_cast<std::size_t>(count));
-  return DrawTextLine(*target, *m_state.pFont, line, *rect, TextStyle{m_state.textColour, m_state.bkMode, m_state.bkColour, format});
+  const std::wstring_view line =
+      count < 0 ? std::wstring_view(text) : std::wstring_view(text, static_cast<std::size_t>(count));
+  return DrawTextLine(*target, *m_state.pFont, line, *rect,
+                      TextStyle{m_state.textColour, m_state.bkMode, m_state.bkColour, format});
 }
 
 unsigned CDC::GetDIBColorTable(unsigned start, unsigned count, RGBQUAD* colours) const {

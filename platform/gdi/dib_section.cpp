@@ -22,12 +22,14 @@ std::unique_ptr<DibSection> DibSection::Create(int32_t width, int32_t height, un
   const int64_t stride = ((int64_t{width} * bitsPerPixel + 31) / 32) * 4;
   const auto size = static_cast<std::size_t>(stride * height);
 
-  std::unique_ptr<DibSection> dib(new (std::nothrow) DibSection(width, height, bitsPerPixel, static_cast<int32_t>(stride)));
+  std::unique_ptr<DibSection> dib(new (std::nothrow)
+                                      DibSection(width, height, bitsPerPixel, static_cast<int32_t>(stride)));
   if (!dib) return nullptr;
   dib->m_bits.reset(new (std::nothrow) uint8_t[size]());
   if (!dib->m_bits) return nullptr;
   if (bitsPerPixel != 16) {
-    dib->m_copy565.reset(new (std::nothrow) uint16_t[static_cast<std::size_t>(width) * static_cast<std::size_t>(height)]);
+    dib->m_copy565.reset(new (std::nothrow)
+                             uint16_t[static_cast<std::size_t>(width) * static_cast<std::size_t>(height)]);
     if (!dib->m_copy565) return nullptr;
   }
   if (bitsPerPixel == 4) {
@@ -108,7 +110,8 @@ void DibSection::Update565() const {
   uint16_t* out = m_copy565.get();
   if (m_bitsPerPixel == 4) {
     std::array<uint16_t, 16> entries{};
-    for (std::size_t index = 0; index < entries.size(); ++index) entries[index] = PackRgb565(ColourOfEntry(m_colorTable[index]));
+    for (std::size_t index = 0; index < entries.size(); ++index)
+      entries[index] = PackRgb565(ColourOfEntry(m_colorTable[index]));
     for (int32_t y = 0; y < m_height; ++y)
       for (int32_t x = 0; x < m_width; ++x) *out++ = entries[GetValue(x, y)];
   } else {

@@ -30,7 +30,7 @@ class DibSection {
   unsigned BitsPerPixel() const { return m_bitsPerPixel; }
   int32_t Stride() const { return m_stride; }
   const uint8_t* Bits() const { return m_bits.get(); }  // the bottom row first
-  std::span<const RGBQUAD> ColorTable() const;        // empty at 16 and 24 bits
+  std::span<const RGBQUAD> ColorTable() const;          // empty at 16 and 24 bits
 
   // Row y counted from the top; a row that is written to must be followed by Changed().
   uint8_t* Row(int32_t y) { return m_bits.get() + static_cast<std::ptrdiff_t>(m_height - 1 - y) * m_stride; }
@@ -42,7 +42,7 @@ class DibSection {
   COLORREF ColourOf(uint32_t value) const;
   uint32_t GetValue(int32_t x, int32_t y) const;
   void SetValue(int32_t x, int32_t y, uint32_t value);  // inside the bitmap only
-  void FillRect(const RECT& area, uint32_t value);       // clipped to the bitmap
+  void FillRect(const RECT& area, uint32_t value);      // clipped to the bitmap
 
   // Records that pixels were written, so that the 5-6-5 copy below is made again when next asked for.
   void Changed() { ++m_generation; }
@@ -51,8 +51,8 @@ class DibSection {
   // own copy; the others keep one, brought up to date after a change when it is asked for, so
   // that drawing them into 16-bit bitmaps again and again costs no conversions.
   struct Rows565 {
-    const uint8_t* top;      // the first byte of row 0
-    std::ptrdiff_t step;     // bytes from one row to the next, negative for bottom-up storage
+    const uint8_t* top;   // the first byte of row 0
+    std::ptrdiff_t step;  // bytes from one row to the next, negative for bottom-up storage
     const uint16_t* Row(int32_t y) const { return reinterpret_cast<const uint16_t*>(top + y * step); }
   };
   Rows565 As565() const;

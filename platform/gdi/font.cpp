@@ -81,7 +81,8 @@ class CFont::Face {
     }
     const double cellUnits = ascender + descender;
     if (logicalHeight == 0 || cellUnits <= 0) return false;
-    const double em = logicalHeight > 0 ? logicalHeight * face->units_per_EM / cellUnits : -static_cast<double>(logicalHeight);
+    const double em =
+        logicalHeight > 0 ? logicalHeight * face->units_per_EM / cellUnits : -static_cast<double>(logicalHeight);
     height = logicalHeight > 0 ? logicalHeight : static_cast<int32_t>(std::lround(em * cellUnits / face->units_per_EM));
     ascent = static_cast<int32_t>(std::lround(height * ascender / cellUnits));
     return FT_Set_Char_Size(face.get(), 0, static_cast<FT_F26Dot6>(std::lround(em * 64)), 72, 72) == 0;

@@ -32,8 +32,8 @@ inline constexpr uint8_t FF_MODERN = 0x30;
 // One character as drawn: an anti-aliased coverage mask (0..255, one byte a pixel, rows top
 // down), placed relative to the pen position on the baseline.
 struct Glyph {
-  int32_t left = 0;     // from the pen position to the mask's first column
-  int32_t top = 0;      // from the baseline up to the mask's first row
+  int32_t left = 0;  // from the pen position to the mask's first column
+  int32_t top = 0;   // from the baseline up to the mask's first row
   int32_t width = 0;
   int32_t height = 0;
   int32_t advance = 0;  // whole pixels to the next pen position

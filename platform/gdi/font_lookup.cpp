@@ -2,8 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <memory>
 #include <strings.h>
+#include <memory>
 
 namespace {
 

@@ -7,15 +7,21 @@
 
 struct CopyOp {
   template <typename T>
-  T operator()(T, T source) const { return source; }
+  T operator()(T, T source) const {
+    return source;
+  }
 };
 struct AndOp {
   template <typename T>
-  T operator()(T destination, T source) const { return static_cast<T>(destination & source); }
+  T operator()(T destination, T source) const {
+    return static_cast<T>(destination & source);
+  }
 };
 struct OrOp {
   template <typename T>
-  T operator()(T destination, T source) const { return static_cast<T>(destination | source); }
+  T operator()(T destination, T source) const {
+    return static_cast<T>(destination | source);
+  }
 };
 
 // For rows of different bitmaps: 16 bytes at a time, the last 16 bytes overlapping the ones before,

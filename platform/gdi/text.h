@@ -8,9 +8,9 @@
 
 struct TextStyle {
   COLORREF colour;
-  int bkMode;          // TRANSPARENT leaves the background; OPAQUE fills the text's cell first
+  int bkMode;  // TRANSPARENT leaves the background; OPAQUE fills the text's cell first
   COLORREF bkColour;
-  unsigned format;     // DT_LEFT or DT_CENTER
+  unsigned format;  // DT_LEFT or DT_CENTER
 };
 
 // One line of text in a created font, its cell's top at the rectangle's top, at its left edge or

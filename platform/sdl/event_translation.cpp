@@ -11,8 +11,7 @@ uint32_t VirtualKeyOf(SDL_Keycode key) {
     case SDLK_UP: return VK_UP;
     case SDLK_DOWN: return VK_DOWN;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return VK_RETURN;
+    case SDLK_KP_ENTER: return VK_RETURN;
     case SDLK_ESCAPE: return VK_ESCAPE;
     case SDLK_TAB: return VK_TAB;
     case SDLK_SPACE: return VK_SPACE;
@@ -24,14 +23,11 @@ uint32_t VirtualKeyOf(SDL_Keycode key) {
     case SDLK_F1: return VK_F1;
     case SDLK_F2: return VK_F2;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-      return VK_SHIFT;
+    case SDLK_RSHIFT: return VK_SHIFT;
     case SDLK_LCTRL:
-    case SDLK_RCTRL:
-      return VK_CONTROL;
+    case SDLK_RCTRL: return VK_CONTROL;
     case SDLK_LALT:
-    case SDLK_RALT:
-      return VK_MENU;
+    case SDLK_RALT: return VK_MENU;
     default: return 0;
   }
 }
@@ -56,9 +52,7 @@ bool TranslateWindowEvent(const SDL_WindowEvent& window, const Scaling& scaling,
       event.height = scaling.frameHeight;
       return true;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESTORED:
-      event.kind = NativeEvent::Kind::Exposed;
-      return true;
+    case SDL_WINDOWEVENT_RESTORED: event.kind = NativeEvent::Kind::Exposed; return true;
     case SDL_WINDOWEVENT_CLOSE: event.kind = NativeEvent::Kind::CloseRequested; return true;
     default: return false;
   }
@@ -77,9 +71,7 @@ bool TranslateEvent(const SDL_Event& sdlEvent, uint32_t windowId, uint32_t wakeE
     return true;
   }
   switch (sdlEvent.type) {
-    case SDL_QUIT:
-      event.kind = NativeEvent::Kind::CloseRequested;
-      return true;
+    case SDL_QUIT: event.kind = NativeEvent::Kind::CloseRequested; return true;
     case SDL_WINDOWEVENT:
       return IsOurs(sdlEvent.window.windowID, windowId) && TranslateWindowEvent(sdlEvent.window, scaling, event);
     case SDL_KEYDOWN:
@@ -94,8 +86,7 @@ bool TranslateEvent(const SDL_Event& sdlEvent, uint32_t windowId, uint32_t wakeE
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (!IsOurs(sdlEvent.button.windowID, windowId) || sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
-      event.kind =
-          sdlEvent.type == SDL_MOUSEBUTTONDOWN ? NativeEvent::Kind::MouseDown : NativeEvent::Kind::MouseUp;
+      event.kind = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? NativeEvent::Kind::MouseDown : NativeEvent::Kind::MouseUp;
       event.x = scaling.FrameX(sdlEvent.button.x);
       event.y = scaling.FrameY(sdlEvent.button.y);
       return true;
@@ -110,7 +101,6 @@ bool TranslateEvent(const SDL_Event& sdlEvent, uint32_t windowId, uint32_t wakeE
       event.kind = NativeEvent::Kind::MouseWheel;
       event.wheel = sdlEvent.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdlEvent.wheel.y : sdlEvent.wheel.y;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

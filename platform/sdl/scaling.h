@@ -6,8 +6,8 @@
 // drawable has more pixels than the desktop's units measure; the frame is then drawn at the
 // largest whole-number scale that fits, so every frame pixel becomes a sharp square.
 struct Scaling {
-  int32_t scale = 1;        // drawable pixels per frame pixel
-  int32_t frameWidth = 0;   // the client area in frame pixels
+  int32_t scale = 1;       // drawable pixels per frame pixel
+  int32_t frameWidth = 0;  // the client area in frame pixels
   int32_t frameHeight = 0;
 
   static Scaling For(int32_t windowWidth, int32_t windowHeight, int32_t drawableWidth, int32_t drawableHeight);

@@ -52,9 +52,9 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
     return nullptr;
   }
   std::unique_ptr<SdlScreen> screen(new SdlScreen);
-  screen->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                      options.width, options.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  screen->m_window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (screen->m_window != nullptr) screen->m_renderer = SDL_CreateRenderer(screen->m_window, -1, 0);
   if (screen->m_renderer == nullptr) {
     error = SDL_GetError();
@@ -136,7 +136,8 @@ void SdlScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height,
   if (SDL_LockTexture(m_texture, nullptr, &texels, &pitch) != 0) return;
   const auto* from = reinterpret_cast<const uint8_t*>(firstRow);
   auto* to = static_cast<uint8_t*>(texels);
-  for (int32_t y = 0; y < height; ++y) std::memcpy(to + std::ptrdiff_t{y} * pitch, from + y * rowStep, size_t(width) * 2);
+  for (int32_t y = 0; y < height; ++y)
+    std::memcpy(to + std::ptrdiff_t{y} * pitch, from + y * rowStep, size_t(width) * 2);
   SDL_UnlockTexture(m_texture);
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
   SDL_RenderClear(m_renderer);

@@ -394,7 +394,6 @@ void DispatchNativeEvent(const NativeEvent& event) {
     }
     case NativeEvent::Kind::FocusGained:
     case NativeEvent::Kind::FocusLost:
-    case NativeEvent::Kind::Wake:
-      return;
+    case NativeEvent::Kind::Wake: return;
   }
 }

@@ -54,10 +54,10 @@ BOOL InvalidateRect(HWND hWnd, const WINRECT* lpRect, BOOL bErase);
 BOOL UpdateWindow(HWND hWnd);
 
 struct PAINTSTRUCT {
-  BOOL fErase;        // the window was invalidated with the erase flag
-  int32_t originX;    // the client area's top-left corner on the screen
+  BOOL fErase;      // the window was invalidated with the erase flag
+  int32_t originX;  // the client area's top-left corner on the screen
   int32_t originY;
-  WINRECT rcPaint;    // the client area
+  WINRECT rcPaint;  // the client area
 };
 // Validates the window and tells how to paint it.
 BOOL BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint);

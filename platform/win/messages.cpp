@@ -27,6 +27,4 @@ LRESULT DispatchMessageW(const MSG* lpMsg) {
   return SendMessageW(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
 }
 
-void SetMessageWakeHook(std::function<void()> hook) {
-  MessageQueue::OfCurrentThread()->SetWakeHook(std::move(hook));
-}
+void SetMessageWakeHook(std::function<void()> hook) { MessageQueue::OfCurrentThread()->SetWakeHook(std::move(hook)); }

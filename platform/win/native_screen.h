@@ -18,18 +18,18 @@ enum NativeModifier : uint32_t {
 
 struct NativeEvent {
   enum class Kind {
-    KeyDown,        // key, repeat, modifiers
-    KeyUp,          // key, modifiers
-    MouseDown,      // x, y: the left button or a touch went down
-    MouseUp,        // x, y
-    MouseMove,      // x, y
-    MouseWheel,     // wheel: notches, positive away from the player
-    FocusGained,    // the window has the keyboard focus
+    KeyDown,      // key, repeat, modifiers
+    KeyUp,        // key, modifiers
+    MouseDown,    // x, y: the left button or a touch went down
+    MouseUp,      // x, y
+    MouseMove,    // x, y
+    MouseWheel,   // wheel: notches, positive away from the player
+    FocusGained,  // the window has the keyboard focus
     FocusLost,
-    Resized,        // width, height: the new client size
-    Exposed,        // the window's content was lost and must be shown again
-    CloseRequested, // the player (or the session) asks the program to end
-    Wake,           // Wake() was called
+    Resized,         // width, height: the new client size
+    Exposed,         // the window's content was lost and must be shown again
+    CloseRequested,  // the player (or the session) asks the program to end
+    Wake,            // Wake() was called
   };
   Kind kind = Kind::Wake;
   uint32_t key = 0;  // a virtual-key code

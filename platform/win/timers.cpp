@@ -31,7 +31,6 @@ int32_t Later(DWORD a, DWORD b) { return static_cast<int32_t>(a - b); }
 
 }  // namespace
 
-
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, void* /*lpTimerFunc*/) {
   if (!IsWindow(hWnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -51,8 +50,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, void* /*lpTimerFun
 }
 
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
-  return std::erase_if(Timers(), [&](const Timer& t) { return t.hWnd == hWnd && t.id == uIDEvent; }) > 0 ? TRUE
-                                                                                                          : FALSE;
+  return std::erase_if(Timers(), [&](const Timer& t) { return t.hWnd == hWnd && t.id == uIDEvent; }) > 0 ? TRUE : FALSE;
 }
 
 void KillTimersOf(HWND hWnd) {
@@ -68,7 +66,8 @@ bool TakeDueTimer(DWORD now, MSG* msg) {
   if (first == nullptr) return false;
   *msg = {first->hWnd, WM_TIMER, first->id, 0};
   first->due += first->period;
-  if (Later(now, first->due) >= static_cast<int32_t>(first->period * MostPeriodsCaughtUp)) first->due = now + first->period;
+  if (Later(now, first->due) >= static_cast<int32_t>(first->period * MostPeriodsCaughtUp))
+    first->due = now + first->period;
   return true;
 }
 

@@ -72,8 +72,7 @@ LRESULT SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcW(window->proc, hWnd, Msg, wParam, lParam);
 }
 
-BOOL SetWindowPos(HWND hWnd, HWND /*hWndInsertAfter*/, int /*X*/, int /*Y*/, int /*cx*/, int /*cy*/,
-                  UINT uFlags) {
+BOOL SetWindowPos(HWND hWnd, HWND /*hWndInsertAfter*/, int /*X*/, int /*Y*/, int /*cx*/, int /*cy*/, UINT uFlags) {
   if (!IsWindow(hWnd)) return InvalidWindow();
   constexpr UINT unchanged = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
   if ((uFlags & unchanged) != unchanged || (uFlags & ~(unchanged | SWP_FRAMECHANGED)) != 0) {

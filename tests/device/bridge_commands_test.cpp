@@ -38,10 +38,8 @@ TEST_F(BridgeCommandTest, OtherCodesAndAHookWithoutWindowOrCallbackDoNothing) {
                         {5, false, true}, {5, true, false}, {5, false, false}};
   CDeviceBridge bridge;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "code " << c.code << " window " << c.window << " callback "
-                                    << c.callback);
-    EXPECT_EQ(bridge.DoCommand(c.code, c.window ? m_frame : nullptr, c.callback ? &RecordWheelTurn : nullptr),
-              0);
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " window " << c.window << " callback " << c.callback);
+    EXPECT_EQ(bridge.DoCommand(c.code, c.window ? m_frame : nullptr, c.callback ? &RecordWheelTurn : nullptr), 0);
     EXPECT_EQ(bridge.m_hTilt, 0u);
     EXPECT_EQ(bridge.m_hookResult, 0);
     EXPECT_EQ(bridge.m_hHookedWnd, nullptr);
@@ -67,8 +65,7 @@ TEST_F(BridgeCommandTest, AFailedHookClearsTheHookStateAndMakesNoNavigationCall)
     EXPECT_EQ(g_pfnWheelCallback, nullptr);
     EXPECT_EQ(g_pfnPrevWndProc, nullptr);
   }
-  const std::vector<DeviceCall> expected = {{"ZEVSensorOpen", 1, 0},
-                                            {"ZEVSensorClose", FAKE_SENSOR_HANDLE, 0}};
+  const std::vector<DeviceCall> expected = {{"ZEVSensorOpen", 1, 0}, {"ZEVSensorClose", FAKE_SENSOR_HANDLE, 0}};
   EXPECT_EQ(DeviceCalls(), expected);
 }
 

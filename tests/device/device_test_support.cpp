@@ -54,8 +54,7 @@ DeviceTestState::~DeviceTestState() { SetTickCountSource(nullptr); }
 
 DeviceLayout::DeviceLayout(const std::vector<std::string>& variants) : m_folder(SCRATCH_PARENT) {
   for (const std::string& variant : variants) {
-    for (const fs::directory_entry& library :
-         fs::directory_iterator(fs::path(DEVICE_TEST_LIBRARIES) / variant)) {
+    for (const fs::directory_entry& library : fs::directory_iterator(fs::path(DEVICE_TEST_LIBRARIES) / variant)) {
       fs::create_symlink(library.path(), m_folder.Path() / library.path().filename());
     }
   }

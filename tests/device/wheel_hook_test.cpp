@@ -62,8 +62,7 @@ TEST_F(WheelHookTest, EachWheelMessageCallsTheCallbackAndEveryMessageReachesTheF
   };
   DWORD lastWheelTick = 0;
   for (const Delivery& d : deliveries) {
-    SCOPED_TRACE(testing::Message() << "tick " << d.tick << " message " << d.message << " wParam "
-                                    << d.wParam);
+    SCOPED_TRACE(testing::Message() << "tick " << d.tick << " message " << d.message << " wParam " << d.wParam);
     g_fakeTickCount = d.tick;
     WheelTurns().clear();
     ReceivedMessages().clear();
@@ -85,8 +84,7 @@ TEST_F(WheelHookTest, AWheelMessageBeforeACallbackOnlyMovesTheLastWheelTick) {
   g_pfnPrevWndProc = &RecordingWndProc;
   g_fakeTickCount = 500;
   const ReceivedMessage sent{m_frame, WM_NAVWHEEL, 0x101, 9};
-  EXPECT_EQ(CDeviceBridge::WheelWndProc(sent.hwnd, sent.message, sent.wParam, sent.lParam),
-            RecordingAnswer(sent));
+  EXPECT_EQ(CDeviceBridge::WheelWndProc(sent.hwnd, sent.message, sent.wParam, sent.lParam), RecordingAnswer(sent));
   EXPECT_EQ(ReceivedMessages(), std::vector{sent});
   EXPECT_EQ(WheelTurns(), std::vector<WheelTurn>{});
   EXPECT_EQ(g_dwLastWheelTick, 500u);
@@ -115,8 +113,7 @@ TEST_F(WheelHookTest, ATurnPostedFromTheLibrarysThreadReachesTheCallbackOnTheWin
 
   EXPECT_EQ(PumpPostedMessages(), 1);
   EXPECT_EQ(WheelTurns(), std::vector{Turn(-1, 2, 4321)});
-  EXPECT_EQ(ReceivedMessages(),
-            (std::vector<ReceivedMessage>{{m_frame, WM_NAVWHEEL, 0x102, FAKE_TURN_LPARAM}}));
+  EXPECT_EQ(ReceivedMessages(), (std::vector<ReceivedMessage>{{m_frame, WM_NAVWHEEL, 0x102, FAKE_TURN_LPARAM}}));
 }
 
 }  // namespace

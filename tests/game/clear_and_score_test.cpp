@@ -60,14 +60,14 @@ TEST_P(ScoreLandedTickTest, AddsPointsTimesChainGainsAtMostOneLevelAndCaps) {
   EXPECT_EQ(game.m_level, c.levelAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScoreLandedTickTest,
-    testing::Values(ScoreCase{490, 1, 10, 1, 500, 1},          // exactly 500 does not raise level 1
-                    ScoreCase{500, 1, 10, 1, 510, 2},          // 510 does
-                    ScoreCase{480, 1, 10, 2, 500, 1},          // the chain multiplies
-                    ScoreCase{1700, 1, 0, 0, 1700, 2},         // a level on a tick without points
-                    ScoreCase{9400, 19, 190, 1, 9590, 20},     // the last level
-                    ScoreCase{999000, 20, 200, 18, 999999, 20},  // capped; level stays 20
-                    ScoreCase{999990, 5, 50, 1, 999999, 6}));  // the level test sees the uncapped sum
+INSTANTIATE_TEST_SUITE_P(Table, ScoreLandedTickTest,
+                         testing::Values(ScoreCase{490, 1, 10, 1, 500, 1},       // exactly 500 does not raise level 1
+                                         ScoreCase{500, 1, 10, 1, 510, 2},       // 510 does
+                                         ScoreCase{480, 1, 10, 2, 500, 1},       // the chain multiplies
+                                         ScoreCase{1700, 1, 0, 0, 1700, 2},      // a level on a tick without points
+                                         ScoreCase{9400, 19, 190, 1, 9590, 20},  // the last level
+                                         ScoreCase{999000, 20, 200, 18, 999999, 20},  // capped; level stays 20
+                                         ScoreCase{999990, 5, 50, 1, 999999,
+                                                   6}));  // the level test sees the uncapped sum
 
 }  // namespace

@@ -62,19 +62,18 @@ TEST_P(CanSpawnTest, LooksOnlyAtTheCellsInsideTheWell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CanSpawnTest,
-    testing::Values(SpawnCase{"upright I", {4, -1, 0, 0, 0, 0}, {{4, 0}, {4, 1}}},
-                    SpawnCase{"upright I turned twice", {4, -1, 0, 2, 0, 0}, {{4, 0}, {4, 1}}},
-                    SpawnCase{"O", {4, -1, 6, 3, 0, 0}, {{4, 0}, {5, 0}}},
-                    SpawnCase{"T pointing up", {4, -1, 3, 0, 0, 0}, {}},
-                    SpawnCase{"S on its side", {4, -1, 4, 1, 0, 0}, {{5, 0}}}),
-    [](const testing::TestParamInfo<SpawnCase>& param) {
-      std::string name = param.param.name;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, CanSpawnTest,
+                         testing::Values(SpawnCase{"upright I", {4, -1, 0, 0, 0, 0}, {{4, 0}, {4, 1}}},
+                                         SpawnCase{"upright I turned twice", {4, -1, 0, 2, 0, 0}, {{4, 0}, {4, 1}}},
+                                         SpawnCase{"O", {4, -1, 6, 3, 0, 0}, {{4, 0}, {5, 0}}},
+                                         SpawnCase{"T pointing up", {4, -1, 3, 0, 0, 0}, {}},
+                                         SpawnCase{"S on its side", {4, -1, 4, 1, 0, 0}, {{5, 0}}}),
+                         [](const testing::TestParamInfo<SpawnCase>& param) {
+                           std::string name = param.param.name;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
 
 TEST(PlacePiece, StoresColourPlusOneAndEraseTakesItOutAgain) {
   for (int8_t colour = 0; colour < 4; ++colour) {

@@ -4,7 +4,9 @@
 
 namespace {
 
-const ShapeRecord& Record(int shape, int rotation) { return ShapeTable[static_cast<std::size_t>(shape * 4 + rotation)]; }
+const ShapeRecord& Record(int shape, int rotation) {
+  return ShapeTable[static_cast<std::size_t>(shape * 4 + rotation)];
+}
 
 TEST(ShapeTable, JLAndTTurnClockwiseOneQuarterPerRotation) {
   for (int shape : {1, 2, 3}) {

@@ -61,8 +61,8 @@ TEST_F(TickTest, PausedAndOverBlinkOverAFullFrame) {
     const wchar_t* message;
     TextColour colour;
   };
-  for (const Case& c : {Case{GAME_PAUSED, L"Press \"Enter\" key to resume", 0x00FFFF00},
-                        Case{GAME_OVER, L"Game Over", 0x008080FF}}) {
+  for (const Case& c :
+       {Case{GAME_PAUSED, L"Press \"Enter\" key to resume", 0x00FFFF00}, Case{GAME_OVER, L"Game Over", 0x008080FF}}) {
     host.state = c.state;
     EXPECT_EQ(TickAt(10), "RBNPMI");
     EXPECT_EQ(host.lastMessage, c.message);

@@ -68,24 +68,23 @@ TEST_P(SavePath, IsBesideTheProgramWhenItsFolderIsWritableElseInTheUsersDataFold
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, SavePath,
-    testing::Values(
-        PathCase{"BesideAWritableProgram", "/opt/dropwheel/dropwheel", true, "/data", "/home",
-                 "/opt/dropwheel/Dropwheel.dat"},
-        PathCase{"InTheDataHomeOfAnInstalledProgram", "/opt/dropwheel/dropwheel", false, "/data", "/home",
-                 "/data/dropwheel/Dropwheel.dat"},
-        PathCase{"InTheDefaultDataHome", "/opt/dropwheel/dropwheel", false, "-", "/home",
-                 "/home/.local/share/dropwheel/Dropwheel.dat"},
-        PathCase{"IgnoringARelativeDataHome", "/opt/dropwheel/dropwheel", false, "data", "/home",
-                 "/home/.local/share/dropwheel/Dropwheel.dat"},
-        PathCase{"IgnoringAnEmptyDataHome", "/opt/dropwheel/dropwheel", false, "", "/home",
-                 "/home/.local/share/dropwheel/Dropwheel.dat"},
-        PathCase{"InTheDataHomeWhenTheProgramIsUnknown", "", true, "/data", "/home",
-                 "/data/dropwheel/Dropwheel.dat"},
-        PathCase{"NowhereWithoutAFolderOrAHome", "/opt/dropwheel/dropwheel", false, "-", "-", ""},
-        PathCase{"NowhereWithARelativeHome", "", true, "-", "home", ""}),
-    [](const auto& generated) { return std::string(generated.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, SavePath,
+                         testing::Values(PathCase{"BesideAWritableProgram", "/opt/dropwheel/dropwheel", true, "/data",
+                                                  "/home", "/opt/dropwheel/Dropwheel.dat"},
+                                         PathCase{"InTheDataHomeOfAnInstalledProgram", "/opt/dropwheel/dropwheel",
+                                                  false, "/data", "/home", "/data/dropwheel/Dropwheel.dat"},
+                                         PathCase{"InTheDefaultDataHome", "/opt/dropwheel/dropwheel", false, "-",
+                                                  "/home", "/home/.local/share/dropwheel/Dropwheel.dat"},
+                                         PathCase{"IgnoringARelativeDataHome", "/opt/dropwheel/dropwheel", false,
+                                                  "data", "/home", "/home/.local/share/dropwheel/Dropwheel.dat"},
+                                         PathCase{"IgnoringAnEmptyDataHome", "/opt/dropwheel/dropwheel", false, "",
+                                                  "/home", "/home/.local/share/dropwheel/Dropwheel.dat"},
+                                         PathCase{"InTheDataHomeWhenTheProgramIsUnknown", "", true, "/data", "/home",
+                                                  "/data/dropwheel/Dropwheel.dat"},
+                                         PathCase{"NowhereWithoutAFolderOrAHome", "/opt/dropwheel/dropwheel", false,
+                                                  "-", "-", ""},
+                                         PathCase{"NowhereWithARelativeHome", "", true, "-", "home", ""}),
+                         [](const auto& generated) { return std::string(generated.param.name); });
 
 TEST(SavePathFolder, IsCreatedPrivateToTheUser) {
   TempFolder folder;

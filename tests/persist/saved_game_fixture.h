@@ -10,9 +10,9 @@
 inline SavedGame FixtureGame() {
   SavedGame game;
   game.level = 20;
-  game.score = 0x000F1E2D;                  // 990765
-  game.current = {3, -1, 5, 1, 2, 0};       // a Z just spawned, partly above the well
-  game.next = {8, 16, 6, 3, 3, 0};          // an O in the bottom right corner
+  game.score = 0x000F1E2D;             // 990765
+  game.current = {3, -1, 5, 1, 2, 0};  // a Z just spawned, partly above the well
+  game.next = {8, 16, 6, 3, 3, 0};     // an O in the bottom right corner
   for (std::size_t i = 0; i < game.board.cells.size(); ++i) game.board.cells[i] = static_cast<int8_t>(i % 5);
   return game;
 }

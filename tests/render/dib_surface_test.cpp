@@ -20,7 +20,8 @@ void PaintPattern(CDibSurface& surface) {
   const BITMAP& bm = surface.Description();
   for (int32_t y = 0; y < bm.bmHeight; ++y)
     for (int32_t x = 0; x < bm.bmWidth; ++x)
-      Paint(surface, RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y)), {x, y}, {x + 1, y});
+      Paint(surface, RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y)), {x, y},
+            {x + 1, y});
 }
 
 TEST(CDibSurface, SixteenBitPixelsHoldPureColoursInTheirBitFields) {

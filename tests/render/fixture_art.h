@@ -30,20 +30,19 @@ inline std::map<uint16_t, std::vector<uint8_t>> MakeArt() {
   art[132] = BuildBmp(BmpFormat{}.Size(400, 320).Bits(24), [](int32_t x, int32_t) {
     return Bgr(x < 80 ? PictureLeft : x == 80 ? PictureEdge : PictureBody);
   });
-  art[133] = BuildBmp(BmpFormat{}.Size(150, 30).Bits(4).Table({RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}, RGBQUAD{0, 0, 128, 0}}),
-                      [](int32_t x, int32_t y) {
-                        const int32_t edge = std::min(std::min(x, 149 - x), std::min(y, 29 - y));
-                        return uint32_t(edge == 0 ? 0 : edge == 1 ? 1 : 2);
-                      });
+  art[133] = BuildBmp(
+      BmpFormat{}.Size(150, 30).Bits(4).Table({RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}, RGBQUAD{0, 0, 128, 0}}),
+      [](int32_t x, int32_t y) {
+        const int32_t edge = std::min(std::min(x, 149 - x), std::min(y, 29 - y));
+        return uint32_t(edge == 0 ? 0 : edge == 1 ? 1 : 2);
+      });
   auto inside = [](int32_t x, int32_t y, int32_t first, int32_t last) {
     return x >= first && x <= last && y >= first && y <= last;
   };
-  art[141] = BuildBmp(BmpFormat{}.Size(150, 150).Bits(24), [inside](int32_t x, int32_t y) {
-    return inside(x, y, 25, 124) ? 0xFFFFFFu : 0u;
-  });
-  art[142] = BuildBmp(BmpFormat{}.Size(150, 150).Bits(24), [inside](int32_t x, int32_t y) {
-    return inside(x, y, 26, 123) ? 0u : Bgr(FrameGrey);
-  });
+  art[141] = BuildBmp(BmpFormat{}.Size(150, 150).Bits(24),
+                      [inside](int32_t x, int32_t y) { return inside(x, y, 25, 124) ? 0xFFFFFFu : 0u; });
+  art[142] = BuildBmp(BmpFormat{}.Size(150, 150).Bits(24),
+                      [inside](int32_t x, int32_t y) { return inside(x, y, 26, 123) ? 0u : Bgr(FrameGrey); });
   return art;
 }
 

@@ -133,7 +133,7 @@ TEST_F(Composer, TheNextPieceCoversExactlyItsCellsOfTheBox) {
     Piece piece;
     RECT covered;  // relative to the box
   };
-  const Case cases[] = {{Piece{4, -1, 6, 0, 1, 0}, {50, 50, 100, 100}},    // the square
+  const Case cases[] = {{Piece{4, -1, 6, 0, 1, 0}, {50, 50, 100, 100}},  // the square
                         {Piece{4, -1, 0, 1, 2, 0}, {25, 50, 125, 75}}};  // the straight piece lying flat
   for (const Case& c : cases) {
     Start(GAME_RUNNING);
@@ -210,7 +210,8 @@ TEST_F(Composer, FormatsTheLevelWithTwoDigitsAndTheScoreWithSix) {
     COLORREF colour;
     int32_t barTop;
   };
-  for (const Case& c : {Case{L"Level 07", LevelColour, layout.panelY - 2}, Case{L"Score 000512", ScoreColour, layout.panelY + 48}}) {
+  for (const Case& c :
+       {Case{L"Level 07", LevelColour, layout.panelY - 2}, Case{L"Score 000512", ScoreColour, layout.panelY + 48}}) {
     CDibSurface expected;
     ASSERT_TRUE(expected.Create(150, 30, 1, 16, nullptr));
     expected.m_dc.BitBlt(0, 0, 150, 30, &bar.m_dc, 0, 0, SRCCOPY);
@@ -244,7 +245,8 @@ TEST_F(Composer, TheBevelRisesToLightGreyAndFallsBackToBlackInBothOrientations) 
     EXPECT_EQ(At(layout.boardX + 7, middleY), On565(RGB(224, 224, 224)));
     EXPECT_EQ(At(layout.boardX + 11 * cell, middleY), At(layout.boardX + 11 * cell - 1, middleY))
         << "the column just right of the well shows the picture";
-    EXPECT_EQ(At(layout.boardX + 6 * cell, layout.boardY + 19 * cell), At(layout.boardX + 6 * cell, layout.boardY + 19 * cell - 1));
+    EXPECT_EQ(At(layout.boardX + 6 * cell, layout.boardY + 19 * cell),
+              At(layout.boardX + 6 * cell, layout.boardY + 19 * cell - 1));
   }
 }
 
@@ -253,7 +255,7 @@ TEST_F(Composer, OnlyAGameInProgressHasTheFrameOfTheWell) {
     int32_t state;
     bool framed;
   };
-  const Case cases[] = {{GAME_UNINIT, false}, {GAME_IDLE, false}, {GAME_RESUMABLE, true}, {GAME_RUNNING, true},
+  const Case cases[] = {{GAME_UNINIT, false}, {GAME_IDLE, false},  {GAME_RESUMABLE, true}, {GAME_RUNNING, true},
                         {GAME_NEW, true},     {GAME_PAUSED, true}, {GAME_OVER, true}};
   Start(GAME_UNINIT);
   for (const Case& c : cases) {
@@ -341,8 +343,9 @@ TEST_F(Composer, KeepsItsFontInTheBackBufferAcrossResizes) {
     composer.RedrawAll(GAME_RUNNING);
     composer.DrawPanel(1, 0);
     const ScreenLayout layout = composer.Layout();
-    EXPECT_GT(InkOf(Frame(), LevelColour, {layout.panelX, layout.panelY, layout.panelX + 150, layout.panelY + 24}).pixels,
-              40);
+    EXPECT_GT(
+        InkOf(Frame(), LevelColour, {layout.panelX, layout.panelY, layout.panelX + 150, layout.panelY + 24}).pixels,
+        40);
   }
 }
 

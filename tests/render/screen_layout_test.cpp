@@ -24,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"640 wide landscape", 640, 480, {640, 480, 1, 18, 132, 0, 358, 50, 358, 150}},
         LayoutCase{"a square is landscape", 500, 500, {500, 500, 1, 18, 62, 0, 288, 50, 288, 150}},
         LayoutCase{"459 wide: (459 - 460) / 2 truncates to 0", 459, 600, {459, 600, 0, 25, 0, 20, 310, 50, 310, 150}},
-        LayoutCase{"458 wide: the well starts left of the client", 458, 600, {458, 600, 0, 25, -1, 20, 309, 50, 309, 150}},
+        LayoutCase{
+            "458 wide: the well starts left of the client", 458, 600, {458, 600, 0, 25, -1, 20, 309, 50, 309, 150}},
         LayoutCase{"narrow landscape", 300, 200, {300, 200, 1, 18, -38, 0, 188, 50, 188, 150}},
         LayoutCase{"a tiny client", 1, 2, {1, 2, 0, 25, -229, 20, 81, 50, 81, 150}}),
     [](const testing::TestParamInfo<LayoutCase>& param) {

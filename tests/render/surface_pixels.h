@@ -10,7 +10,8 @@
 
 inline uint32_t PixelValue(const CDibSurface& surface, int32_t x, int32_t y) {
   const BITMAP& bm = surface.Description();
-  const auto* row = static_cast<const uint8_t*>(bm.bmBits) + static_cast<std::ptrdiff_t>(bm.bmHeight - 1 - y) * bm.bmWidthBytes;
+  const auto* row =
+      static_cast<const uint8_t*>(bm.bmBits) + static_cast<std::ptrdiff_t>(bm.bmHeight - 1 - y) * bm.bmWidthBytes;
   switch (bm.bmBitsPixel) {
     case 4: return x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0Fu;
     case 16: {
@@ -31,7 +32,8 @@ inline COLORREF PixelColour(const CDibSurface& surface, int32_t x, int32_t y) {
       return ColourOfEntry(table[value]);
     }
     case 16: return ColourOfRgb565(static_cast<uint16_t>(value));
-    default: return RGB(static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value));
+    default:
+      return RGB(static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value));
   }
 }
 

@@ -48,7 +48,8 @@ TEST(TileRings, ScaleEachBaseComponentByTwiceTheRingOverTwentyFive) {
     EXPECT_EQ(RingColour(RGB(255, 0, 0), ring), RGB(static_cast<uint8_t>(expected[ring - 1]), 0, 0)) << ring;
   }
   EXPECT_EQ(RingColour(TileBaseColors[3], 6), RGB(122, 122, 0)) << "the yellow tile's ring 6";
-  EXPECT_EQ(TileBaseColors, (std::array<COLORREF, 4>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)}));
+  EXPECT_EQ(TileBaseColors,
+            (std::array<COLORREF, 4>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)}));
 }
 
 TEST_F(Tiles, RedRingsOneAndElevenAreBlackAndRed) {

@@ -51,8 +51,7 @@ class ProgramTest : public testing::Test {
 
   // Starts a game: focus, the "New" soft key, one tick.
   static ProgramDriver& StartGame(ProgramDriver& program) {
-    return program.Focus(true).Key(SDLK_F1).Ticks(1).Check(
-        [&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
+    return program.Focus(true).Key(SDLK_F1).Ticks(1).Check([&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
   }
 
   std::filesystem::path m_folder;
@@ -91,9 +90,8 @@ TEST_F(ProgramTest, NewStartsAGameThatTheKeysPlay) {
   program.Key(SDLK_LEFT).Key(SDLK_LEFT).Key(SDLK_RIGHT).Ticks(1).Check([&] {
     EXPECT_EQ(program.View()->Game().m_current.x, x - 1);
   });
-  program.Key(SDLK_UP).Ticks(1).Check([&] {
-    EXPECT_EQ(program.View()->Game().m_current.rotation, (rotation + 1) % 4);
-  });
+  program.Key(SDLK_UP).Ticks(1).Check(
+      [&] { EXPECT_EQ(program.View()->Game().m_current.rotation, (rotation + 1) % 4); });
   // The edit keys have no handler anywhere: they change nothing.
   program.Key(SDLK_c, KMOD_LCTRL).Key(SDLK_x, KMOD_LCTRL).Key(SDLK_v, KMOD_LCTRL).Key(SDLK_z, KMOD_LCTRL).Check([&] {
     EXPECT_EQ(program.State(), GAME_RUNNING);
@@ -237,13 +235,15 @@ TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
   SingleInstance::Outcome outcome = SingleInstance::Outcome::First;
   program.Focus(true).Ticks(1).Check([&] {
     const HWND frame = AfxGetMainWnd()->m_hWnd;
-    g_frameProc = reinterpret_cast<WNDPROC>(SetWindowLongW(frame, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
+    g_frameProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongW(frame, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
     SingleInstance::Options options;
     std::error_code ignored;
     options.executable = std::filesystem::read_symlink("/proc/self/exe", ignored);
     options.folder = m_folder;
     options.wait = [](uint32_t) {};
-    SingleInstance::Claim(options, [] { return true; }, outcome);
+    SingleInstance::Claim(
+        options, [] { return true; }, outcome);
   });
   program.Check([&] {
     EXPECT_EQ(outcome, SingleInstance::Outcome::RaisedOther);

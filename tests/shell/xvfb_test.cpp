@@ -47,8 +47,9 @@ class XvfbTest : public testing::Test {
   // to them, so they cannot be told apart from the program's own. The program tests run the same
   // code in-process with the leak check on.
   pid_t StartProgram() {
-    return Spawn({(m_folder / "dropwheel").string()}, {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(),
-                                                      "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0"});
+    return Spawn({(m_folder / "dropwheel").string()},
+                 {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(), "SDL_VIDEODRIVER=x11",
+                  "LSAN_OPTIONS=detect_leaks=0"});
   }
 
   // The colour the window shows at (x, y), as the X server has it.
@@ -85,8 +86,8 @@ TEST_F(XvfbTest, KeysPlayTheGameAndExitSavesIt) {
   };
   EXPECT_FALSE(bevelShown());
   ASSERT_TRUE(m_display.Xdotool("key F1"));
-  ASSERT_TRUE(WaitFor(bevelShown)) << "New started no game: the bevel shows "
-                                   << std::hex << ShownPixel(window, 22, 300).value_or(0);
+  ASSERT_TRUE(WaitFor(bevelShown)) << "New started no game: the bevel shows " << std::hex
+                                   << ShownPixel(window, 22, 300).value_or(0);
   ASSERT_TRUE(m_display.Xdotool("key --delay 100 Left Left"));
   ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Down Return"));
   ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); })) << "Exit did not end the program";

@@ -92,9 +92,14 @@ Dump ParseDump(const std::string& line) {
   int fields[5] = {};
   std::sscanf(line.c_str() + line.find("\"next\":[") + 8, "%d,%d,%d,%d,%d", &fields[0], &fields[1], &fields[2],
               &fields[3], &fields[4]);
-  dump.next = Piece{fields[0], fields[1], static_cast<int8_t>(fields[2]), static_cast<int8_t>(fields[3]),
-                    static_cast<int8_t>(fields[4]), 0};
-  for (std::size_t at = line.find("\"board\":[") + 9; line[at] == '"'; at += 13) dump.board.push_back(line.substr(at + 1, 10));
+  dump.next = Piece{fields[0],
+                    fields[1],
+                    static_cast<int8_t>(fields[2]),
+                    static_cast<int8_t>(fields[3]),
+                    static_cast<int8_t>(fields[4]),
+                    0};
+  for (std::size_t at = line.find("\"board\":[") + 9; line[at] == '"'; at += 13)
+    dump.board.push_back(line.substr(at + 1, 10));
   return dump;
 }
 
@@ -221,14 +226,16 @@ class FrameCommand : public testing::Test {
 // A few pieces dropped, some steered, so that the well holds cells of several colours.
 std::string PlaySomePieces() {
   std::string script = "new\ntick\n";
-  const char* steps[] = {"key left\nkey left\nkey left\n", "key right\nkey right\nkey right\nkey right\n", "key up\n", "",
-                         "key left\n", "key right\nkey right\nkey up\n"};
+  const char* steps[] = {
+      "key left\nkey left\nkey left\n", "key right\nkey right\nkey right\nkey right\n", "key up\n", "", "key left\n",
+      "key right\nkey right\nkey up\n"};
   for (const char* step : steps) script += std::string(step) + "key enter\ntick 3\n";
   return script;
 }
 
 TEST_F(FrameCommand, IdleShowsNoWellAndBlinksTheInvitation) {
-  Run("--size 480x588", "tick 10\nframe " + Path("on.bmp").string() + "\ntick 5\nframe " + Path("off.bmp").string() + "\n");
+  Run("--size 480x588",
+      "tick 10\nframe " + Path("on.bmp").string() + "\ntick 5\nframe " + Path("off.bmp").string() + "\n");
   const FrameImage on(Path("on.bmp"));
   const FrameImage off(Path("off.bmp"));
   ASSERT_TRUE(on.Valid() && off.Valid());
@@ -244,8 +251,8 @@ TEST_F(FrameCommand, ARunningGameShowsWellCellsNextPieceAndPanelInBothOrientatio
     Layout layout;
   } cases[] = {{"480x588", Portrait}, {"640x480", Landscape}};
   for (const auto& c : cases) {
-    const std::vector<std::string> dumps =
-        Run(std::string("--clock 7 --size ") + c.size, PlaySomePieces() + "frame " + Path("game.bmp").string() + "\ndump\n");
+    const std::vector<std::string> dumps = Run(std::string("--clock 7 --size ") + c.size,
+                                               PlaySomePieces() + "frame " + Path("game.bmp").string() + "\ndump\n");
     ASSERT_EQ(dumps.size(), 1u);
     const Dump dump = ParseDump(dumps[0]);
     ASSERT_EQ(dump.state, "GAME_RUNNING");
@@ -258,9 +265,9 @@ TEST_F(FrameCommand, ARunningGameShowsWellCellsNextPieceAndPanelInBothOrientatio
 }
 
 TEST_F(FrameCommand, APausedGameBlinksTheResumeMessageOverTheFullFrame) {
-  const std::vector<std::string> dumps = Run("--clock 7 --size 640x480", PlaySomePieces() + "focus off\ntick\ndump\n" +
-                                                                            "tick 30\nframe " + Path("on.bmp").string() +
-                                                                            "\ntick 5\nframe " + Path("off.bmp").string() + "\n");
+  const std::vector<std::string> dumps = Run(
+      "--clock 7 --size 640x480", PlaySomePieces() + "focus off\ntick\ndump\n" + "tick 30\nframe " +
+                                      Path("on.bmp").string() + "\ntick 5\nframe " + Path("off.bmp").string() + "\n");
   ASSERT_EQ(ParseDump(dumps.at(0)).state, "GAME_PAUSED");
   const FrameImage on(Path("on.bmp"));
   const FrameImage off(Path("off.bmp"));
@@ -286,8 +293,8 @@ TEST_F(FrameCommand, AFinishedGameBlinksGameOver) {
 
 TEST_F(FrameCommand, AFileThatCannotBeWrittenStopsTheScriptWithStatusOneAndLeavesNothing) {
   const std::filesystem::path missing = Path("no-such-folder") / "frame.bmp";
-  const std::string command = std::string(DROPWHEEL_SIM_PATH) + " - 2>&1 <<'END'\nframe " + missing.string() +
-                              "\ndump\nEND";
+  const std::string command =
+      std::string(DROPWHEEL_SIM_PATH) + " - 2>&1 <<'END'\nframe " + missing.string() + "\ndump\nEND";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;
@@ -297,13 +304,15 @@ TEST_F(FrameCommand, AFileThatCannotBeWrittenStopsTheScriptWithStatusOneAndLeave
   const int status = pclose(pipe);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(out.find("dropwheel-sim: cannot write frame '" + missing.string() + "': No such file or directory"), std::string::npos)
+  EXPECT_NE(out.find("dropwheel-sim: cannot write frame '" + missing.string() + "': No such file or directory"),
+            std::string::npos)
       << out;
   EXPECT_EQ(out.find("\"tick\""), std::string::npos) << "the script stopped there";
 
   // Onto a folder: the temporary file is made, the rename fails, and nothing is left behind.
   std::filesystem::create_directories(Path("taken.bmp"));
-  const std::string onto = std::string(DROPWHEEL_SIM_PATH) + " - 2>&1 <<'END'\nframe " + Path("taken.bmp").string() + "\nEND";
+  const std::string onto =
+      std::string(DROPWHEEL_SIM_PATH) + " - 2>&1 <<'END'\nframe " + Path("taken.bmp").string() + "\nEND";
   pipe = popen(onto.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   out.clear();
@@ -316,8 +325,8 @@ TEST_F(FrameCommand, AFileThatCannotBeWrittenStopsTheScriptWithStatusOneAndLeave
 }
 
 TEST_F(FrameCommand, WritingAgainReplacesTheFileWhole) {
-  Run("--size 300x200", "frame " + Path("frame.bmp").string() + "\nsize 200 300\ntick 10\nframe " +
-                            Path("frame.bmp").string() + "\n");
+  Run("--size 300x200",
+      "frame " + Path("frame.bmp").string() + "\nsize 200 300\ntick 10\nframe " + Path("frame.bmp").string() + "\n");
   const FrameImage frame(Path("frame.bmp"));
   ASSERT_TRUE(frame.Valid());
   EXPECT_EQ(frame.Width(), 200);

@@ -31,8 +31,9 @@ TEST(SimCommandLine, ReadsEveryOption) {
 
 TEST(SimCommandLine, BadArgumentsAreErrors) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--size"},          {"--size", "640"},  {"--size", "0x480"}, {"--size", "640x"}, {"--clock", "-1"},
-      {"--clock", "4294967296"}, {"--frobnicate"}, {"a.txt", "b.txt"}, {"--load"}};
+      {"--size"},         {"--size", "640"},  {"--size", "0x480"},
+      {"--size", "640x"}, {"--clock", "-1"},  {"--clock", "4294967296"},
+      {"--frobnicate"},   {"a.txt", "b.txt"}, {"--load"}};
   for (const auto& arguments : cases) {
     const CommandLine line = ParseCommandLine(arguments);
     EXPECT_EQ(line.action, Action::Error) << arguments[0];

@@ -25,8 +25,7 @@ Outcome RunSim(const std::string& arguments, const std::string& script) {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
                                      (std::string("sim-") + test.test_suite_name() + "." + test.name() + ".script");
   std::ofstream(file) << script;
-  const std::string command =
-      std::string(DROPWHEEL_SIM_PATH) + " " + arguments + " < " + file.string() + " 2>&1";
+  const std::string command = std::string(DROPWHEEL_SIM_PATH) + " " + arguments + " < " + file.string() + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   Outcome outcome{-1, ""};
   if (pipe == nullptr) return outcome;
@@ -92,8 +91,7 @@ TEST(SimProgram, APausedGameClosedAndLoadedContinuesWhereItStopped) {
   TempFolder folder;
   const std::string file = (folder / "Dropwheel.dat").string();
   const Outcome closing = RunSim(
-      "", "new\ntick\nkey left\nkey up\ntick 40\nkey enter\ntick 8\nfocus off\ntick\ndump\nclose " + file +
-              "\ndump\n");
+      "", "new\ntick\nkey left\nkey up\ntick 40\nkey enter\ntick 8\nfocus off\ntick\ndump\nclose " + file + "\ndump\n");
   EXPECT_EQ(closing.status, 0) << closing.out;
   const std::vector<std::string> played = Lines(closing.out);
   ASSERT_EQ(played.size(), 1u) << "the script went on after close: " << closing.out;

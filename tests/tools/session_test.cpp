@@ -151,15 +151,14 @@ TEST_P(SimSessionClose, WritesOnlyAGameThatRunsOrIsPausedAndEndsTheProgram) {
   EXPECT_EQ(ReadBytes(file), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, SimSessionClose,
-    testing::Values(CloseCase{"Idle", false, "", GAME_IDLE, false},
-                    CloseCase{"Resumable", true, "", GAME_RESUMABLE, false},
-                    CloseCase{"New", false, "tick 3\nnew", GAME_NEW, false},
-                    CloseCase{"Over", false, PlayToTheEnd(), GAME_OVER, false},
-                    CloseCase{"Running", false, "new\ntick 30", GAME_RUNNING, true},
-                    CloseCase{"Paused", true, "tick", GAME_PAUSED, true}),
-    [](const auto& generated) { return std::string(generated.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, SimSessionClose,
+                         testing::Values(CloseCase{"Idle", false, "", GAME_IDLE, false},
+                                         CloseCase{"Resumable", true, "", GAME_RESUMABLE, false},
+                                         CloseCase{"New", false, "tick 3\nnew", GAME_NEW, false},
+                                         CloseCase{"Over", false, PlayToTheEnd(), GAME_OVER, false},
+                                         CloseCase{"Running", false, "new\ntick 30", GAME_RUNNING, true},
+                                         CloseCase{"Paused", true, "tick", GAME_PAUSED, true}),
+                         [](const auto& generated) { return std::string(generated.param.name); });
 
 TEST_F(SimSessionTest, SaveWritesTheGameWhateverTheState) {
   TempFolder folder;

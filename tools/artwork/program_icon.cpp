@@ -18,14 +18,10 @@ constexpr char kStack[kGrid][kGrid + 1] = {
 
 Color PieceColor(char piece) {
   switch (piece) {
-    case 'R':
-      return Rgb(236, 52, 52);
-    case 'G':
-      return Rgb(64, 204, 76);
-    case 'B':
-      return Rgb(96, 178, 255);
-    default:
-      return Rgb(255, 212, 36);
+    case 'R': return Rgb(236, 52, 52);
+    case 'G': return Rgb(64, 204, 76);
+    case 'B': return Rgb(96, 178, 255);
+    default: return Rgb(255, 212, 36);
   }
 }
 

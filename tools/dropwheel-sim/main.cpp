@@ -42,22 +42,16 @@ int RunScript(std::istream& script, SimSession& session) {
 int main(int argc, char** argv) {
   const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (commandLine.action) {
-    case CommandLine::Action::Help:
-      std::cout << SimUsage;
-      return 0;
-    case CommandLine::Action::Error:
-      std::cerr << "dropwheel-sim: " << commandLine.error << '\n' << SimUsage;
-      return 2;
-    case CommandLine::Action::Run:
-      break;
+    case CommandLine::Action::Help: std::cout << SimUsage; return 0;
+    case CommandLine::Action::Error: std::cerr << "dropwheel-sim: " << commandLine.error << '\n' << SimUsage; return 2;
+    case CommandLine::Action::Run: break;
   }
 
   std::ifstream file;
   if (commandLine.script != "-") {
     file.open(commandLine.script);
     if (!file) {
-      std::cerr << "dropwheel-sim: cannot read script '" << commandLine.script << "': " << std::strerror(errno)
-                << '\n';
+      std::cerr << "dropwheel-sim: cannot read script '" << commandLine.script << "': " << std::strerror(errno) << '\n';
       return 1;
     }
   }

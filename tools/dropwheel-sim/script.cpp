@@ -24,8 +24,7 @@ bool Fail(std::string& error, std::string message) {
   return false;
 }
 
-bool ExpectArguments(const std::vector<std::string_view>& words, std::size_t min, std::size_t max,
-                     std::string& error) {
+bool ExpectArguments(const std::vector<std::string_view>& words, std::size_t min, std::size_t max, std::string& error) {
   const std::size_t given = words.size() - 1;
   if (given >= min && given <= max) return true;
   return Fail(error, "'" + std::string(words[0]) + "' takes " +
@@ -75,9 +74,11 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
   }
   if (verb == "key") {
     if (!ExpectArguments(words, 1, 1, error)) return false;
-    static constexpr std::pair<std::string_view, ScriptCommand::Key> keys[] = {
-        {"left", ScriptCommand::Key::Left}, {"right", ScriptCommand::Key::Right}, {"down", ScriptCommand::Key::Down},
-        {"up", ScriptCommand::Key::Up},     {"enter", ScriptCommand::Key::Enter}};
+    static constexpr std::pair<std::string_view, ScriptCommand::Key> keys[] = {{"left", ScriptCommand::Key::Left},
+                                                                               {"right", ScriptCommand::Key::Right},
+                                                                               {"down", ScriptCommand::Key::Down},
+                                                                               {"up", ScriptCommand::Key::Up},
+                                                                               {"enter", ScriptCommand::Key::Enter}};
     for (const auto& [name, key] : keys) {
       if (words[1] == name) {
         command.kind = ScriptCommand::Kind::Key;

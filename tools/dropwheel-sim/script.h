@@ -10,14 +10,14 @@ struct ScriptCommand {
   enum class Key { Left, Right, Down, Up, Enter };
 
   Kind kind = Kind::Skip;
-  int64_t count = 0;          // tick: N >= 1; wheel: nonzero, its sign the direction
+  int64_t count = 0;  // tick: N >= 1; wheel: nonzero, its sign the direction
   Key key = Key::Left;
-  int16_t portraitTilt = 0;   // tilt
+  int16_t portraitTilt = 0;  // tilt
   int16_t landscapeTilt = 0;
-  bool on = true;             // focus on/off; new: the answer to the question
-  int32_t width = 0;          // size
+  bool on = true;     // focus on/off; new: the answer to the question
+  int32_t width = 0;  // size
   int32_t height = 0;
-  std::string file;           // save, close, frame: the rest of the line, so that names may hold spaces
+  std::string file;  // save, close, frame: the rest of the line, so that names may hold spaces
 };
 
 // The largest client edge the player accepts, in pixels.

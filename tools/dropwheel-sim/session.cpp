@@ -78,47 +78,32 @@ void SimSession::PressKey(ScriptCommand::Key key) {
 
 SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err) {
   switch (command.kind) {
-    case ScriptCommand::Kind::Skip:
-      break;
+    case ScriptCommand::Kind::Skip: break;
     case ScriptCommand::Kind::Tick:
       for (int64_t i = 0; i < command.count; ++i) Tick();
       break;
-    case ScriptCommand::Kind::Key:
-      PressKey(command.key);
-      break;
+    case ScriptCommand::Kind::Key: PressKey(command.key); break;
     case ScriptCommand::Kind::Wheel: {
       const int32_t direction = command.count > 0 ? 1 : -1;
       const int64_t steps = command.count > 0 ? command.count : -command.count;
       for (int64_t i = 0; i < steps; ++i) NavWheelCallback(m_wheel, direction, 1, 0);
       break;
     }
-    case ScriptCommand::Kind::Tilt:
-      m_host.SetTilt({command.portraitTilt, command.landscapeTilt});
-      break;
-    case ScriptCommand::Kind::Focus:
-      m_host.SetForeground(command.on);
-      break;
+    case ScriptCommand::Kind::Tilt: m_host.SetTilt({command.portraitTilt, command.landscapeTilt}); break;
+    case ScriptCommand::Kind::Focus: m_host.SetForeground(command.on); break;
     case ScriptCommand::Kind::New: {
       const bool answer = command.on;
       // The loaded file is never emptied: the player's real saved game is not the script's to give up.
       if (RequestNewGame(m_state, [answer] { return answer; }) != NewGameOutcome::Declined) InitialUpdate();
       break;
     }
-    case ScriptCommand::Kind::Size:
-      m_host.SetClientSize(command.width, command.height);
-      break;
-    case ScriptCommand::Kind::Dump:
-      WriteDump(out, m_game, m_state, m_wheel);
-      break;
+    case ScriptCommand::Kind::Size: m_host.SetClientSize(command.width, command.height); break;
+    case ScriptCommand::Kind::Dump: WriteDump(out, m_game, m_state, m_wheel); break;
     case ScriptCommand::Kind::Save:
       out.flush();  // what came before a failure comes before its message
       return Save(command.file, err);
-    case ScriptCommand::Kind::Close:
-      out.flush();
-      return Close(command.file, err);
-    case ScriptCommand::Kind::Frame:
-      out.flush();
-      return WriteFrame(command.file, err);
+    case ScriptCommand::Kind::Close: out.flush(); return Close(command.file, err);
+    case ScriptCommand::Kind::Frame: out.flush(); return WriteFrame(command.file, err);
   }
   return SimStep::Continue;
 }

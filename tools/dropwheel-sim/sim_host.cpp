@@ -7,7 +7,11 @@ SimHost::SimHost(int32_t& state, const GameFields& game, int32_t clientWidth, in
       m_game(game),
       m_windowWidth(clientWidth),
       m_windowHeight(clientHeight),
-      m_frame([this] { return ClientSize{m_windowWidth, m_windowHeight}; }, FindBitmapResource) {}
+      m_frame(
+          [this] {
+            return ClientSize{m_windowWidth, m_windowHeight};
+          },
+          FindBitmapResource) {}
 
 void SimHost::SetClientSize(int32_t width, int32_t height) {
   m_windowWidth = width;

@@ -42,7 +42,7 @@ TEST(AcceleratorTableTest, KeyDownsWithExactlyTheirModifiersBecomeCommands) {
       {WM_KEYDOWN, VK_LEFT, 1 | KEY_WAS_DOWN, 0, true, 0x8006},  // an auto-repeat is one command too
       {WM_KEYDOWN, VK_LEFT, 1, MOD_CONTROL_DOWN, false, 0},      // Ctrl+Left is no entry
       {WM_KEYDOWN, 'N', 1, MOD_CONTROL_DOWN, true, 0xE100},
-      {WM_KEYDOWN, 'N', 1, 0, false, 0},                          // N alone is no entry
+      {WM_KEYDOWN, 'N', 1, 0, false, 0},  // N alone is no entry
       {WM_KEYDOWN, 'C', 1, MOD_CONTROL_DOWN | MOD_SHIFT_DOWN, false, 0},
       {WM_KEYUP, VK_LEFT, 1 | KEY_WAS_DOWN, 0, false, 0},
       {WM_KEYDOWN, VK_RIGHT, 1, 0, false, 0},

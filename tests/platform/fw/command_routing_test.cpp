@@ -30,7 +30,8 @@ class TestView : public CView {
  public:
   void OnDraw(CDC*) override {}
   const MessageMap* GetMessageMap() const override {
-    static constexpr std::array entries{::OnCommand<&TestView::Handle>(ForView), ::OnCommand<&TestView::Handle>(ForAll)};
+    static constexpr std::array entries{::OnCommand<&TestView::Handle>(ForView),
+                                        ::OnCommand<&TestView::Handle>(ForAll)};
     static const MessageMap map{CView::GetMessageMap(), entries};
     return &map;
   }
@@ -40,7 +41,8 @@ class TestView : public CView {
 class TestFrame : public CFrameWnd {
  public:
   const MessageMap* GetMessageMap() const override {
-    static constexpr std::array entries{::OnCommand<&TestFrame::Handle>(ForFrame), ::OnCommand<&TestFrame::Handle>(ForAll)};
+    static constexpr std::array entries{::OnCommand<&TestFrame::Handle>(ForFrame),
+                                        ::OnCommand<&TestFrame::Handle>(ForAll)};
     static const MessageMap map{CFrameWnd::GetMessageMap(), entries};
     return &map;
   }

@@ -6,7 +6,12 @@ namespace {
 
 TEST(DialogLayoutTest, DialogUnitsScaleByTheFontsAverageWidthAndHeight) {
   const DialogBaseUnits units{12, 24};  // 3 pixels a horizontal unit, 3 a vertical one
-  DialogTemplate dialog{137, 49, L"New Game", L"MS Shell Dlg", 8, false,
+  DialogTemplate dialog{137,
+                        49,
+                        L"New Game",
+                        L"MS Shell Dlg",
+                        8,
+                        false,
                         {{DialogItemTemplate::Kind::PushButton, 1, 14, 28, 50, 14, L"YES", 0, true, false},
                          {DialogItemTemplate::Kind::PushButton, 2, 69, 28, 50, 14, L"NO", 0, true, true}}};
   const std::vector<RECT> rects = LayOutItems(dialog, units, 40);
@@ -20,10 +25,10 @@ TEST(DialogLayoutTest, DialogUnitsScaleByTheFontsAverageWidthAndHeight) {
 
 TEST(DialogLayoutTest, UnitsRoundToTheNearestPixel) {
   const DialogBaseUnits units{7, 15};
-  EXPECT_EQ(units.ToPixelsX(2), 4);   // 3.5
-  EXPECT_EQ(units.ToPixelsX(1), 2);   // 1.75
+  EXPECT_EQ(units.ToPixelsX(2), 4);  // 3.5
+  EXPECT_EQ(units.ToPixelsX(1), 2);  // 1.75
   EXPECT_EQ(units.ToPixelsY(8), 15);
-  EXPECT_EQ(units.ToPixelsY(3), 6);   // 5.625
+  EXPECT_EQ(units.ToPixelsY(3), 6);  // 5.625
 }
 
 TEST(DialogLayoutTest, BaseUnitsComeFromTheFontThatIsUsed) {

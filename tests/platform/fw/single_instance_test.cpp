@@ -33,12 +33,14 @@ class SingleInstanceTest : public testing::Test {
 TEST_F(SingleInstanceTest, ASecondStartRaisesTheFirstAndEnds) {
   std::atomic<int> raised = 0;
   SingleInstance::Outcome first;
-  auto running = SingleInstance::Claim(OptionsFor("/opt/dropwheel/dropwheel"), [&] { return ++raised, true; }, first);
+  auto running = SingleInstance::Claim(
+      OptionsFor("/opt/dropwheel/dropwheel"), [&] { return ++raised, true; }, first);
   ASSERT_EQ(first, SingleInstance::Outcome::First);
   ASSERT_NE(running, nullptr);
 
   SingleInstance::Outcome second;
-  auto other = SingleInstance::Claim(OptionsFor("/opt/dropwheel/dropwheel"), [] { return true; }, second);
+  auto other = SingleInstance::Claim(
+      OptionsFor("/opt/dropwheel/dropwheel"), [] { return true; }, second);
   EXPECT_EQ(second, SingleInstance::Outcome::RaisedOther);
   EXPECT_EQ(other, nullptr);
   EXPECT_EQ(raised, 1);
@@ -48,11 +50,13 @@ TEST_F(SingleInstanceTest, ASecondStartRaisesTheFirstAndEnds) {
 TEST_F(SingleInstanceTest, ASecondStartLooksAgainUntilTheFirstShowsItsWindow) {
   std::atomic<int> asked = 0;
   SingleInstance::Outcome first;
-  auto running = SingleInstance::Claim(OptionsFor("/a/dropwheel"), [&] { return ++asked >= 3; }, first);
+  auto running = SingleInstance::Claim(
+      OptionsFor("/a/dropwheel"), [&] { return ++asked >= 3; }, first);
   ASSERT_EQ(first, SingleInstance::Outcome::First);
 
   SingleInstance::Outcome second;
-  SingleInstance::Claim(OptionsFor("/a/dropwheel"), [] { return true; }, second);
+  SingleInstance::Claim(
+      OptionsFor("/a/dropwheel"), [] { return true; }, second);
   EXPECT_EQ(second, SingleInstance::Outcome::RaisedOther);
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(m_waits, (std::vector<uint32_t>{250, 250}));
@@ -61,11 +65,14 @@ TEST_F(SingleInstanceTest, ASecondStartLooksAgainUntilTheFirstShowsItsWindow) {
 TEST_F(SingleInstanceTest, AFirstCopyThatNeverShowsAWindowLetsTheSecondStartAfterFortyLooks) {
   std::atomic<int> asked = 0;
   SingleInstance::Outcome first;
-  auto running = SingleInstance::Claim(OptionsFor("/a/dropwheel"), [&] { return ++asked, false; }, first);
+  auto running = SingleInstance::Claim(
+      OptionsFor("/a/dropwheel"), [&] { return ++asked, false; }, first);
   ASSERT_EQ(first, SingleInstance::Outcome::First);
 
   SingleInstance::Outcome second;
-  EXPECT_EQ(SingleInstance::Claim(OptionsFor("/a/dropwheel"), [] { return true; }, second), nullptr);
+  EXPECT_EQ(SingleInstance::Claim(
+                OptionsFor("/a/dropwheel"), [] { return true; }, second),
+            nullptr);
   EXPECT_EQ(second, SingleInstance::Outcome::NotFound);
   EXPECT_EQ(asked, 40);
   EXPECT_EQ(m_waits.size(), 39u);
@@ -73,11 +80,13 @@ TEST_F(SingleInstanceTest, AFirstCopyThatNeverShowsAWindowLetsTheSecondStartAfte
 
 TEST_F(SingleInstanceTest, AStartAfterTheFirstEndedBecomesTheFirst) {
   SingleInstance::Outcome outcome;
-  auto running = SingleInstance::Claim(OptionsFor("/a/dropwheel"), [] { return true; }, outcome);
+  auto running = SingleInstance::Claim(
+      OptionsFor("/a/dropwheel"), [] { return true; }, outcome);
   ASSERT_EQ(outcome, SingleInstance::Outcome::First);
   running.reset();
 
-  auto next = SingleInstance::Claim(OptionsFor("/a/dropwheel"), [] { return true; }, outcome);
+  auto next = SingleInstance::Claim(
+      OptionsFor("/a/dropwheel"), [] { return true; }, outcome);
   EXPECT_EQ(outcome, SingleInstance::Outcome::First);
   EXPECT_NE(next, nullptr);
 }
@@ -85,8 +94,10 @@ TEST_F(SingleInstanceTest, AStartAfterTheFirstEndedBecomesTheFirst) {
 TEST_F(SingleInstanceTest, CopiesOfDifferentExecutablesRunSideBySide) {
   SingleInstance::Outcome one;
   SingleInstance::Outcome two;
-  auto a = SingleInstance::Claim(OptionsFor("/home/a/dropwheel"), [] { return true; }, one);
-  auto b = SingleInstance::Claim(OptionsFor("/home/b/dropwheel"), [] { return true; }, two);
+  auto a = SingleInstance::Claim(
+      OptionsFor("/home/a/dropwheel"), [] { return true; }, one);
+  auto b = SingleInstance::Claim(
+      OptionsFor("/home/b/dropwheel"), [] { return true; }, two);
   EXPECT_EQ(one, SingleInstance::Outcome::First);
   EXPECT_EQ(two, SingleInstance::Outcome::First);
   EXPECT_NE(SingleInstance::KeyOf("/home/a/dropwheel"), SingleInstance::KeyOf("/home/b/dropwheel"));
@@ -96,10 +107,14 @@ TEST_F(SingleInstanceTest, NoUsableFolderMeansAStartWithoutTheRule) {
   SingleInstance::Options options = OptionsFor("/a/dropwheel");
   options.folder = m_folder / std::string(120, 'x');  // too long for a socket's name
   SingleInstance::Outcome outcome;
-  EXPECT_EQ(SingleInstance::Claim(options, [] { return true; }, outcome), nullptr);
+  EXPECT_EQ(SingleInstance::Claim(
+                options, [] { return true; }, outcome),
+            nullptr);
   EXPECT_EQ(outcome, SingleInstance::Outcome::Unavailable);
   options.folder.clear();
-  EXPECT_EQ(SingleInstance::Claim(options, [] { return true; }, outcome), nullptr);
+  EXPECT_EQ(SingleInstance::Claim(
+                options, [] { return true; }, outcome),
+            nullptr);
   EXPECT_EQ(outcome, SingleInstance::Outcome::Unavailable);
 }
 

@@ -34,20 +34,19 @@ TEST_P(RasterOp, CombinesTheConvertedSourceWithTheDestinationsPixelValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllDepths, RasterOp,
-    testing::Values(
-        OpCase{16, 16, RGB(255, 255, 255), RGB(255, 0, 0), SRCCOPY, RGB(255, 0, 0)},
-        OpCase{16, 24, RGB(255, 255, 255), RGB(255, 255, 0), SRCAND, RGB(255, 255, 0)},
-        OpCase{16, 24, RGB(0, 0, 255), RGB(255, 0, 0), SRCPAINT, RGB(255, 0, 255)},
-        OpCase{16, 24, RGB(0, 255, 0), RGB(0, 0, 0), SRCAND, RGB(0, 0, 0)},         // the NEXT mask's black
-        OpCase{16, 24, RGB(0, 255, 0), RGB(255, 255, 255), SRCAND, RGB(0, 255, 0)}, // and its white
-        OpCase{16, 4, RGB(0, 0, 0), RGB(0, 128, 128), SRCPAINT, RGB(0, 130, 132)},  // 5-6-5 of (0,128,128)
-        OpCase{24, 16, RGB(1, 2, 3), RGB(255, 0, 0), SRCCOPY, RGB(255, 0, 0)},
-        OpCase{24, 24, RGB(0x0F, 0xF0, 0x3C), RGB(0x33, 0x33, 0xFF), SRCAND, RGB(0x03, 0x30, 0x3C)},
-        OpCase{24, 4, RGB(0, 0, 0), RGB(192, 192, 192), SRCCOPY, RGB(192, 192, 192)},
-        OpCase{4, 24, RGB(0, 0, 0), RGB(250, 10, 10), SRCCOPY, RGB(255, 0, 0)},     // nearest entry
-        OpCase{4, 24, RGB(255, 0, 0), RGB(0, 0, 255), SRCPAINT, RGB(255, 0, 255)},  // 9 | 12 = 13
-        OpCase{4, 16, RGB(255, 255, 255), RGB(0, 255, 0), SRCAND, RGB(0, 255, 0)},  // 15 & 10 = 10
-        OpCase{4, 4, RGB(128, 0, 0), RGB(0, 128, 0), SRCPAINT, RGB(128, 128, 0)}));  // 1 | 2 = 3
+    testing::Values(OpCase{16, 16, RGB(255, 255, 255), RGB(255, 0, 0), SRCCOPY, RGB(255, 0, 0)},
+                    OpCase{16, 24, RGB(255, 255, 255), RGB(255, 255, 0), SRCAND, RGB(255, 255, 0)},
+                    OpCase{16, 24, RGB(0, 0, 255), RGB(255, 0, 0), SRCPAINT, RGB(255, 0, 255)},
+                    OpCase{16, 24, RGB(0, 255, 0), RGB(0, 0, 0), SRCAND, RGB(0, 0, 0)},  // the NEXT mask's black
+                    OpCase{16, 24, RGB(0, 255, 0), RGB(255, 255, 255), SRCAND, RGB(0, 255, 0)},  // and its white
+                    OpCase{16, 4, RGB(0, 0, 0), RGB(0, 128, 128), SRCPAINT, RGB(0, 130, 132)},   // 5-6-5 of (0,128,128)
+                    OpCase{24, 16, RGB(1, 2, 3), RGB(255, 0, 0), SRCCOPY, RGB(255, 0, 0)},
+                    OpCase{24, 24, RGB(0x0F, 0xF0, 0x3C), RGB(0x33, 0x33, 0xFF), SRCAND, RGB(0x03, 0x30, 0x3C)},
+                    OpCase{24, 4, RGB(0, 0, 0), RGB(192, 192, 192), SRCCOPY, RGB(192, 192, 192)},
+                    OpCase{4, 24, RGB(0, 0, 0), RGB(250, 10, 10), SRCCOPY, RGB(255, 0, 0)},      // nearest entry
+                    OpCase{4, 24, RGB(255, 0, 0), RGB(0, 0, 255), SRCPAINT, RGB(255, 0, 255)},   // 9 | 12 = 13
+                    OpCase{4, 16, RGB(255, 255, 255), RGB(0, 255, 0), SRCAND, RGB(0, 255, 0)},   // 15 & 10 = 10
+                    OpCase{4, 4, RGB(128, 0, 0), RGB(0, 128, 0), SRCPAINT, RGB(128, 128, 0)}));  // 1 | 2 = 3
 
 // The transfers land on a 160 x 120 picture from the 150 x 30 bar: only pixels inside both move.
 TEST(BitBlt, IsClippedToBothBitmaps) {
@@ -61,7 +60,11 @@ TEST(BitBlt, IsClippedToBothBitmaps) {
   };
   const Case cases[] = {
       {"hanging off the left and bottom", {-3, 100, 10, 30}, {0, 0}, 7 * 20, {6, 119}, {{7, 100}, {0, 99}}},
-      {"the bar as 150 x 100: the rows below it keep what was there", {5, 8, 150, 100}, {0, 0}, 150 * 30, {154, 37},
+      {"the bar as 150 x 100: the rows below it keep what was there",
+       {5, 8, 150, 100},
+       {0, 0},
+       150 * 30,
+       {154, 37},
        {{5, 38}, {4, 8}}},
       {"a source rectangle starting outside the source", {0, 0, 20, 20}, {-5, 25}, 15 * 5, {5, 0}, {{4, 0}, {5, 5}}},
       {"right of the destination", {160, 0, 5, 5}, {0, 0}, 0, {-1, -1}, {}},
@@ -82,7 +85,8 @@ TEST(BitBlt, IsClippedToBothBitmaps) {
     if (c.landed > 0) {
       EXPECT_EQ(destination.Value(c.inside.x, c.inside.y), darkRed) << c.what;
     }
-    for (const POINT& p : c.outside) EXPECT_EQ(destination.Value(p.x, p.y), 0x0F0F) << c.what << " " << p.x << "," << p.y;
+    for (const POINT& p : c.outside)
+      EXPECT_EQ(destination.Value(p.x, p.y), 0x0F0F) << c.what << " " << p.x << "," << p.y;
   }
 }
 
@@ -108,7 +112,8 @@ TEST(StretchBlt, PicksTheNearestSourcePixel) {
     for (unsigned depth : {4u, 16u, 24u}) {
       TestBitmap source(c.from, 1, depth);
       for (int32_t x = 0; x < c.from; ++x) source.Dib().SetValue(x, 0, static_cast<uint32_t>(x % 16));
-      TestBitmap destination(c.to, 1, depth, source.Dib().ColorTable().empty() ? nullptr : source.Dib().ColorTable().data());
+      TestBitmap destination(c.to, 1, depth,
+                             source.Dib().ColorTable().empty() ? nullptr : source.Dib().ColorTable().data());
       ASSERT_TRUE(destination.dc.StretchBlt(0, 0, c.to, 1, &source.dc, 0, 0, c.from, 1, SRCCOPY));
       for (int32_t x = 0; x < c.to; ++x) {
         const int32_t nearest = static_cast<int32_t>((2 * x + 1) * c.from / (2 * c.to));

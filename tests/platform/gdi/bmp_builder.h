@@ -14,19 +14,39 @@ struct BmpFormat {
   int32_t width = 1;
   int32_t height = 1;
   uint16_t bitCount = 24;
-  uint32_t compression = 0;              // 0 BI_RGB, 3 BI_BITFIELDS
-  bool topDown = false;                  // stored with a negative height
-  uint32_t headerSize = 40;              // 40, or 108 with the bit fields inside the header
-  std::vector<RGBQUAD> table;            // written as is; colours used = its size
-  std::array<uint32_t, 3> masks{};       // red, green, blue, with BI_BITFIELDS
+  uint32_t compression = 0;         // 0 BI_RGB, 3 BI_BITFIELDS
+  bool topDown = false;             // stored with a negative height
+  uint32_t headerSize = 40;         // 40, or 108 with the bit fields inside the header
+  std::vector<RGBQUAD> table;       // written as is; colours used = its size
+  std::array<uint32_t, 3> masks{};  // red, green, blue, with BI_BITFIELDS
   uint16_t planes = 1;
 
-  BmpFormat& Size(int32_t w, int32_t h) { width = w; height = h; return *this; }
-  BmpFormat& Bits(uint16_t bits) { bitCount = bits; return *this; }
-  BmpFormat& Fields(std::array<uint32_t, 3> m) { compression = 3; masks = m; return *this; }
-  BmpFormat& TopDown() { topDown = true; return *this; }
-  BmpFormat& Header(uint32_t size) { headerSize = size; return *this; }
-  BmpFormat& Table(std::vector<RGBQUAD> t) { table = std::move(t); return *this; }
+  BmpFormat& Size(int32_t w, int32_t h) {
+    width = w;
+    height = h;
+    return *this;
+  }
+  BmpFormat& Bits(uint16_t bits) {
+    bitCount = bits;
+    return *this;
+  }
+  BmpFormat& Fields(std::array<uint32_t, 3> m) {
+    compression = 3;
+    masks = m;
+    return *this;
+  }
+  BmpFormat& TopDown() {
+    topDown = true;
+    return *this;
+  }
+  BmpFormat& Header(uint32_t size) {
+    headerSize = size;
+    return *this;
+  }
+  BmpFormat& Table(std::vector<RGBQUAD> t) {
+    table = std::move(t);
+    return *this;
+  }
 };
 
 // pixel(x, y) gives the stored value of the pixel at column x of row y counted from the top: an
@@ -43,7 +63,8 @@ inline std::vector<uint8_t> BuildBmp(const BmpFormat& format, const std::functio
   };
   const bool fieldsAfterHeader = format.compression == 3 && format.headerSize == 40;
   const uint32_t stride = (static_cast<uint32_t>(format.width) * format.bitCount + 31) / 32 * 4;
-  const uint32_t offset = 14 + format.headerSize + (fieldsAfterHeader ? 12 : 0) + static_cast<uint32_t>(format.table.size()) * 4;
+  const uint32_t offset =
+      14 + format.headerSize + (fieldsAfterHeader ? 12 : 0) + static_cast<uint32_t>(format.table.size()) * 4;
 
   bytes.push_back('B');
   bytes.push_back('M');
@@ -79,7 +100,9 @@ inline std::vector<uint8_t> BuildBmp(const BmpFormat& format, const std::functio
     for (int32_t x = 0; x < format.width; ++x) {
       const uint32_t value = pixel(x, y);
       switch (format.bitCount) {
-        case 4: row[static_cast<std::size_t>(x / 2)] |= static_cast<uint8_t>((x % 2 == 0 ? value << 4 : value) & 0xFF); break;
+        case 4:
+          row[static_cast<std::size_t>(x / 2)] |= static_cast<uint8_t>((x % 2 == 0 ? value << 4 : value) & 0xFF);
+          break;
         case 8: row[static_cast<std::size_t>(x)] = static_cast<uint8_t>(value); break;
         default:
           for (int byte = 0; byte < format.bitCount / 8; ++byte)

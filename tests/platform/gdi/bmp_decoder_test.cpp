@@ -10,7 +10,9 @@ namespace {
 
 // A 5 x 3 picture whose colour depends on the position, so that a flipped, shifted or mis-strided
 // row shows.
-COLORREF ColourAt(int32_t x, int32_t y) { return RGB(static_cast<uint8_t>(40 * x + 10), static_cast<uint8_t>(80 * y), 200); }
+COLORREF ColourAt(int32_t x, int32_t y) {
+  return RGB(static_cast<uint8_t>(40 * x + 10), static_cast<uint8_t>(80 * y), 200);
+}
 
 struct Picture {
   const char* name;
@@ -22,7 +24,9 @@ struct Picture {
 
 std::vector<RGBQUAD> GreyRamp(int count) {
   std::vector<RGBQUAD> table;
-  for (int i = 0; i < count; ++i) table.push_back(RGBQUAD{static_cast<uint8_t>(i * 10), static_cast<uint8_t>(i * 10), static_cast<uint8_t>(i * 10), 0});
+  for (int i = 0; i < count; ++i)
+    table.push_back(
+        RGBQUAD{static_cast<uint8_t>(i * 10), static_cast<uint8_t>(i * 10), static_cast<uint8_t>(i * 10), 0});
   return table;
 }
 
@@ -31,7 +35,10 @@ COLORREF Via565(COLORREF c) { return ColourOfRgb565(PackRgb565(c)); }
 
 std::vector<Picture> Pictures() {
   auto grey = [](int32_t x, int32_t y) { return uint32_t(x + 5 * y); };
-  auto greyColour = [](int32_t x, int32_t y) { auto v = static_cast<uint8_t>((x + 5 * y) * 10); return RGB(v, v, v); };
+  auto greyColour = [](int32_t x, int32_t y) {
+    auto v = static_cast<uint8_t>((x + 5 * y) * 10);
+    return RGB(v, v, v);
+  };
   auto pack565 = [](int32_t x, int32_t y) { return uint32_t{PackRgb565(ColourAt(x, y))}; };
   auto pack555 = [](int32_t x, int32_t y) {
     const COLORREF c = ColourAt(x, y);
@@ -39,7 +46,10 @@ std::vector<Picture> Pictures() {
   };
   auto expect555 = [](int32_t x, int32_t y) {
     const COLORREF c = ColourAt(x, y);
-    auto five = [](uint8_t v) { const unsigned f = v >> 3; return static_cast<uint8_t>((f * 255 + 15) / 31); };
+    auto five = [](uint8_t v) {
+      const unsigned f = v >> 3;
+      return static_cast<uint8_t>((f * 255 + 15) / 31);
+    };
     return Via565(RGB(five(GetRValue(c)), five(GetGValue(c)), five(GetBValue(c))));
   };
   auto bgr = [](int32_t x, int32_t y) { return Bgr(ColourAt(x, y)); };
@@ -48,17 +58,20 @@ std::vector<Picture> Pictures() {
       {"4-bit top-down", BmpFormat{}.Size(5, 3).Bits(4).TopDown().Table(GreyRamp(16)), grey, 4, greyColour},
       {"8-bit", BmpFormat{}.Size(5, 3).Bits(8).Table(GreyRamp(15)), grey, 24, greyColour},
       {"16-bit 5-5-5", BmpFormat{}.Size(5, 3).Bits(16), pack555, 16, expect555},
-      {"16-bit bit fields", BmpFormat{}.Size(5, 3).Bits(16).Fields({0xF800, 0x07E0, 0x001F}),
-       pack565, 16, [](int32_t x, int32_t y) { return Via565(ColourAt(x, y)); }},
+      {"16-bit bit fields", BmpFormat{}.Size(5, 3).Bits(16).Fields({0xF800, 0x07E0, 0x001F}), pack565, 16,
+       [](int32_t x, int32_t y) { return Via565(ColourAt(x, y)); }},
       {"16-bit bit fields in a large header",
-       BmpFormat{}.Size(5, 3).Bits(16).Header(108).Fields({0xF800, 0x07E0, 0x001F}),
-       pack565, 16, [](int32_t x, int32_t y) { return Via565(ColourAt(x, y)); }},
+       BmpFormat{}.Size(5, 3).Bits(16).Header(108).Fields({0xF800, 0x07E0, 0x001F}), pack565, 16,
+       [](int32_t x, int32_t y) { return Via565(ColourAt(x, y)); }},
       {"24-bit", BmpFormat{}.Size(5, 3).Bits(24), bgr, 24, ColourAt},
       {"24-bit top-down", BmpFormat{}.Size(5, 3).Bits(24).TopDown(), bgr, 24, ColourAt},
-      {"32-bit", BmpFormat{}.Size(5, 3).Bits(32), [](int32_t x, int32_t y) { return Bgr(ColourAt(x, y)) | 0xFF000000u; }, 24, ColourAt},
-      {"32-bit bit fields, red lowest",
-       BmpFormat{}.Size(5, 3).Bits(32).Fields({0x000000FF, 0x0000FF00, 0x00FF0000}),
-       [](int32_t x, int32_t y) { const COLORREF c = ColourAt(x, y); return uint32_t{GetRValue(c)} | uint32_t{GetGValue(c)} << 8 | uint32_t{GetBValue(c)} << 16; },
+      {"32-bit", BmpFormat{}.Size(5, 3).Bits(32),
+       [](int32_t x, int32_t y) { return Bgr(ColourAt(x, y)) | 0xFF000000u; }, 24, ColourAt},
+      {"32-bit bit fields, red lowest", BmpFormat{}.Size(5, 3).Bits(32).Fields({0x000000FF, 0x0000FF00, 0x00FF0000}),
+       [](int32_t x, int32_t y) {
+         const COLORREF c = ColourAt(x, y);
+         return uint32_t{GetRValue(c)} | uint32_t{GetGValue(c)} << 8 | uint32_t{GetBValue(c)} << 16;
+       },
        24, ColourAt},
   };
 }
@@ -73,7 +86,8 @@ TEST(DecodeBmp, ReadsEveryDepthAndRowOrder) {
     EXPECT_EQ(dib->BitsPerPixel(), picture.depth) << picture.name;
     for (int32_t y = 0; y < 3; ++y)
       for (int32_t x = 0; x < 5; ++x)
-        EXPECT_EQ(dib->ColourOf(dib->GetValue(x, y)), picture.expected(x, y)) << picture.name << " at " << x << "," << y;
+        EXPECT_EQ(dib->ColourOf(dib->GetValue(x, y)), picture.expected(x, y))
+            << picture.name << " at " << x << "," << y;
   }
 }
 
@@ -90,7 +104,9 @@ TEST(DecodeBmp, KeepsTheIndicesAndTheTableOfAFourBitPicture) {
 
 // Each damage makes the whole picture unreadable; none reads outside the bytes given.
 TEST(DecodeBmp, RefusesDamagedOrUnsupportedFiles) {
-  const auto good = [] { return BuildBmp(BmpFormat{}.Size(4, 2).Bits(24), [](int32_t, int32_t) { return 0x123456u; }); };
+  const auto good = [] {
+    return BuildBmp(BmpFormat{}.Size(4, 2).Bits(24), [](int32_t, int32_t) { return 0x123456u; });
+  };
   auto patched = [&](std::size_t at, std::initializer_list<uint8_t> bytes) {
     std::vector<uint8_t> file = good();
     std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
@@ -126,15 +142,21 @@ TEST(DecodeBmp, RefusesDamagedOrUnsupportedFiles) {
       {"PNG compression", patched(30, {5, 0, 0, 0})},
       {"bit fields at 24 bits", patched(30, {3, 0, 0, 0})},
       {"more colours than the depth holds",
-       [] { auto f = BuildBmp(BmpFormat{}.Size(1, 1).Bits(4).Table(GreyRamp(16)), [](int32_t, int32_t) { return 0u; });
-            f[46] = 17; return f; }()},
+       [] {
+         auto f = BuildBmp(BmpFormat{}.Size(1, 1).Bits(4).Table(GreyRamp(16)), [](int32_t, int32_t) { return 0u; });
+         f[46] = 17;
+         return f;
+       }()},
       {"colour table past the end",
-       [] { auto f = BuildBmp(BmpFormat{}.Size(1, 1).Bits(8).Table(GreyRamp(2)), [](int32_t, int32_t) { return 0u; });
-            f[46] = 0; return f; }()},  // 0 means all 256 entries
+       [] {
+         auto f = BuildBmp(BmpFormat{}.Size(1, 1).Bits(8).Table(GreyRamp(2)), [](int32_t, int32_t) { return 0u; });
+         f[46] = 0;
+         return f;
+       }()},  // 0 means all 256 entries
       {"scattered mask bits",
        BuildBmp(BmpFormat{}.Size(1, 1).Bits(16).Fields({0xF00F, 0x07E0, 0x001F}), [](int32_t, int32_t) { return 0u; })},
-      {"mask wider than a 16-bit pixel",
-       BuildBmp(BmpFormat{}.Size(1, 1).Bits(16).Fields({0x1F0000, 0x07E0, 0x001F}), [](int32_t, int32_t) { return 0u; })},
+      {"mask wider than a 16-bit pixel", BuildBmp(BmpFormat{}.Size(1, 1).Bits(16).Fields({0x1F0000, 0x07E0, 0x001F}),
+                                                  [](int32_t, int32_t) { return 0u; })},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeBmp(c.file), nullptr) << c.what;
 }

@@ -9,8 +9,8 @@ TEST(Rgb565, PureColoursFillExactlyTheirOwnBitField) {
     COLORREF colour;
     uint16_t value;
   };
-  const Case cases[] = {{RGB(255, 0, 0), 0xF800}, {RGB(0, 255, 0), 0x07E0}, {RGB(0, 0, 255), 0x001F},
-                        {RGB(255, 255, 255), 0xFFFF}, {RGB(0, 0, 0), 0x0000}, {RGB(8, 4, 8), 0x0821}};
+  const Case cases[] = {{RGB(255, 0, 0), 0xF800},     {RGB(0, 255, 0), 0x07E0}, {RGB(0, 0, 255), 0x001F},
+                        {RGB(255, 255, 255), 0xFFFF}, {RGB(0, 0, 0), 0x0000},   {RGB(8, 4, 8), 0x0821}};
   for (const Case& c : cases) {
     EXPECT_EQ(PackRgb565(c.colour), c.value) << std::hex << c.colour;
     EXPECT_EQ(ColourOfRgb565(c.value), c.colour) << "the round trip keeps colours that 5-6-5 can hold";
@@ -45,13 +45,13 @@ TEST(NearestEntry, PicksTheSmallestSquaredDistanceAndTheLowestIndexOnATie) {
     uint8_t index;
   };
   const Case cases[] = {
-      {RGB(20, 0, 0), 0},        // ring 1 of the red tile: black is nearer than dark red
-      {RGB(224, 0, 0), 9},       // ring 11: red
-      {RGB(122, 0, 0), 1},       // ring 6: dark red
-      {RGB(122, 122, 0), 3},     // the yellow tile's ring 6: olive
-      {RGB(64, 0, 0), 0},        // 64 from black and from (128, 0, 0): the tie goes to 0
-      {RGB(192, 192, 192), 7},   // exact entries map to themselves
-      {RGB(160, 160, 160), 7},   // 32 from grey 128 and grey 192 on each channel: the tie goes to 7 over 8
+      {RGB(20, 0, 0), 0},       // ring 1 of the red tile: black is nearer than dark red
+      {RGB(224, 0, 0), 9},      // ring 11: red
+      {RGB(122, 0, 0), 1},      // ring 6: dark red
+      {RGB(122, 122, 0), 3},    // the yellow tile's ring 6: olive
+      {RGB(64, 0, 0), 0},       // 64 from black and from (128, 0, 0): the tie goes to 0
+      {RGB(192, 192, 192), 7},  // exact entries map to themselves
+      {RGB(160, 160, 160), 7},  // 32 from grey 128 and grey 192 on each channel: the tie goes to 7 over 8
       {RGB(255, 255, 255), 15},
   };
   for (const Case& c : cases) EXPECT_EQ(NearestEntry(vga, c.colour), c.index) << std::hex << c.colour;

@@ -37,7 +37,8 @@ SDL_Event Button(uint32_t type, uint8_t button, int x, int y) {
   return event;
 }
 
-bool Translate(const SDL_Event& sdlEvent, NativeEvent& event, const Scaling& scaling = Scaling::For(480, 640, 480, 640)) {
+bool Translate(const SDL_Event& sdlEvent, NativeEvent& event,
+               const Scaling& scaling = Scaling::For(480, 640, 480, 640)) {
   return TranslateEvent(sdlEvent, Window, WakeType, scaling, event);
 }
 
@@ -46,10 +47,18 @@ TEST(EventTranslationTest, KeysBecomeVirtualKeysWithRepeatAndModifiers) {
     SDL_Keycode sdlKey;
     uint32_t virtualKey;
   };
-  const Case cases[] = {{SDLK_LEFT, VK_LEFT},     {SDLK_RIGHT, VK_RIGHT}, {SDLK_UP, VK_UP},
-                        {SDLK_DOWN, VK_DOWN},     {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
-                        {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_F1, VK_F1},       {SDLK_F2, VK_F2},
-                        {SDLK_n, 'N'},            {SDLK_z, 'Z'},          {SDLK_0, '0'}};
+  const Case cases[] = {{SDLK_LEFT, VK_LEFT},
+                        {SDLK_RIGHT, VK_RIGHT},
+                        {SDLK_UP, VK_UP},
+                        {SDLK_DOWN, VK_DOWN},
+                        {SDLK_RETURN, VK_RETURN},
+                        {SDLK_KP_ENTER, VK_RETURN},
+                        {SDLK_ESCAPE, VK_ESCAPE},
+                        {SDLK_F1, VK_F1},
+                        {SDLK_F2, VK_F2},
+                        {SDLK_n, 'N'},
+                        {SDLK_z, 'Z'},
+                        {SDLK_0, '0'}};
   for (const Case& c : cases) {
     NativeEvent event;
     ASSERT_TRUE(Translate(Key(SDL_KEYDOWN, c.sdlKey), event)) << c.sdlKey;
@@ -112,7 +121,8 @@ TEST(EventTranslationTest, WindowEventsBecomeFocusSizeExposureAndClose) {
 
 TEST(EventTranslationTest, MousePressesArePlacedInFramePixels) {
   NativeEvent down;
-  ASSERT_TRUE(Translate(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 600), down, Scaling::For(480, 640, 720, 960)));
+  ASSERT_TRUE(
+      Translate(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 600), down, Scaling::For(480, 640, 720, 960)));
   EXPECT_EQ(down.kind, NativeEvent::Kind::MouseDown);
   EXPECT_EQ(down.x, 150);
   EXPECT_EQ(down.y, 900);

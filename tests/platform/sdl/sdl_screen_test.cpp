@@ -58,7 +58,8 @@ TEST_F(SdlScreenTest, PresentShowsTheFramesPixelsExactly) {
   constexpr uint16_t Green = 0x07E0, Magenta = 0xF81F, Grey = 0x8410;
   std::vector<uint16_t> frame(480 * 640);
   for (int y = 0; y < 640; ++y) {
-    for (int x = 0; x < 480; ++x) frame[static_cast<size_t>(y * 480 + x)] = x < 240 ? Green : (y < 320 ? Magenta : Grey);
+    for (int x = 0; x < 480; ++x)
+      frame[static_cast<size_t>(y * 480 + x)] = x < 240 ? Green : (y < 320 ? Magenta : Grey);
   }
   m_screen->Present(frame.data(), 480, 640, 480 * 2);
   EXPECT_EQ(ShownPixel(479, 639), Grey);
@@ -77,7 +78,8 @@ TEST_F(SdlScreenTest, FocusFollowsTheWindowsFocusEvents) {
   NativeEvent event;
   while (m_screen->NextEvent(event, 0)) {  // what the dummy driver reported of its own
   }
-  for (const auto& [what, focused] : {std::pair{SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_FOCUS_LOST, false}}) {
+  for (const auto& [what, focused] :
+       {std::pair{SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_FOCUS_LOST, false}}) {
     focus.window.event = static_cast<uint8_t>(what);
     ASSERT_EQ(SDL_PushEvent(&focus), 1);
     ASSERT_TRUE(m_screen->NextEvent(event, 0));

@@ -6,13 +6,13 @@ std::vector<ReceivedMessage>& ReceivedMessages() {
 }
 
 void PrintTo(const ReceivedMessage& message, std::ostream* out) {
-  *out << "{window " << message.hwnd << ", message " << message.message << ", wParam 0x" << std::hex
-       << message.wParam << ", lParam 0x" << message.lParam << std::dec << "}";
+  *out << "{window " << message.hwnd << ", message " << message.message << ", wParam 0x" << std::hex << message.wParam
+       << ", lParam 0x" << message.lParam << std::dec << "}";
 }
 
 LRESULT RecordingAnswer(const ReceivedMessage& message) {
-  return static_cast<LRESULT>((reinterpret_cast<uintptr_t>(message.hwnd) << 40) ^
-                              (uintptr_t{message.message} << 24) ^ (message.wParam << 8)) ^
+  return static_cast<LRESULT>((reinterpret_cast<uintptr_t>(message.hwnd) << 40) ^ (uintptr_t{message.message} << 24) ^
+                              (message.wParam << 8)) ^
          message.lParam;
 }
 
