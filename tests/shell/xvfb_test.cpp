@@ -130,7 +130,16 @@ TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
   ASSERT_GT(m_program, 0);
   const std::string window = m_display.FindWindow("Dropwheel");
   ASSERT_FALSE(window.empty()) << "no window titled Dropwheel";
-  ASSERT_TRUE(WaitFor([&] { return m_display.Xdotool("windowactivate --sync " + window); }));
+  // Keys go where the X server's focus is, which the window manager moves some time after it
+  // makes the window active; and the first frame shows once the program has started.
+  const auto focused = [&] {
+    std::string focus;
+    return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
+           focus.substr(0, focus.find('\n')) == window;
+  };
+  ASSERT_TRUE(WaitFor(focused)) << "the window manager gave the window no focus";
+  constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
+  ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 630).value_or(0)) == BarColour; }));
   EXPECT_EQ(m_display.WindowSize(window), std::pair(480, 640)) << "the phone's size fits a 1080-line screen once";
   ASSERT_TRUE(m_display.Xdotool("key F1"));  // New: the well's bevel shows
 
