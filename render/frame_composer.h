@@ -12,11 +12,6 @@
 #include "render/screen_layout.h"
 #include "render/tiles.h"
 
-struct ClientSize {
-  int32_t width = 0;
-  int32_t height = 0;
-};
-
 // Reads the window's client size as it is now.
 using ClientSizeReader = std::function<ClientSize()>;
 

@@ -30,3 +30,13 @@ inline constexpr int32_t NextBoxSize = 150;
 inline constexpr int32_t NextCellSize = 25;  // in both orientations
 
 ScreenLayout ComputeLayout(int32_t width, int32_t height);
+
+struct ClientSize {
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// The smallest client that shows the whole picture, nothing cut off, in one orientation: the
+// framed well, the gap and the panel column across; the framed well below its top margin down.
+// 460 x 520 in portrait, 376 x 360 in landscape.
+ClientSize SmallestWholeClient(bool landscape);

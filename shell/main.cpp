@@ -7,6 +7,7 @@
 #include "platform/fw/win_main.h"
 #include "shell/command_line.h"
 #include "shell/program_resources.h"
+#include "shell/program_window.h"
 
 int main(int argc, char** argv) {
   const ProgramCommandLine commandLine = ParseProgramCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
   std::string error;
-  WinMainOptions options;
+  WinMainOptions options = ProgramWindowOptions();
   options.appId = DROPWHEEL_APP_ID;
   const int status = AfxWinMain(options, error);
   if (!error.empty()) std::cerr << "dropwheel: cannot open a display: " << error << '\n';

@@ -5,6 +5,7 @@
 
 #include "platform/fw/resources.h"
 #include "platform/fw/single_instance.h"
+#include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
 #include "platform/win/desktop.h"
 #include "platform/win/messages.h"
@@ -36,6 +37,8 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   screenOptions.minHeight = options.minHeight;
   screenOptions.iconBmp = resources.LoadIcon(128, 48);
   screenOptions.appId = options.appId;
+  screenOptions.zoomLimits = options.zoomLimits;
+  screenOptions.zoomLimits.barHeight = ui_style::BarHeight;
   std::unique_ptr<NativeScreen> screen = OpenNativeScreen(screenOptions, error);
   if (screen == nullptr) return 1;
   AttachNativeScreen(std::move(screen));

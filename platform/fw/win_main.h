@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/win/native_screen.h"
+
 // What the program's entry gives the framework.
 struct WinMainOptions {
   int32_t windowWidth = 480;  // the first window, soft-key bar included, in the desktop's units
@@ -10,6 +12,9 @@ struct WinMainOptions {
   int32_t minWidth = 200;
   int32_t minHeight = 240;
   std::string appId;  // the desktop entry's id, given to the window (see NativeScreenOptions)
+  // The smallest view that holds the program's picture in each orientation, for the window's
+  // zoom; the framework adds the height of its own soft-key bar.
+  ZoomLimits zoomLimits;
 };
 
 // The framework's entry: opens the native window (hidden), keeps to one running copy per

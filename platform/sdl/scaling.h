@@ -2,17 +2,28 @@
 
 #include <cstdint>
 
-// How the frame's pixels map onto the native window. On a high-density display the window's
-// drawable has more pixels than the desktop's units measure; the frame is then drawn at the
-// largest whole-number scale that fits, so every frame pixel becomes a sharp square.
+#include "platform/win/native_screen.h"
+
+// How the program's frame maps onto the native window. The frame is the window divided by a
+// whole-number zoom, the largest that still leaves the program the client its picture needs;
+// each frame pixel becomes a sharp square, zoom times the display's own density factor on a
+// side (a high-density display's drawable has more pixels than the desktop's units measure).
+// What is left over, less than one frame pixel on each axis, is a black margin around the
+// centred frame.
 struct Scaling {
-  int32_t scale = 1;       // drawable pixels per frame pixel
+  int32_t scale = 1;    // drawable pixels per frame pixel: the zoom times the density factor
+  int32_t zoom = 1;     // the whole-number zoom alone
+  int32_t offsetX = 0;  // the black margin at the left and at the top, in drawable pixels
+  int32_t offsetY = 0;
   int32_t frameWidth = 0;  // the client area in frame pixels
   int32_t frameHeight = 0;
 
-  static Scaling For(int32_t windowWidth, int32_t windowHeight, int32_t drawableWidth, int32_t drawableHeight);
+  // Without limits the frame is not magnified beyond the display's density.
+  static Scaling For(int32_t windowWidth, int32_t windowHeight, int32_t drawableWidth, int32_t drawableHeight,
+                     const ZoomLimits& limits = {});
 
-  // A point in the desktop's units (mouse positions) in frame pixels.
+  // A point in the desktop's units (mouse and touch positions) in frame pixels; a point in the
+  // margin lies outside the frame.
   int32_t FrameX(int32_t windowX) const;
   int32_t FrameY(int32_t windowY) const;
 
@@ -21,3 +32,12 @@ struct Scaling {
   int32_t drawableWidth = 0;
   int32_t drawableHeight = 0;
 };
+
+// The largest whole zoom at which width x height pixels, divided by it (whole pixels) and less
+// the bar, still give a client that holds the picture in the orientation that client has; 1 when
+// none does.
+int32_t ChooseZoom(int32_t width, int32_t height, const ZoomLimits& limits);
+
+// The zoom of the first window: the largest at which a window of width x height fits in about
+// 85% of the display's usable area (both in the desktop's units); never below 1.
+int32_t FirstWindowZoom(int32_t width, int32_t height, int32_t usableWidth, int32_t usableHeight);

@@ -7,6 +7,13 @@
 
 namespace {
 
+// The zoom of the first window on the display it opens on (the first), 1 when that is unknown.
+int32_t FirstZoom(const NativeScreenOptions& options) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return FirstWindowZoom(options.width, options.height, usable.w, usable.h);
+}
+
 void SetIcon(SDL_Window* window, std::span<const uint8_t> bmp) {
   if (bmp.empty()) return;
   SDL_RWops* stream = SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size()));
@@ -51,10 +58,14 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
     error = "no X11 or Wayland display found";
     return nullptr;
   }
+  // Magnified pixels stay sharp squares, whatever the user's environment asks of SDL.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "nearest", SDL_HINT_OVERRIDE);
   std::unique_ptr<SdlScreen> screen(new SdlScreen);
+  screen->m_zoomLimits = options.zoomLimits;
+  const int32_t zoom = FirstZoom(options);
   screen->m_window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width,
-                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width * zoom,
+                       options.height * zoom, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (screen->m_window != nullptr) screen->m_renderer = SDL_CreateRenderer(screen->m_window, -1, 0);
   if (screen->m_renderer == nullptr) {
     error = SDL_GetError();
@@ -85,7 +96,7 @@ void SdlScreen::MeasureScaling() {
     drawableWidth = windowWidth;
     drawableHeight = windowHeight;
   }
-  m_scaling = Scaling::For(windowWidth, windowHeight, drawableWidth, drawableHeight);
+  m_scaling = Scaling::For(windowWidth, windowHeight, drawableWidth, drawableHeight, m_zoomLimits);
 }
 
 bool SdlScreen::NextEvent(NativeEvent& event, uint32_t timeoutMs) {
@@ -106,12 +117,22 @@ bool SdlScreen::NextEvent(NativeEvent& event, uint32_t timeoutMs) {
       timeoutMs = spent >= timeoutMs ? 0 : timeoutMs - spent;
     }
     if (!got) return false;
+    if ((sdlEvent.type == SDL_KEYDOWN || sdlEvent.type == SDL_KEYUP) && TakeFullscreenKey(sdlEvent.key)) continue;
     if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScaling();
     if (!TranslateEvent(sdlEvent, m_windowId, m_wakeEventType, m_scaling, event)) continue;
     if (event.kind == NativeEvent::Kind::FocusGained) m_focused = true;
     if (event.kind == NativeEvent::Kind::FocusLost) m_focused = false;
     return true;
   }
+}
+
+bool SdlScreen::TakeFullscreenKey(const SDL_KeyboardEvent& key) {
+  const FullscreenKeys::Outcome outcome = m_fullscreenKeys.Take(key);
+  if (outcome == FullscreenKeys::Outcome::Toggle) {
+    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  return outcome != FullscreenKeys::Outcome::NotOurs;
 }
 
 void SdlScreen::Wake() {
@@ -141,7 +162,7 @@ void SdlScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height,
   SDL_UnlockTexture(m_texture);
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
   SDL_RenderClear(m_renderer);
-  const SDL_Rect target{0, 0, width * m_scaling.scale, height * m_scaling.scale};
+  const SDL_Rect target{m_scaling.offsetX, m_scaling.offsetY, width * m_scaling.scale, height * m_scaling.scale};
   SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
   SDL_RenderPresent(m_renderer);
 }

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/sdl/fullscreen_keys.h"
 #include "platform/sdl/scaling.h"
 #include "platform/win/native_screen.h"
 
 // The native window on SDL: one resizable window, a renderer and one streaming texture in RGB
-// 5-6-5 that every presented frame is copied into and drawn from at a whole-number scale.
+// 5-6-5 that every presented frame is copied into and drawn from at a whole-number scale (see
+// Scaling), centred on black. F11 and Alt+Enter switch the window to the whole screen and back;
+// the program never sees them, and the choice is not kept.
 class SdlScreen : public NativeScreen {
  public:
   ~SdlScreen() override;
@@ -35,6 +38,8 @@ class SdlScreen : public NativeScreen {
  private:
   SdlScreen() = default;
   void MeasureScaling();
+  // Whether the key event is one of the fullscreen keys, which it then carries out.
+  bool TakeFullscreenKey(const SDL_KeyboardEvent& key);
   bool EnsureTexture(int32_t width, int32_t height);
 
   SDL_Window* m_window = nullptr;
@@ -44,6 +49,8 @@ class SdlScreen : public NativeScreen {
   int32_t m_textureHeight = 0;
   uint32_t m_windowId = 0;
   uint32_t m_wakeEventType = 0;
+  ZoomLimits m_zoomLimits;
   Scaling m_scaling;
+  FullscreenKeys m_fullscreenKeys;
   bool m_focused = false;
 };

@@ -9,6 +9,8 @@
 // The one native window that every window of the program is shown in, as the window layer sees
 // it: a source of input events, a client area measured in frame pixels, and a place to show a
 // finished frame. The window system behind it (SDL) implements this and nothing else reaches it.
+// Frame pixels are the program's own: however the native window magnifies them, sizes and pointer
+// positions arrive in them.
 
 enum NativeModifier : uint32_t {
   MOD_SHIFT_DOWN = 1,
@@ -42,9 +44,22 @@ struct NativeEvent {
   int32_t height = 0;
 };
 
+// What the window's whole-number zoom must leave the program, in frame pixels: the smallest
+// client that holds its picture upright (narrower than tall) and lying (as wide as tall or wider),
+// and the height of the bar that the frame keeps below that client. Zero widths: no zoom.
+struct ZoomLimits {
+  int32_t portraitWidth = 0;
+  int32_t portraitHeight = 0;
+  int32_t landscapeWidth = 0;
+  int32_t landscapeHeight = 0;
+  int32_t barHeight = 0;
+};
+
 struct NativeScreenOptions {
   std::string title;
-  int32_t width = 0;  // the window's first size, in the desktop's units
+  // The window's first size at a zoom of 1, in the desktop's units. The window opens at the
+  // largest whole multiple of it that fits well within the screen.
+  int32_t width = 0;
   int32_t height = 0;
   int32_t minWidth = 0;
   int32_t minHeight = 0;
@@ -53,6 +68,9 @@ struct NativeScreenOptions {
   // The id of the program's desktop entry, by which a desktop matches the window to its menu entry
   // and icon: the window's class on X11 and its app id on Wayland. Empty leaves SDL's default.
   std::string appId;
+  // The frame is shown magnified by the largest whole zoom that keeps these, recomputed at every
+  // change of the window's size; the program sees only the magnified screen's frame pixels.
+  ZoomLimits zoomLimits;
 };
 
 class NativeScreen {

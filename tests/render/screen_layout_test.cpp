@@ -32,4 +32,26 @@ INSTANTIATE_TEST_SUITE_P(
       return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
     });
 
+// The well, the panel column and the NEXT box lie inside the client, from its left and top edges.
+bool ShowsEverything(const ScreenLayout& layout) {
+  return layout.boardX >= 0 && layout.panelX + PanelWidth <= layout.clientWidth &&
+         layout.boardY + FrameRows * layout.cellSize <= layout.clientHeight &&
+         layout.nextY + NextBoxSize <= layout.clientHeight;
+}
+
+TEST(SmallestWholeClient, ShowsEverythingAndOnePixelLessDoesNot) {
+  for (const bool landscape : {false, true}) {
+    const ClientSize smallest = SmallestWholeClient(landscape);
+    const ScreenLayout layout = ComputeLayout(smallest.width, smallest.height);
+    EXPECT_EQ(layout.landscape, landscape ? 1 : 0);
+    EXPECT_TRUE(ShowsEverything(layout)) << smallest.width << "x" << smallest.height;
+    EXPECT_FALSE(ShowsEverything(ComputeLayout(smallest.width - 1, smallest.height))) << "one less across";
+    EXPECT_FALSE(ShowsEverything(ComputeLayout(smallest.width, smallest.height - 1))) << "one less down";
+  }
+  EXPECT_EQ(SmallestWholeClient(false).width, 460);
+  EXPECT_EQ(SmallestWholeClient(false).height, 520);
+  EXPECT_EQ(SmallestWholeClient(true).width, 376);
+  EXPECT_EQ(SmallestWholeClient(true).height, 360);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
 #include "platform/win/test_seams.h"
+#include "shell/program_window.h"
 
 namespace {
 
@@ -76,6 +77,15 @@ ProgramDriver& ProgramDriver::Focus(bool gained) {
   return *this;
 }
 
+ProgramDriver& ProgramDriver::Resize(int width, int height) {
+  m_steps.push_back([width, height](DWORD) {
+    auto* screen = dynamic_cast<SdlScreen*>(GetNativeScreen());
+    ASSERT_NE(screen, nullptr);
+    SDL_SetWindowSize(screen->Window(), width, height);
+  });
+  return *this;
+}
+
 ProgramDriver& ProgramDriver::Ticks(int count) {
   for (int i = 0; i < count; ++i) {
     m_steps.push_back([](DWORD timeoutMs) {
@@ -109,7 +119,7 @@ void ProgramDriver::Idle(DWORD timeoutMs) {
 
 int ProgramDriver::Run() {
   std::string error;
-  const int status = AfxWinMain(WinMainOptions{}, error);
+  const int status = AfxWinMain(ProgramWindowOptions(), error);
   EXPECT_EQ(error, "");
   m_steps.clear();  // a start that failed runs none
   EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps were not run";

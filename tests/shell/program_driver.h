@@ -26,7 +26,8 @@ class ProgramDriver {
   ProgramDriver& Key(SDL_Keycode key, uint16_t mod = KMOD_NONE);
   ProgramDriver& Click(int x, int y);  // a tap at a point of the window
   ProgramDriver& Focus(bool gained);
-  ProgramDriver& Ticks(int count);  // lets `count` timer periods pass
+  ProgramDriver& Resize(int width, int height);  // the player gives the window this size
+  ProgramDriver& Ticks(int count);               // lets `count` timer periods pass
   ProgramDriver& Check(std::function<void()> check);
 
   // Starts the program and plays the script; when it runs out, the program is asked to close.

@@ -222,6 +222,28 @@ TEST_F(ProgramTest, ExitFromTheMenuByMouseSavesTheGameAndTheNextStartOffersIt) {
   EXPECT_EQ(next.Run(), 0);
 }
 
+// A window of twice the phone's size shows the phone's screen magnified twice: every place of the
+// game, the soft keys and their menu is where it was, at twice its coordinates.
+TEST_F(ProgramTest, AWindowTwiceTheSizeShowsEverythingTwiceAsLargeAndTakesClicksThere) {
+  {
+    ProgramDriver program(m_folder);
+    program.Focus(true).Resize(2 * 480, 2 * 640).Ticks(1).Check([&] {
+      EXPECT_EQ(program.View()->Frame().Layout(), ComputeLayout(480, 588));
+      EXPECT_EQ(program.ShownPixel(2 * 5, 2 * 600 + 1), BarColour);
+    });
+    program.Click(2 * NewKeyX, 2 * KeysY).Ticks(1).Check([&] {
+      ASSERT_EQ(program.State(), GAME_RUNNING) << "the magnified New key was not pressed";
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        EXPECT_EQ(program.ShownPixel(2 * WellBevelX + dx, 2 * WellBevelY + dy), FrameGrey);
+      }
+      EXPECT_NE(program.ShownPixel(WellBevelX, WellBevelY), FrameGrey) << "the bevel at its unmagnified place";
+    });
+    program.Click(2 * MenuKeyX, 2 * KeysY).Click(2 * 300, 2 * 560);  // "Exit", the menu's lower item
+    EXPECT_EQ(program.Run(), 0);
+  }
+  EXPECT_EQ(SaveFileSize(), 220u) << "Exit from the magnified menu saves the game";
+}
+
 // The frame's procedure, hooked in front of the framework's as the wheel hook is.
 std::atomic<int> g_raiseMessages = 0;
 WNDPROC g_frameProc = nullptr;

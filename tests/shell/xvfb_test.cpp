@@ -58,7 +58,7 @@ class XvfbTest : public testing::Test {
     return pixels ? pixels->At(x, y) : std::nullopt;
   }
 
-  VirtualDisplay m_display;
+  VirtualDisplay m_display{"1920x1080x24"};
   std::filesystem::path m_folder;
   pid_t m_program = -1;
 };
@@ -100,6 +100,80 @@ TEST_F(XvfbTest, KeysPlayTheGameAndExitSavesIt) {
   ASSERT_TRUE(saved.game.has_value()) << "no game was saved (" << bytes.size() << " bytes)";
   EXPECT_EQ(saved.game->level, 1);
   EXPECT_EQ(saved.game->current.x, 4 - 2) << "the piece entered at column 4 and went two steps left";
+}
+
+// The left side of the well's bevel, one cell wide, at the height y of the window: its rings, from
+// the outermost, grow lighter in steps of 32 up to 224 and darker again to the innermost, each
+// drawn `zoom` pixels wide from x on. False, with what differs in `why`, when it is not there.
+bool ShowsTheBevelMagnified(const WindowPixels& pixels, int x, int y, int cellSize, int zoom, std::string& why) {
+  for (int ring = 0; ring < cellSize; ++ring) {
+    const int level = 32 * std::min({ring, 7, cellSize - 1 - ring});
+    const uint16_t grey = To565(static_cast<uint32_t>(level << 16 | level << 8 | level));
+    for (int i = 0; i < zoom; ++i) {
+      const std::optional<uint32_t> shown = pixels.At(x + zoom * ring + i, y);
+      if (!shown || To565(*shown) != grey) {
+        why = "ring " + std::to_string(ring) + " at x " + std::to_string(x + zoom * ring + i) + " shows " +
+              (shown ? std::to_string(*shown) : "nothing");
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Under a window manager the player resizes the window, then makes it fill the screen and back with
+// F11 and Alt+Enter: the picture follows, magnified twice with the well's cells 36 pixels wide.
+TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
+  WindowManager manager(m_display);
+  ASSERT_TRUE(manager.Running()) << "openbox did not start";
+  m_program = StartProgram();
+  ASSERT_GT(m_program, 0);
+  const std::string window = m_display.FindWindow("Dropwheel");
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel";
+  // Keys go where the X server's focus is, which the window manager moves some time after it
+  // makes the window active; and the first frame shows once the program has started.
+  const auto focused = [&] {
+    std::string focus;
+    return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
+           focus.substr(0, focus.find('\n')) == window;
+  };
+  ASSERT_TRUE(WaitFor(focused)) << "the window manager gave the window no focus";
+  constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
+  ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 630).value_or(0)) == BarColour; }));
+  EXPECT_EQ(m_display.WindowSize(window), std::pair(480, 640)) << "the phone's size fits a 1080-line screen once";
+  ASSERT_TRUE(m_display.Xdotool("key F1"));  // New: the well's bevel shows
+
+  // Where the bevel's left side is, for each window size: 1280 x 1024 is magnified twice into a
+  // 640 x 512 screen, whose 640 x 460 view lies (18-pixel cells, the well 132 from the left);
+  // 1920 x 1080 is twice 960 x 540, the well 292 from the left.
+  struct Sight {
+    std::pair<int, int> size;
+    int bevelX, cellSize, zoom;
+  };
+  const auto shows = [&](const Sight& sight) {
+    std::string why = "no window dump";
+    const bool shown = WaitFor([&] {
+      const std::optional<WindowPixels> pixels = WindowPixels::Take(m_display, window);
+      return m_display.WindowSize(window) == sight.size && pixels &&
+             ShowsTheBevelMagnified(*pixels, sight.bevelX, 240, sight.cellSize, sight.zoom, why);
+    });
+    return shown ? testing::AssertionSuccess()
+                 : testing::AssertionFailure() << "at " << sight.size.first << "x" << sight.size.second << ": " << why;
+  };
+  const Sight phone{{480, 640}, 10, 25, 1};
+  const Sight resized{{1280, 1024}, 2 * 132, 18, 2};
+  const Sight fullscreen{{1920, 1080}, 2 * 292, 18, 2};
+  EXPECT_TRUE(shows(phone));
+  ASSERT_TRUE(m_display.Xdotool("windowsize --sync " + window + " 1280 1024"));
+  EXPECT_TRUE(shows(resized));
+  ASSERT_TRUE(m_display.Xdotool("key F11"));
+  EXPECT_TRUE(shows(fullscreen));
+  ASSERT_TRUE(m_display.Xdotool("key F11"));
+  EXPECT_TRUE(shows(resized));
+  ASSERT_TRUE(m_display.Xdotool("key alt+Return"));
+  EXPECT_TRUE(shows(fullscreen));
+  ASSERT_TRUE(m_display.Xdotool("key alt+Return"));
+  EXPECT_TRUE(shows(resized));
 }
 
 }  // namespace

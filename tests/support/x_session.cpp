@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -42,11 +43,10 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
   return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
 }
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const std::string& screen) {
   int fds[2];
   if (pipe(fds) != 0) return;
-  m_server =
-      Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x700x24", "-nolisten", "tcp"}, {});
+  m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {});
   close(fds[1]);
   // Xvfb writes the display's number and a newline once it accepts clients.
   std::string number;
@@ -70,6 +70,36 @@ std::string VirtualDisplay::FindWindow(const std::string& title) const {
   std::string windows;
   WaitFor([&] { return Xdotool("search --name '^" + title + "$'", &windows) && !windows.empty(); });
   return windows.substr(0, windows.find('\n'));
+}
+
+std::pair<int, int> VirtualDisplay::WindowSize(const std::string& window) const {
+  std::string geometry;
+  // --shell prints WIDTH=... and HEIGHT=... lines among others.
+  if (!Xdotool("getwindowgeometry --shell " + window, &geometry)) return {0, 0};
+  const auto value = [&geometry](const std::string& name) {
+    const std::size_t at = geometry.find("\n" + name + "=");
+    return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + name.size() + 2);
+  };
+  return {value("WIDTH"), value("HEIGHT")};
+}
+
+WindowManager::WindowManager(const VirtualDisplay& display) {
+  if (display.Name().empty()) return;
+  // Quietly: it misses the menu file of a desktop that has none.
+  m_process = Spawn({"sh", "-c", "exec openbox 2>/dev/null"}, {"DISPLAY=" + display.Name()});
+  if (m_process <= 0) return;
+  // A window manager that runs announces itself on the root window.
+  std::string output;
+  m_running = WaitFor([&] {
+    return Capture("DISPLAY=" + display.Name() + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", output) &&
+           output.find("window id") != std::string::npos;
+  });
+}
+
+WindowManager::~WindowManager() {
+  if (m_process <= 0) return;
+  kill(m_process, SIGTERM);
+  waitpid(m_process, nullptr, 0);
 }
 
 std::optional<WindowPixels> WindowPixels::Take(const VirtualDisplay& display, const std::string& window) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Starts a program with these variables added to the environment; its process id, or -1.
@@ -25,7 +26,8 @@ bool WaitFor(Condition condition, std::chrono::milliseconds deadline = std::chro
 // A virtual X server (Xvfb) on a display of its own, for as long as this object lives.
 class VirtualDisplay {
  public:
-  VirtualDisplay();
+  // screen: its size and depth, as Xvfb takes them.
+  explicit VirtualDisplay(const std::string& screen = "800x700x24");
   ~VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -36,10 +38,28 @@ class VirtualDisplay {
   bool Xdotool(const std::string& arguments, std::string* output = nullptr) const;
   // The first window with exactly this title, waiting for it to appear; empty when none does.
   std::string FindWindow(const std::string& title) const;
+  // The window's size as the X server has it; 0 x 0 when it cannot be told.
+  std::pair<int, int> WindowSize(const std::string& window) const;
 
  private:
   pid_t m_server = -1;
   std::string m_name;
+};
+
+// A window manager (Debian's openbox) on a display, from the time it manages the screen for as
+// long as this object lives; Running() is false when it did not start.
+class WindowManager {
+ public:
+  explicit WindowManager(const VirtualDisplay& display);
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  bool Running() const { return m_running; }
+
+ private:
+  pid_t m_process = -1;
+  bool m_running = false;
 };
 
 // The pixels of one window as the X server shows them, taken with xwd.

@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <thread>
 #include <vector>
 
+#include "platform/win/virtual_keys.h"
+
 namespace {
+
+// A colour as the renderer shows it, narrowed back to the frame's 5-6-5.
+uint16_t To565(uint32_t rgb) {
+  const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+}
 
 // The screen headless: SDL's dummy video driver and its software renderer.
 class SdlScreenTest : public testing::Test {
@@ -16,15 +26,41 @@ class SdlScreenTest : public testing::Test {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     unsetenv("SDL_VIDEO_X11_WMCLASS");
     unsetenv("SDL_VIDEO_WAYLAND_WMCLASS");
+    Open({});
+  }
+
+  void Open(const ZoomLimits& limits) {
+    m_screen.reset();
     NativeScreenOptions options;
     options.title = "Dropwheel";
     options.appId = "org.example.Game";
     options.width = 480;
     options.height = 640;
+    options.zoomLimits = limits;
     std::string error;
     m_screen = SdlScreen::Open(options, error);
     ASSERT_NE(m_screen, nullptr) << error;
     m_screen->Show();
+  }
+
+  // Takes every event there is; the last one.
+  NativeEvent TakeEvents() {
+    NativeEvent event;
+    NativeEvent last;
+    while (m_screen->NextEvent(event, 0)) last = event;
+    return last;
+  }
+
+  // The window's whole drawable as the renderer shows it, narrowed back to 5-6-5.
+  std::vector<uint16_t> ShownPicture() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_screen->Renderer(), &width, &height);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    EXPECT_EQ(SDL_RenderReadPixels(m_screen->Renderer(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), width * 4), 0);
+    std::vector<uint16_t> narrowed(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), narrowed.begin(), To565);
+    return narrowed;
   }
 
   // The pixel at (x, y) as the renderer shows it, narrowed back to 5-6-5.
@@ -32,8 +68,7 @@ class SdlScreenTest : public testing::Test {
     uint32_t rgb = 0;
     const SDL_Rect one{x, y, 1, 1};
     EXPECT_EQ(SDL_RenderReadPixels(m_screen->Renderer(), &one, SDL_PIXELFORMAT_RGB888, &rgb, 4), 0);
-    const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+    return To565(rgb);
   }
 
   std::unique_ptr<SdlScreen> m_screen;
@@ -69,6 +104,92 @@ TEST_F(SdlScreenTest, PresentShowsTheFramesPixelsExactly) {
   EXPECT_EQ(ShownPixel(239, 639), Green);
   EXPECT_EQ(ShownPixel(240, 0), Grey);
   EXPECT_EQ(ShownPixel(479, 639), Magenta);
+}
+
+// What the program asks of the zoom: its picture's smallest client upright and lying, and the
+// soft-key bar below the client.
+constexpr ZoomLimits Program{460, 520, 376, 360, 52};
+
+// A frame in which every pixel differs from its neighbours, so that any blending shows.
+std::vector<uint16_t> NoiseFrame(int32_t width, int32_t height) {
+  std::mt19937 random(13);
+  std::vector<uint16_t> frame(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (uint16_t& pixel : frame) pixel = static_cast<uint16_t>(random());
+  return frame;
+}
+
+TEST_F(SdlScreenTest, AFrameAtAWholeZoomIsTheFrameAtZoomOneMagnifiedPixelForPixel) {
+  constexpr int32_t Width = 481, Height = 641;
+  Open(Program);
+  const std::vector<uint16_t> frame = NoiseFrame(Width, Height);
+  SDL_SetWindowSize(m_screen->Window(), Width, Height);
+  TakeEvents();
+  ASSERT_EQ(m_screen->ClientWidth(), Width);
+  m_screen->Present(frame.data(), Width, Height, Width * 2);
+  const std::vector<uint16_t> once = ShownPicture();
+  ASSERT_EQ(once, frame);
+
+  for (const int32_t zoom : {2, 3}) {
+    // zoom - 1 pixels more than the magnified frame: the frame is centred, the rest black.
+    const int32_t windowWidth = zoom * Width + zoom - 1, windowHeight = zoom * Height + zoom - 1;
+    const int32_t margin = (zoom - 1) / 2;
+    SDL_SetWindowSize(m_screen->Window(), windowWidth, windowHeight);
+    const NativeEvent resized = TakeEvents();
+    EXPECT_EQ(resized.kind, NativeEvent::Kind::Resized);
+    EXPECT_EQ(resized.width, Width);
+    EXPECT_EQ(resized.height, Height);
+    ASSERT_EQ(m_screen->ClientWidth(), Width) << "zoom " << zoom;
+    ASSERT_EQ(m_screen->ClientHeight(), Height) << "zoom " << zoom;
+    m_screen->Present(frame.data(), Width, Height, Width * 2);
+    const std::vector<uint16_t> magnified = ShownPicture();
+    ASSERT_EQ(magnified.size(), static_cast<size_t>(windowWidth) * static_cast<size_t>(windowHeight));
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < windowHeight; ++y) {
+      for (int32_t x = 0; x < windowWidth; ++x) {
+        const int32_t frameX = x - margin, frameY = y - margin;
+        const bool inside = frameX >= 0 && frameY >= 0 && frameX < zoom * Width && frameY < zoom * Height;
+        const uint16_t expected = inside ? once[static_cast<size_t>(frameY / zoom * Width + frameX / zoom)] : 0;
+        const uint16_t shown = magnified[static_cast<size_t>(y * windowWidth + x)];
+        if (shown != expected && wrong++ < 5) {
+          ADD_FAILURE() << "zoom " << zoom << ": (" << x << ", " << y << ") shows " << std::hex << shown
+                        << " instead of " << expected;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "zoom " << zoom;
+  }
+}
+
+TEST_F(SdlScreenTest, F11AndAltEnterSwitchToTheWholeScreenAndBackUnseenByTheProgram) {
+  const auto fullscreen = [this] { return (SDL_GetWindowFlags(m_screen->Window()) & SDL_WINDOW_FULLSCREEN) != 0; };
+  const auto press = [this](SDL_Keycode key, uint16_t mod) {
+    SDL_Event event{};
+    event.key.windowID = SDL_GetWindowID(m_screen->Window());
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    for (const uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      event.type = type;
+      ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+  };
+  TakeEvents();
+  for (const auto& [key, mod, whole] : {std::tuple{SDLK_F11, KMOD_NONE, true},
+                                        {SDLK_F11, KMOD_NONE, false},
+                                        {SDLK_RETURN, KMOD_LALT, true},
+                                        {SDLK_RETURN, KMOD_LALT, false}}) {
+    press(key, static_cast<uint16_t>(mod));
+    NativeEvent event;
+    while (m_screen->NextEvent(event, 0)) {
+      EXPECT_NE(event.kind, NativeEvent::Kind::KeyDown) << "the program saw the key " << event.key;
+      EXPECT_NE(event.kind, NativeEvent::Kind::KeyUp) << "the program saw the key " << event.key;
+    }
+    EXPECT_EQ(fullscreen(), whole) << SDL_GetKeyName(key);
+  }
+  press(SDLK_RETURN, KMOD_NONE);
+  NativeEvent event;
+  ASSERT_TRUE(m_screen->NextEvent(event, 0));
+  EXPECT_EQ(event.kind, NativeEvent::Kind::KeyDown);
+  EXPECT_EQ(event.key, VK_RETURN);
 }
 
 TEST_F(SdlScreenTest, FocusFollowsTheWindowsFocusEvents) {

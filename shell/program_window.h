@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/fw/win_main.h"
+
+// The program's window as the framework opens it: the phone's 480 x 640 screen, magnified as a
+// whole as far as the view still shows the whole picture in whichever orientation it has.
+WinMainOptions ProgramWindowOptions();
