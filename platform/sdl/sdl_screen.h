@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/sdl/gamepads.h"
 #include "platform/sdl/scaling.h"
+#include "platform/sdl/touch_input.h"
 #include "platform/win/native_screen.h"
 
 // The native window on SDL: one resizable window, a renderer and one streaming texture in RGB
-// 5-6-5 that every presented frame is copied into and drawn from at a whole-number scale.
+// 5-6-5 that every presented frame is copied into and drawn from at a whole-number scale. Its
+// input is the keyboard, the mouse, the touchscreen and the gamepads' buttons.
 class SdlScreen : public NativeScreen {
  public:
   ~SdlScreen() override;
@@ -36,6 +39,7 @@ class SdlScreen : public NativeScreen {
   SdlScreen() = default;
   void MeasureScaling();
   bool EnsureTexture(int32_t width, int32_t height);
+  bool TranslateInput(const SDL_Event& sdlEvent, NativeEvent& event);
 
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
@@ -46,4 +50,6 @@ class SdlScreen : public NativeScreen {
   uint32_t m_wakeEventType = 0;
   Scaling m_scaling;
   bool m_focused = false;
+  std::unique_ptr<Gamepads> m_gamepads;  // made once SDL's video runs, and ended before it stops
+  TouchInput m_touch;
 };
