@@ -102,4 +102,31 @@ TEST_F(XvfbTest, KeysPlayTheGameAndExitSavesIt) {
   EXPECT_EQ(saved.game->current.x, 4 - 2) << "the piece entered at column 4 and went two steps left";
 }
 
+TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
+  m_program = StartProgram();
+  ASSERT_GT(m_program, 0);
+  const std::string window = m_display.FindWindow("Dropwheel");
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel";
+  ASSERT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + window); }));
+  constexpr uint16_t FrameGrey = 0xE71C;
+  const auto bevelShown = [&] {
+    const std::optional<uint32_t> colour = ShownPixel(window, 22, 300);
+    return colour && To565(*colour) == FrameGrey;
+  };
+  // "New" by a click; then a drag two cells to the left over the game, and "Menu", "Exit".
+  ASSERT_TRUE(m_display.Xdotool("mousemove --window " + window + " 120 614 click 1"));
+  ASSERT_TRUE(WaitFor(bevelShown)) << "the click on New started no game";
+  const std::string at = "mousemove --window " + window + " ";
+  ASSERT_TRUE(m_display.Xdotool(at + "240 300 mousedown 1 " + at + "215 302 " + at + "190 304 mouseup 1"));
+  ASSERT_TRUE(m_display.Xdotool("sleep 0.2 " + at + "360 614 click 1 sleep 0.2 " + at + "300 560 click 1"));
+  int status = -1;
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); })) << "Exit did not end the program";
+  m_program = -1;
+  std::ifstream file(m_folder / "Dropwheel.dat", std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const DecodedSavedGame saved = DecodeSavedGame(bytes);
+  ASSERT_TRUE(saved.game.has_value()) << "no game was saved (" << bytes.size() << " bytes)";
+  EXPECT_EQ(saved.game->current.x, 4 - 2) << "the piece entered at column 4 and was dragged two columns left";
+}
+
 }  // namespace
