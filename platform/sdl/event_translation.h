@@ -12,7 +12,7 @@ uint32_t VirtualKeyOf(SDL_Keycode key);
 
 // Turns one SDL event about the program's window into the window layer's terms. False for events
 // that mean nothing to the program (other windows, key releases of unknown keys, and the mouse
-// events SDL makes of a touch, which TouchInput takes as finger events). Resized events carry the size that `scaling`,
-// measured after the event, gives.
+// events SDL makes of a touch, which TouchInput takes as finger events). Resized events carry the
+// size that `scaling`, measured after the event, gives.
 bool TranslateEvent(const SDL_Event& sdlEvent, uint32_t windowId, uint32_t wakeEventType, const Scaling& scaling,
                     NativeEvent& event);
