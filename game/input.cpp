@@ -28,6 +28,11 @@ void DropwheelGame::OnCmdEnter() {
   }
 }
 
+void DropwheelGame::OnCmdPause() {
+  int32_t& state = m_host.State();
+  if (state == GAME_RUNNING) state = GAME_PAUSED;
+}
+
 void DropwheelGame::InputStep() {
   ReadTilt();
   ConvertWheel();

@@ -23,6 +23,8 @@ class DropwheelGame : public GameFields {
   void OnCmdDown();
   void OnCmdRotate();
   void OnCmdEnter();
+  // Pauses a running game as losing the focus does; in every other state it does nothing.
+  void OnCmdPause();
 
  private:
   void InputStep();

@@ -19,6 +19,7 @@ constexpr std::array Strings{
 
 // Virtual-key codes as the accelerator table stores them.
 constexpr uint16_t KeyReturn = 0x0D;
+constexpr uint16_t KeyPause = 0x13;
 constexpr uint16_t KeyLeft = 0x25;
 constexpr uint16_t KeyUp = 0x26;
 constexpr uint16_t KeyRight = 0x27;
@@ -33,6 +34,7 @@ constexpr std::array MainAccelerators{
     AcceleratorResource{Ctrl, 'C', 0xE122},       AcceleratorResource{Ctrl, 'X', 0xE123},
     AcceleratorResource{Ctrl, 'V', 0xE125},       AcceleratorResource{Ctrl, 'Z', 0xE12B},
     AcceleratorResource{Ctrl, 'N', 0xE100},       AcceleratorResource{Plain, KeyUp, 0x800A},
+    AcceleratorResource{Plain, 'P', 0x8009},      AcceleratorResource{Plain, KeyPause, 0x8009},
 };
 
 constexpr std::array MainMenuItems{

@@ -7,6 +7,7 @@ inline constexpr uint32_t ID_CMD_DOWN = 0x8003;
 inline constexpr uint32_t ID_CMD_LEFT = 0x8006;
 inline constexpr uint32_t ID_CMD_RIGHT = 0x8007;
 inline constexpr uint32_t ID_CMD_ENTER = 0x8008;
+inline constexpr uint32_t ID_CMD_PAUSE = 0x8009;  // P, Pause, and a gamepad's Y
 inline constexpr uint32_t ID_CMD_ROTATE = 0x800A;
 inline constexpr uint32_t IDM_MENU = 402;  // the "Menu" soft key: it opens the popup, nothing handles it
 inline constexpr uint32_t ID_VIEW_TIMER = 1;

@@ -6,7 +6,8 @@
 const char* const ProgramUsage =
     "usage: dropwheel [--help] [--version]\n"
     "Plays Dropwheel in a window. Keys: Left and Right move the piece, Up turns it, Down moves it\n"
-    "one row down, Enter drops it (or resumes a paused game); F1 is \"New\", F2 opens \"Menu\".\n"
+    "one row down, Enter drops it (or resumes a paused game), P pauses; F1 is \"New\", F2 opens\n"
+    "\"Menu\". A gamepad's buttons and gestures on the game (tap, drag, flick) play it too.\n"
     "A game in progress is saved when the window closes and offered again at the next start.\n";
 
 ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& arguments) {

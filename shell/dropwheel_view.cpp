@@ -36,6 +36,8 @@ const MessageMap* CDropwheelView::GetMessageMap() const {
       OnMessage<&CDropwheelView::OnKeyDown>(WM_KEYDOWN),      ::OnCommand<&CDropwheelView::OnCmdLeft>(ID_CMD_LEFT),
       ::OnCommand<&CDropwheelView::OnCmdRight>(ID_CMD_RIGHT), ::OnCommand<&CDropwheelView::OnCmdDown>(ID_CMD_DOWN),
       ::OnCommand<&CDropwheelView::OnCmdEnter>(ID_CMD_ENTER), ::OnCommand<&CDropwheelView::OnCmdRotate>(ID_CMD_ROTATE),
+      ::OnCommand<&CDropwheelView::OnCmdPause>(ID_CMD_PAUSE), OnMessage<&CDropwheelView::OnLButtonDown>(WM_LBUTTONDOWN),
+      OnMessage<&CDropwheelView::OnMouseMove>(WM_MOUSEMOVE),  OnMessage<&CDropwheelView::OnLButtonUp>(WM_LBUTTONUP),
   };
   static const MessageMap map{CView::GetMessageMap(), entries};
   return &map;
@@ -79,6 +81,29 @@ void CDropwheelView::OnCmdRight() { m_game.OnCmdRight(); }
 void CDropwheelView::OnCmdDown() { m_game.OnCmdDown(); }
 void CDropwheelView::OnCmdEnter() { m_game.OnCmdEnter(); }
 void CDropwheelView::OnCmdRotate() { m_game.OnCmdRotate(); }
+void CDropwheelView::OnCmdPause() { m_game.OnCmdPause(); }
+
+void CDropwheelView::OnLButtonDown(UINT, int x, int y) {
+  // A stroke that leaves the view still belongs to it until it ends.
+  SetCapture(m_hWnd);
+  m_gestures.Press(x, y, GetTickCount(), m_frame.Layout().cellSize);
+}
+
+void CDropwheelView::OnMouseMove(UINT, int x, int y) { ApplyGesture(m_gestures.Move(x, y, GetTickCount())); }
+
+void CDropwheelView::OnLButtonUp(UINT, int x, int y) {
+  ReleaseCapture();
+  ApplyGesture(m_gestures.Release(x, y, GetTickCount()));
+}
+
+void CDropwheelView::ApplyGesture(const GestureSteps& steps) {
+  for (int32_t i = 0; i < steps.columns; ++i) OnCmdRight();
+  for (int32_t i = 0; i > steps.columns; --i) OnCmdLeft();
+  for (int32_t i = 0; i < steps.rows; ++i) OnCmdDown();
+  // A tap is Up in a running game and Enter otherwise: it turns the piece, or resumes.
+  if (steps.tap) State() == GAME_RUNNING ? OnCmdRotate() : OnCmdEnter();
+  if (steps.flick) OnCmdEnter();
+}
 
 int32_t& CDropwheelView::State() {
   CDropwheelDoc* doc = GetDocument();

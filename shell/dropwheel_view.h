@@ -6,11 +6,13 @@
 #include "platform/fw/view.h"
 #include "render/frame_composer.h"
 #include "shell/dropwheel_doc.h"
+#include "shell/touch_gestures.h"
 
 class CDropwheelApp;
 
 // The window the game is shown in, and the game's owner: the game in progress, the drawing, the
-// link to the device bridge and the 25 ms timer that drives the tick.
+// link to the device bridge and the 25 ms timer that drives the tick. A finger or the mouse on
+// it plays as the keys do: a tap turns the piece (or resumes), a drag moves it, a flick drops it.
 class CDropwheelView : public CView, private GameHost {
  public:
   CDropwheelView();
@@ -40,6 +42,12 @@ class CDropwheelView : public CView, private GameHost {
   void OnCmdDown();
   void OnCmdEnter();
   void OnCmdRotate();
+  void OnCmdPause();
+  void OnLButtonDown(UINT nFlags, int x, int y);
+  void OnMouseMove(UINT nFlags, int x, int y);
+  void OnLButtonUp(UINT nFlags, int x, int y);
+  // Each step as the command of the key it stands for, so that it acts where that key would.
+  void ApplyGesture(const GestureSteps& steps);
 
   int32_t& State() override;
   void RedrawAll() override;
@@ -57,5 +65,6 @@ class CDropwheelView : public CView, private GameHost {
 
   FrameComposer m_frame;
   DropwheelGame m_game;
+  TouchGestures m_gestures;
   int32_t m_noState = GAME_UNINIT;  // the state seen while there is no document
 };

@@ -13,8 +13,8 @@ int MouseWheelSteps(const SDL_MouseWheelEvent& wheel) {
 
 int ShoulderSteps(const SDL_ControllerButtonEvent& button) {
   switch (button.button) {
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return +1;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return -1;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return +2;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return -2;
     default: return 0;
   }
 }

@@ -15,6 +15,6 @@ uintptr_t NavWheelWParam(int direction);
 // player counter-clockwise, whichever way the desktop is set to scroll.
 int MouseWheelSteps(const SDL_MouseWheelEvent& wheel);
 
-// A press of the right shoulder button is a step clockwise, of the left one counter-clockwise;
-// other buttons make no step.
+// A press of the right shoulder button is two steps clockwise, of the left one two steps
+// counter-clockwise: one press, one quarter turn. Other buttons make no step.
 int ShoulderSteps(const SDL_ControllerButtonEvent& button);

@@ -22,6 +22,7 @@ uint32_t VirtualKeyOf(SDL_Keycode key) {
     case SDLK_PAGEDOWN: return VK_NEXT;
     case SDLK_F1: return VK_F1;
     case SDLK_F2: return VK_F2;
+    case SDLK_PAUSE: return VK_PAUSE;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return VK_SHIFT;
     case SDLK_LCTRL:
@@ -61,6 +62,9 @@ bool TranslateWindowEvent(const SDL_WindowEvent& window, const Scaling& scaling,
 // Events that name no window (as a test or another program may push them) count as the program's.
 bool IsOurs(uint32_t eventWindowId, uint32_t windowId) { return eventWindowId == windowId || eventWindowId == 0; }
 
+// The mouse events SDL makes of a touch, which arrives as finger events too.
+bool IsTouch(uint32_t mouseId) { return mouseId == SDL_TOUCH_MOUSEID; }
+
 }  // namespace
 
 bool TranslateEvent(const SDL_Event& sdlEvent, uint32_t windowId, uint32_t wakeEventType, const Scaling& scaling,
@@ -85,13 +89,16 @@ bool TranslateEvent(const SDL_Event& sdlEvent, uint32_t windowId, uint32_t wakeE
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (!IsOurs(sdlEvent.button.windowID, windowId) || sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
+      if (!IsOurs(sdlEvent.button.windowID, windowId) || sdlEvent.button.button != SDL_BUTTON_LEFT ||
+          IsTouch(sdlEvent.button.which)) {
+        return false;
+      }
       event.kind = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? NativeEvent::Kind::MouseDown : NativeEvent::Kind::MouseUp;
       event.x = scaling.FrameX(sdlEvent.button.x);
       event.y = scaling.FrameY(sdlEvent.button.y);
       return true;
     case SDL_MOUSEMOTION:
-      if (!IsOurs(sdlEvent.motion.windowID, windowId)) return false;
+      if (!IsOurs(sdlEvent.motion.windowID, windowId) || IsTouch(sdlEvent.motion.which)) return false;
       event.kind = NativeEvent::Kind::MouseMove;
       event.x = scaling.FrameX(sdlEvent.motion.x);
       event.y = scaling.FrameY(sdlEvent.motion.y);

@@ -11,8 +11,8 @@
 uint32_t VirtualKeyOf(SDL_Keycode key);
 
 // Turns one SDL event about the program's window into the window layer's terms. False for events
-// that mean nothing to the program (other windows, key releases of unknown keys, touch events,
-// which SDL also reports as mouse events). Resized events carry the size that `scaling`, measured
-// after the event, gives.
+// that mean nothing to the program (other windows, key releases of unknown keys, and the mouse
+// events SDL makes of a touch, which TouchInput takes as finger events). Resized events carry the
+// size that `scaling`, measured after the event, gives.
 bool TranslateEvent(const SDL_Event& sdlEvent, uint32_t windowId, uint32_t wakeEventType, const Scaling& scaling,
                     NativeEvent& event);

@@ -1,9 +1,11 @@
 #include "platform/sdl/sdl_screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/sdl/event_translation.h"
+#include "platform/win/tick_count.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
   std::unique_ptr<SdlScreen> screen(new SdlScreen);
   screen->m_zoomLimits = options.zoomLimits;
   const int32_t zoom = FirstZoom(options);
+  screen->m_gamepads = std::make_unique<Gamepads>();
   screen->m_window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width * zoom,
                        options.height * zoom, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -80,6 +83,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
 }
 
 SdlScreen::~SdlScreen() {
+  m_gamepads.reset();
   if (m_texture != nullptr) SDL_DestroyTexture(m_texture);
   if (m_renderer != nullptr) SDL_DestroyRenderer(m_renderer);
   if (m_window != nullptr) SDL_DestroyWindow(m_window);
@@ -102,6 +106,9 @@ void SdlScreen::MeasureScaling() {
 bool SdlScreen::NextEvent(NativeEvent& event, uint32_t timeoutMs) {
   SDL_Event sdlEvent;
   for (;;) {
+    // A held d-pad direction repeats on the program's clock, and the wait ends for its repeat.
+    if (m_gamepads->TakeRepeat(GetTickCount(), event)) return true;
+    timeoutMs = std::min(timeoutMs, m_gamepads->TimeToNextRepeat(GetTickCount()));
     int got = 0;
     if (timeoutMs == 0) {
       // SDL ends one round of polling at a marker it queues when it gathers events, even when
@@ -116,10 +123,10 @@ bool SdlScreen::NextEvent(NativeEvent& event, uint32_t timeoutMs) {
       const uint32_t spent = SDL_GetTicks() - start;
       timeoutMs = spent >= timeoutMs ? 0 : timeoutMs - spent;
     }
-    if (!got) return false;
+    if (!got) return m_gamepads->TakeRepeat(GetTickCount(), event);
     if ((sdlEvent.type == SDL_KEYDOWN || sdlEvent.type == SDL_KEYUP) && TakeFullscreenKey(sdlEvent.key)) continue;
     if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScaling();
-    if (!TranslateEvent(sdlEvent, m_windowId, m_wakeEventType, m_scaling, event)) continue;
+    if (!TranslateInput(sdlEvent, event)) continue;
     if (event.kind == NativeEvent::Kind::FocusGained) m_focused = true;
     if (event.kind == NativeEvent::Kind::FocusLost) m_focused = false;
     return true;
@@ -133,6 +140,12 @@ bool SdlScreen::TakeFullscreenKey(const SDL_KeyboardEvent& key) {
     SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   return outcome != FullscreenKeys::Outcome::NotOurs;
+}
+
+bool SdlScreen::TranslateInput(const SDL_Event& sdlEvent, NativeEvent& event) {
+  return m_gamepads->Translate(sdlEvent, GetTickCount(), event) ||
+         m_touch.Translate(sdlEvent, m_windowId, m_scaling, event) ||
+         TranslateEvent(sdlEvent, m_windowId, m_wakeEventType, m_scaling, event);
 }
 
 void SdlScreen::Wake() {

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "platform/sdl/fullscreen_keys.h"
+#include "platform/sdl/gamepads.h"
 #include "platform/sdl/scaling.h"
+#include "platform/sdl/touch_input.h"
 #include "platform/win/native_screen.h"
 
 // The native window on SDL: one resizable window, a renderer and one streaming texture in RGB
 // 5-6-5 that every presented frame is copied into and drawn from at a whole-number scale (see
 // Scaling), centred on black. F11 and Alt+Enter switch the window to the whole screen and back;
-// the program never sees them, and the choice is not kept.
+// the program never sees them, and the choice is not kept. Its input is the keyboard, the mouse,
+// the touchscreen and the gamepads' buttons.
 class SdlScreen : public NativeScreen {
  public:
   ~SdlScreen() override;
@@ -41,6 +44,7 @@ class SdlScreen : public NativeScreen {
   // Whether the key event is one of the fullscreen keys, which it then carries out.
   bool TakeFullscreenKey(const SDL_KeyboardEvent& key);
   bool EnsureTexture(int32_t width, int32_t height);
+  bool TranslateInput(const SDL_Event& sdlEvent, NativeEvent& event);
 
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
@@ -53,4 +57,6 @@ class SdlScreen : public NativeScreen {
   Scaling m_scaling;
   FullscreenKeys m_fullscreenKeys;
   bool m_focused = false;
+  std::unique_ptr<Gamepads> m_gamepads;  // made once SDL's video runs, and ended before it stops
+  TouchInput m_touch;
 };

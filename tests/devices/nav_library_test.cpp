@@ -2,11 +2,14 @@
 // for wheel notches, shoulder presses and turns of the right stick, and nothing once closed.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "device/zev.h"
 #include "loaded_library.h"
 #include "message_pump.h"
+#include "platform/sdl/gamepads.h"
+#include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "recording_window.h"
 #include "sdl_host.h"
@@ -65,7 +68,7 @@ TEST_F(NavLibraryTest, EachWheelNotchPostsOneStep) {
   EXPECT_EQ(m_close(1), 1u);
 }
 
-TEST_F(NavLibraryTest, EachShoulderPressOfAGamepadPluggedInWhileOpenPostsOneStep) {
+TEST_F(NavLibraryTest, EachShoulderPressOfAGamepadPluggedInWhileOpenPostsTwoStepsForAQuarterTurn) {
   ASSERT_EQ(m_open(m_window, 1), 1u);
   VirtualGamepad gamepad;
   SdlHost::Pump();
@@ -74,9 +77,9 @@ TEST_F(NavLibraryTest, EachShoulderPressOfAGamepadPluggedInWhileOpenPostsOneStep
     bool press;
     std::vector<WPARAM> steps;
   } cases[] = {
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true, {Clockwise}},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true, {Clockwise, Clockwise}},
       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false, {}},
-      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true, {CounterClockwise}},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true, {CounterClockwise, CounterClockwise}},
       {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false, {}},
       {SDL_CONTROLLER_BUTTON_A, true, {}},
   };
@@ -86,6 +89,42 @@ TEST_F(NavLibraryTest, EachShoulderPressOfAGamepadPluggedInWhileOpenPostsOneStep
     EXPECT_EQ(Delivered(), Steps(c.steps)) << "button " << c.button << (c.press ? " pressed" : " released");
   }
   m_close(1);
+}
+
+// The program reads the same gamepads for their other buttons: what it takes of SDL's events.
+std::vector<uint32_t> ProgramKeysDown(Gamepads& program) {
+  SDL_PumpEvents();
+  std::vector<uint32_t> keys;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    NativeEvent key;
+    if (program.Translate(event, 0, key) && key.kind == NativeEvent::Kind::KeyDown) keys.push_back(key.key);
+  }
+  return keys;
+}
+
+TEST_F(NavLibraryTest, TheProgramAndTheLibraryEachHoldTheGamepadOpenAndAShoulderPressTurnsOnce) {
+  VirtualGamepad gamepad;
+  auto program = std::make_unique<Gamepads>();
+  ASSERT_EQ(m_open(m_window, 1), 1u);
+  ProgramKeysDown(*program);
+  gamepad.Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_EQ(ProgramKeysDown(*program), std::vector<uint32_t>{}) << "a shoulder is no key to the program";
+  EXPECT_EQ(Delivered(), Steps({Clockwise, Clockwise})) << "one press, one quarter turn, and no more";
+  gamepad.Release(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  ProgramKeysDown(*program);
+  // The program lets go of its gamepads (its window closes): the library's stays open.
+  program.reset();
+  gamepad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  SdlHost::Pump();
+  EXPECT_EQ(Delivered(), Steps({CounterClockwise, CounterClockwise}));
+  // And the other way round: the library closed, the program still has the gamepad.
+  program = std::make_unique<Gamepads>();
+  ProgramKeysDown(*program);
+  EXPECT_EQ(m_close(1), 1u);
+  gamepad.Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(ProgramKeysDown(*program), std::vector<uint32_t>{VK_RETURN});
+  EXPECT_EQ(Delivered(), Steps({}));
 }
 
 TEST_F(NavLibraryTest, TheRightStickOfAGamepadPluggedInBeforeTurnsOneStepPerThirtyDegrees) {

@@ -8,7 +8,7 @@
 
 #include "case_name.h"
 #include "devices/nav/wheel_steps.h"
-#include "stick_position.h"
+#include "tests/support/stick_position.h"
 #include "wheel_event.h"
 
 namespace {
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"NaturalScrollingAway", WheelEvent(0, -1, SDL_MOUSEWHEEL_FLIPPED), +1},
         EventCase{"NaturalScrollingTowards", WheelEvent(0, 2, SDL_MOUSEWHEEL_FLIPPED), -2},
         EventCase{"SidewaysWheel", WheelEvent(1, 0), 0},
-        EventCase{"RightShoulder", Button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), +1},
-        EventCase{"LeftShoulder", Button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), -1},
+        EventCase{"RightShoulder", Button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), +2},
+        EventCase{"LeftShoulder", Button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), -2},
         EventCase{"RightShoulderReleased", Button(SDL_CONTROLLERBUTTONUP, 3, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), 0},
         EventCase{"OtherButton", Button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_A), 0},
         EventCase{"LeftStick", Axis(3, SDL_CONTROLLER_AXIS_LEFTX, 32767), 0}),

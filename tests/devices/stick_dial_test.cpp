@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "stick_position.h"
+#include "tests/support/stick_position.h"
 
 namespace {
 

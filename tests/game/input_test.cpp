@@ -52,6 +52,22 @@ TEST_F(InputTest, EnterResumesAPausedGameWithoutDroppingAndDropsInARunningOne) {
   }
 }
 
+TEST_F(InputTest, PausePausesOnlyARunningGameAndEnterResumesItWithItsRequestsKept) {
+  for (int32_t state : {GAME_IDLE, GAME_RESUMABLE, GAME_NEW, GAME_OVER, GAME_PAUSED, GAME_UNINIT}) {
+    host.state = state;
+    game.OnCmdPause();
+    EXPECT_EQ(host.state, state) << "pause changes nothing in state " << state;
+  }
+  host.state = GAME_RUNNING;
+  game.OnCmdLeft();
+  game.OnCmdPause();
+  EXPECT_EQ(host.state, GAME_PAUSED);
+  EXPECT_EQ(game.m_moveRequest, -1) << "a pause keeps what was asked before it";
+  game.OnCmdEnter();
+  EXPECT_EQ(host.state, GAME_RUNNING);
+  EXPECT_EQ(game.m_dropRequest, 0) << "resuming does not drop";
+}
+
 TEST(NavWheelCallback, AddsThirtyDegreesPerStepClampedAndRestartsAfterAHandOver) {
   WheelState wheel;
   for (int i = 0; i < 7; ++i) NavWheelCallback(wheel, 1, 5, 100);

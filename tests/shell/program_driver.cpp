@@ -20,8 +20,10 @@ DWORD FakeClock() { return g_clock; }
 
 }  // namespace
 
-ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const ResourceSource* resources) : m_folder(folder) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const ResourceSource* resources,
+                             const char* videoDriver)
+    : m_folder(folder) {
+  setenv("SDL_VIDEODRIVER", videoDriver, 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   m_program.executable = folder / "dropwheel";
@@ -40,8 +42,16 @@ ProgramDriver::~ProgramDriver() {
 
 void ProgramDriver::Push(const SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(const_cast<SDL_Event*>(&event)), 1); }
 
+void ProgramDriver::Add(std::function<void(DWORD)> step) {
+  if (m_adding != nullptr) {
+    m_adding->push_back(std::move(step));
+  } else {
+    m_steps.push_back(std::move(step));
+  }
+}
+
 ProgramDriver& ProgramDriver::Key(SDL_Keycode key, uint16_t mod) {
-  m_steps.push_back([this, key, mod](DWORD) {
+  Add([this, key, mod](DWORD) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = key;
@@ -54,7 +64,7 @@ ProgramDriver& ProgramDriver::Key(SDL_Keycode key, uint16_t mod) {
 }
 
 ProgramDriver& ProgramDriver::Click(int x, int y) {
-  m_steps.push_back([this, x, y](DWORD) {
+  Add([this, x, y](DWORD) {
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;
@@ -68,7 +78,7 @@ ProgramDriver& ProgramDriver::Click(int x, int y) {
 }
 
 ProgramDriver& ProgramDriver::Focus(bool gained) {
-  m_steps.push_back([this, gained](DWORD) {
+  Add([this, gained](DWORD) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
@@ -88,7 +98,7 @@ ProgramDriver& ProgramDriver::Resize(int width, int height) {
 
 ProgramDriver& ProgramDriver::Ticks(int count) {
   for (int i = 0; i < count; ++i) {
-    m_steps.push_back([](DWORD timeoutMs) {
+    Add([](DWORD timeoutMs) {
       ASSERT_NE(timeoutMs, INFINITE) << "no timer runs";
       g_clock += timeoutMs;
     });
@@ -96,8 +106,68 @@ ProgramDriver& ProgramDriver::Ticks(int count) {
   return *this;
 }
 
+ProgramDriver& ProgramDriver::Pad(VirtualGamepad& pad, SDL_GameControllerButton button) {
+  return Hold(pad, button).LetGo(pad, button);
+}
+
+ProgramDriver& ProgramDriver::Hold(VirtualGamepad& pad, SDL_GameControllerButton button) {
+  Add([&pad, button](DWORD) { pad.Press(button); });
+  return *this;
+}
+
+ProgramDriver& ProgramDriver::LetGo(VirtualGamepad& pad, SDL_GameControllerButton button) {
+  Add([&pad, button](DWORD) { pad.Release(button); });
+  return *this;
+}
+
+void ProgramDriver::PushFinger(uint32_t type, int x, int y) {
+  auto* screen = dynamic_cast<SdlScreen*>(GetNativeScreen());
+  ASSERT_NE(screen, nullptr);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(screen->Window(), &width, &height);
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = 1;
+  event.tfinger.x = static_cast<float>(x) / static_cast<float>(width);
+  event.tfinger.y = static_cast<float>(y) / static_cast<float>(height);
+  Push(event);
+}
+
+ProgramDriver& ProgramDriver::Finger(uint32_t type, int x, int y) {
+  Add([this, type, x, y](DWORD) { PushFinger(type, x, y); });
+  return *this;
+}
+
+ProgramDriver& ProgramDriver::Stroke(std::initializer_list<SDL_Point> points) {
+  Add([this, path = std::vector<SDL_Point>(points)](DWORD) {
+    for (size_t i = 0; i < path.size(); ++i) {
+      PushFinger(i == 0 ? SDL_FINGERDOWN : SDL_FINGERMOTION, path[i].x, path[i].y);
+    }
+    PushFinger(SDL_FINGERUP, path.back().x, path.back().y);
+  });
+  return *this;
+}
+
+ProgramDriver& ProgramDriver::Mouse(uint32_t type, int x, int y) {
+  Add([this, type, x, y](DWORD) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = x;
+      event.motion.y = y;
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = x;
+      event.button.y = y;
+    }
+    Push(event);
+  });
+  return *this;
+}
+
 ProgramDriver& ProgramDriver::Check(std::function<void()> check) {
-  m_steps.push_back([check = std::move(check)](DWORD) { check(); });
+  Add([check = std::move(check)](DWORD) { check(); });
   return *this;
 }
 
@@ -105,7 +175,11 @@ void ProgramDriver::Idle(DWORD timeoutMs) {
   if (!m_steps.empty()) {
     const std::function<void(DWORD)> step = std::move(m_steps.front());
     m_steps.pop_front();
+    std::deque<std::function<void(DWORD)>> added;
+    m_adding = &added;
     step(timeoutMs);
+    m_adding = nullptr;
+    m_steps.insert(m_steps.begin(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     return;
   }
   if (!m_closing && AfxGetMainWnd() != nullptr) {

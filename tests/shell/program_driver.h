@@ -11,15 +11,18 @@
 #include "shell/dropwheel_doc.h"
 #include "shell/dropwheel_view.h"
 #include "shell/program_resources.h"
+#include "tests/support/virtual_gamepad.h"
 
 // Runs the whole program in this process, headless (SDL's dummy video driver and software
-// renderer), on a clock of its own. The program's loop, whenever it has nothing left to do,
-// hands control to the next step of a script instead of sleeping: a step injects SDL events,
-// moves the clock to the next timer (one tick of the game) or checks what the program shows.
+// renderer) or on a display of the test's, on a clock of its own. The program's loop, whenever it has nothing left to
+// do, hands control to the next step of a script instead of sleeping: a step injects SDL events, moves the clock to the
+// next timer (one tick of the game) or checks what the program shows.
 class ProgramDriver {
  public:
-  // resources: what the program finds in place of its own (null: its own).
-  explicit ProgramDriver(const std::filesystem::path& folder, const ResourceSource* resources = nullptr);
+  // resources: what the program finds in place of its own (null: its own). videoDriver: SDL's
+  // driver for the window ("x11" shows it on $DISPLAY).
+  explicit ProgramDriver(const std::filesystem::path& folder, const ResourceSource* resources = nullptr,
+                         const char* videoDriver = "dummy");
   ~ProgramDriver();
 
   // Script steps, run in order.
@@ -29,6 +32,17 @@ class ProgramDriver {
   ProgramDriver& Resize(int width, int height);  // the player gives the window this size
   ProgramDriver& Ticks(int count);               // lets `count` timer periods pass
   ProgramDriver& Check(std::function<void()> check);
+  // A press and a release of a gamepad's button, taken by the program one after the other.
+  ProgramDriver& Pad(VirtualGamepad& pad, SDL_GameControllerButton button);
+  ProgramDriver& Hold(VirtualGamepad& pad, SDL_GameControllerButton button);
+  ProgramDriver& LetGo(VirtualGamepad& pad, SDL_GameControllerButton button);
+  // A finger (SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP) or the mouse (SDL_MOUSEBUTTONDOWN,
+  // SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP) at a point of the window.
+  ProgramDriver& Finger(uint32_t type, int x, int y);
+  ProgramDriver& Mouse(uint32_t type, int x, int y);
+  // A whole stroke of one finger at one moment: down at the first point, through the others, up
+  // at the last.
+  ProgramDriver& Stroke(std::initializer_list<SDL_Point> points);
 
   // Starts the program and plays the script; when it runs out, the program is asked to close.
   // Returns the exit status.
@@ -46,11 +60,15 @@ class ProgramDriver {
 
  private:
   void Push(const SDL_Event& event);
+  void PushFinger(uint32_t type, int x, int y);
   void Idle(DWORD timeoutMs);
+  // Steps added while a step runs come right after it, before the rest of the script.
+  void Add(std::function<void(DWORD)> step);
 
   std::filesystem::path m_folder;
   RunningProgram m_program;
   ProgramResources m_resources;
   std::deque<std::function<void(DWORD)>> m_steps;
+  std::deque<std::function<void(DWORD)>>* m_adding = nullptr;  // where steps go while one runs
   bool m_closing = false;
 };

@@ -20,6 +20,7 @@ namespace {
 constexpr uint16_t FrameGrey = 0xE71C;  // (224, 224, 224): the middle of the well's bevel
 constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
 constexpr uint16_t Yellow = 0xFFE0;     // the idle invitation
+constexpr uint16_t Cyan = 0x07FF;       // the resume message
 
 // Window places: 480 x 640 in all, the view above a 52-pixel soft-key bar.
 constexpr int NewKeyX = 120, MenuKeyX = 360, KeysY = 614;
@@ -40,11 +41,11 @@ class ProgramTest : public testing::Test {
     return error ? UINTMAX_MAX : size;
   }
 
-  // Yellow pixels in the band where the blinking messages stand.
-  static int MessagePixels(const ProgramDriver& program) {
+  // Pixels of a colour in the band where the blinking messages stand.
+  static int MessagePixels(const ProgramDriver& program, uint16_t colour = Yellow) {
     int count = 0;
     for (int y = 588 / 2 - 40; y < 588 / 2 - 10; y += 2) {
-      for (int x = 40; x < 440; x += 2) count += program.ShownPixel(x, y) == Yellow;
+      for (int x = 40; x < 440; x += 2) count += program.ShownPixel(x, y) == colour;
     }
     return count;
   }
@@ -107,6 +108,27 @@ TEST_F(ProgramTest, LosingTheFocusPausesTheGameAndEnterResumesIt) {
   StartGame(program).Focus(false).Ticks(1).Check([&] { EXPECT_EQ(program.State(), GAME_PAUSED); });
   program.Focus(true).Key(SDLK_RETURN).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
   program.Ticks(3).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
+  EXPECT_EQ(program.Run(), 0);
+}
+
+TEST_F(ProgramTest, PAndThePauseKeyPauseARunningGameAsLosingTheFocusDoesAndNothingElse) {
+  ProgramDriver program(m_folder);
+  program.Focus(true).Ticks(1).Key(SDLK_p).Key(SDLK_PAUSE).Ticks(1).Check([&] {
+    EXPECT_EQ(program.State(), GAME_IDLE);
+  });
+  StartGame(program);
+  for (SDL_Keycode pause : {SDLK_p, SDLK_PAUSE}) {
+    program.Key(pause).Check([&] { EXPECT_EQ(program.State(), GAME_PAUSED); });
+    program.Ticks(10).Check([&] { EXPECT_GT(MessagePixels(program, Cyan), 20) << "the resume message shows"; });
+    program.Key(pause).Check([&] { EXPECT_EQ(program.State(), GAME_PAUSED) << "pausing again does nothing"; });
+    program.Key(SDLK_RETURN).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
+  }
+  program.Key(SDLK_p, KMOD_LCTRL).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING) << "Ctrl+P is no pause"; });
+  // In the question the keys are the dialog's: P pauses nothing there, and the game stays paused.
+  program.Key(SDLK_F1).Key(SDLK_p).Key(SDLK_ESCAPE).Check([&] {
+    EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd);
+    EXPECT_EQ(program.State(), GAME_PAUSED);
+  });
   EXPECT_EQ(program.Run(), 0);
 }
 

@@ -58,18 +58,46 @@ class XvfbTest : public testing::Test {
     return pixels ? pixels->At(x, y) : std::nullopt;
   }
 
+  // Starts the program and gives its window the keyboard focus; the window's id.
+  std::string StartFocused() {
+    m_program = StartProgram();
+    EXPECT_GT(m_program, 0);
+    const std::string window = m_display.FindWindow("Dropwheel");
+    EXPECT_FALSE(window.empty()) << "no window titled Dropwheel";
+    // No window manager: the focus is moved by hand, once the window is mapped.
+    EXPECT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + window); }));
+    return window;
+  }
+
+  // Whether the well's frame shows: (224, 224, 224), the middle of its bevel at (22, 300).
+  bool BevelShown(const std::string& window) {
+    constexpr uint16_t FrameGrey = 0xE71C;
+    const std::optional<uint32_t> colour = ShownPixel(window, 22, 300);
+    return colour && To565(*colour) == FrameGrey;
+  }
+
+  // Waits for the program to end by itself; its exit status.
+  int Ended() {
+    int status = -1;
+    EXPECT_TRUE(WaitFor([&] { return Exited(m_program, status); })) << "Exit did not end the program";
+    m_program = -1;
+    return status;
+  }
+
+  DecodedSavedGame SavedGame() const {
+    std::ifstream file(m_folder / "Dropwheel.dat", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return DecodeSavedGame(bytes);
+  }
+
   VirtualDisplay m_display{"1920x1080x24"};
   std::filesystem::path m_folder;
   pid_t m_program = -1;
 };
 
 TEST_F(XvfbTest, KeysPlayTheGameAndExitSavesIt) {
-  m_program = StartProgram();
-  ASSERT_GT(m_program, 0);
-  const std::string window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel";
-  // No window manager: the focus is moved by hand, once the window is mapped.
-  ASSERT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + window); }));
+  const std::string window = StartFocused();
+  ASSERT_FALSE(window.empty());
 
   // A second start raises the first and ends.
   const pid_t second = StartProgram();
@@ -79,25 +107,17 @@ TEST_F(XvfbTest, KeysPlayTheGameAndExitSavesIt) {
 
   // New; once the well's frame shows, the game runs: two steps left, then Exit from the menu
   // (F2, Down to "Exit", Enter).
-  constexpr uint16_t FrameGrey = 0xE71C;  // (224, 224, 224): the middle of the well's bevel, at (22, 300)
-  const auto bevelShown = [&] {
-    const std::optional<uint32_t> colour = ShownPixel(window, 22, 300);
-    return colour && To565(*colour) == FrameGrey;
-  };
-  EXPECT_FALSE(bevelShown());
+  EXPECT_FALSE(BevelShown(window));
   ASSERT_TRUE(m_display.Xdotool("key F1"));
-  ASSERT_TRUE(WaitFor(bevelShown)) << "New started no game: the bevel shows " << std::hex
-                                   << ShownPixel(window, 22, 300).value_or(0);
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); }))
+      << "New started no game: the bevel shows " << std::hex << ShownPixel(window, 22, 300).value_or(0);
   ASSERT_TRUE(m_display.Xdotool("key --delay 100 Left Left"));
   ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Down Return"));
-  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); })) << "Exit did not end the program";
-  m_program = -1;
+  status = Ended();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-  std::ifstream file(m_folder / "Dropwheel.dat", std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  const DecodedSavedGame saved = DecodeSavedGame(bytes);
-  ASSERT_TRUE(saved.game.has_value()) << "no game was saved (" << bytes.size() << " bytes)";
+  const DecodedSavedGame saved = SavedGame();
+  ASSERT_TRUE(saved.game.has_value()) << "no game was saved";
   EXPECT_EQ(saved.game->level, 1);
   EXPECT_EQ(saved.game->current.x, 4 - 2) << "the piece entered at column 4 and went two steps left";
 }
@@ -174,6 +194,22 @@ TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
   EXPECT_TRUE(shows(fullscreen));
   ASSERT_TRUE(m_display.Xdotool("key alt+Return"));
   EXPECT_TRUE(shows(resized));
+}
+
+TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
+  const std::string window = StartFocused();
+  ASSERT_FALSE(window.empty());
+  // "New" by a click; then a drag two cells to the left over the game, and "Menu", "Exit".
+  const std::string at = "mousemove --window " + window + " ";
+  ASSERT_TRUE(m_display.Xdotool(at + "120 614 click 1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "the click on New started no game";
+  ASSERT_TRUE(m_display.Xdotool(at + "240 300 mousedown 1 " + at + "215 302 " + at + "190 304 mouseup 1"));
+  ASSERT_TRUE(m_display.Xdotool("sleep 0.2 " + at + "360 614 click 1 sleep 0.2 " + at + "300 560 click 1"));
+  const int status = Ended();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const DecodedSavedGame saved = SavedGame();
+  ASSERT_TRUE(saved.game.has_value()) << "no game was saved";
+  EXPECT_EQ(saved.game->current.x, 4 - 2) << "the piece entered at column 4 and was dragged two columns left";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST(ScriptLine, CommandsAndTheirArguments) {
   EXPECT_EQ(Parse("  tick\t7 \r").count, 7);
   EXPECT_EQ(Parse("key enter").key, ScriptCommand::Key::Enter);
   EXPECT_EQ(Parse("key up").key, ScriptCommand::Key::Up);
+  EXPECT_EQ(Parse("key pause").key, ScriptCommand::Key::Pause);
   EXPECT_EQ(Parse("wheel -3").count, -3);
   const ScriptCommand tilt = Parse("tilt -32768 32767");
   EXPECT_EQ(tilt.portraitTilt, -32768);

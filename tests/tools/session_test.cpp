@@ -96,6 +96,17 @@ TEST_F(SimSessionTest, LosingTheFocusPausesWithinOneTick) {
   EXPECT_EQ(session.State(), GAME_PAUSED);
 }
 
+TEST_F(SimSessionTest, ThePauseKeyPausesARunningGameAndEnterResumesIt) {
+  SimSession session({});
+  session.Start();
+  Run(session, "key pause\ntick");
+  EXPECT_EQ(session.State(), GAME_IDLE);
+  Run(session, "new\ntick\nkey pause");
+  EXPECT_EQ(session.State(), GAME_PAUSED);
+  Run(session, "tick 3\nkey enter");
+  EXPECT_EQ(session.State(), GAME_RUNNING);
+}
+
 TEST_F(SimSessionTest, TheTiltAxisFollowsTheSizeOnlyWhenTheLayoutIsRefreshed) {
   SimSession session({.devices = true});
   session.Start();

@@ -7,9 +7,8 @@
 const char* const SimUsage =
     "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE] [SCRIPT]\n"
     "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
-    "missing), one command a line: tick [N], key left|right|down|up|enter, wheel N, tilt P L,\n"
-    "focus on|off, new [yes|no], size W H, dump, save FILE, close FILE,\n"
-    "frame FILE.\n"
+    "missing), one command a line: tick [N], key left|right|down|up|enter|pause, wheel N,\n"
+    "tilt P L, focus on|off, new [yes|no], size W H, dump, save FILE, close FILE, frame FILE.\n"
     "--load FILE reads a saved game at start-up; the file is only read. save FILE writes the game\n"
     "whatever the state; close FILE writes it only while it runs or is paused, then ends. frame FILE\n"
     "writes the last composed frame as a 24-bit BMP.\n";

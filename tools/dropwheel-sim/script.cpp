@@ -74,11 +74,9 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
   }
   if (verb == "key") {
     if (!ExpectArguments(words, 1, 1, error)) return false;
-    static constexpr std::pair<std::string_view, ScriptCommand::Key> keys[] = {{"left", ScriptCommand::Key::Left},
-                                                                               {"right", ScriptCommand::Key::Right},
-                                                                               {"down", ScriptCommand::Key::Down},
-                                                                               {"up", ScriptCommand::Key::Up},
-                                                                               {"enter", ScriptCommand::Key::Enter}};
+    static constexpr std::pair<std::string_view, ScriptCommand::Key> keys[] = {
+        {"left", ScriptCommand::Key::Left}, {"right", ScriptCommand::Key::Right}, {"down", ScriptCommand::Key::Down},
+        {"up", ScriptCommand::Key::Up},     {"enter", ScriptCommand::Key::Enter}, {"pause", ScriptCommand::Key::Pause}};
     for (const auto& [name, key] : keys) {
       if (words[1] == name) {
         command.kind = ScriptCommand::Kind::Key;
@@ -86,7 +84,7 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
         return true;
       }
     }
-    return Fail(error, "unknown key '" + std::string(words[1]) + "': expected left, right, down, up or enter");
+    return Fail(error, "unknown key '" + std::string(words[1]) + "': expected left, right, down, up, enter or pause");
   }
   if (verb == "wheel") {
     if (!ExpectArguments(words, 1, 1, error)) return false;

@@ -7,7 +7,7 @@
 // One line of a headless-player script.
 struct ScriptCommand {
   enum class Kind { Skip, Tick, Key, Wheel, Tilt, Focus, New, Size, Dump, Save, Close, Frame };
-  enum class Key { Left, Right, Down, Up, Enter };
+  enum class Key { Left, Right, Down, Up, Enter, Pause };
 
   Kind kind = Kind::Skip;
   int64_t count = 0;  // tick: N >= 1; wheel: nonzero, its sign the direction

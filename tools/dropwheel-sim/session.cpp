@@ -73,6 +73,7 @@ void SimSession::PressKey(ScriptCommand::Key key) {
     case ScriptCommand::Key::Down: m_game.OnCmdDown(); break;
     case ScriptCommand::Key::Up: m_game.OnCmdRotate(); break;
     case ScriptCommand::Key::Enter: m_game.OnCmdEnter(); break;
+    case ScriptCommand::Key::Pause: m_game.OnCmdPause(); break;
   }
 }
 

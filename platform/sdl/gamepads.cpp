@@ -1,0 +1,44 @@
+#include "platform/sdl/gamepads.h"
+
+#include <algorithm>
+
+// Without a controller subsystem the game plays without gamepads. SDL reports the gamepads
+// present as plugged in only when its subsystem first starts; when someone else started it
+// already, they are found here.
+Gamepads::Gamepads() : m_started(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+  if (!m_started) return;
+  for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+    if (SDL_IsGameController(index)) Open(index);
+  }
+}
+
+Gamepads::~Gamepads() {
+  while (!m_open.empty()) Close(m_open.back());
+  if (m_started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool Gamepads::Translate(const SDL_Event& sdlEvent, uint32_t now, NativeEvent& event) {
+  switch (sdlEvent.type) {
+    case SDL_CONTROLLERDEVICEADDED: Open(sdlEvent.cdevice.which); return false;
+    case SDL_CONTROLLERDEVICEREMOVED: Close(sdlEvent.cdevice.which); return false;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      return std::ranges::find(m_open, sdlEvent.cbutton.which) != m_open.end() &&
+             m_buttons.Translate(sdlEvent.cbutton, now, event);
+    default: return false;
+  }
+}
+
+void Gamepads::Open(int deviceIndex) {
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (id < 0 || std::ranges::find(m_open, id) != m_open.end()) return;
+  if (SDL_GameControllerOpen(deviceIndex) != nullptr) m_open.push_back(id);
+}
+
+void Gamepads::Close(SDL_JoystickID gamepad) {
+  const auto found = std::ranges::find(m_open, gamepad);
+  if (found == m_open.end()) return;
+  m_open.erase(found);
+  m_buttons.Forget(gamepad);
+  if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(gamepad)) SDL_GameControllerClose(controller);
+}
