@@ -11,6 +11,7 @@
 CDropwheelApp theApp;
 
 void OnNavWheel(int32_t direction, uint32_t count, uint32_t elapsedMs) {
+  theApp.m_recorder.Wheel(direction);
   NavWheelCallback(theApp, direction, count, elapsedMs);
 }
 

@@ -1,11 +1,12 @@
 // dropwheel: the game in a window. Exit status: 0 done (or another copy was raised), 1 no
-// display, 2 bad arguments.
+// display or no recording file, 2 bad arguments.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/fw/win_main.h"
 #include "shell/command_line.h"
+#include "shell/dropwheel_app.h"
 #include "shell/program_resources.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,13 @@ int main(int argc, char** argv) {
     case ProgramCommandLine::Action::Version: std::cout << ProgramVersionText(); return 0;
     case ProgramCommandLine::Action::Error: std::cerr << "dropwheel: " << commandLine.error << '\n'; return 2;
     case ProgramCommandLine::Action::Run: break;
+  }
+  if (!commandLine.recordPath.empty()) {
+    std::string error;
+    if (!theApp.m_recorder.Open(commandLine.recordPath, error)) {
+      std::cerr << "dropwheel: cannot record to '" << commandLine.recordPath << "': " << error << '\n';
+      return 1;
+    }
   }
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
