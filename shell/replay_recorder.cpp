@@ -39,6 +39,7 @@ bool ReplayRecorder::Open(const std::filesystem::path& path, std::string& error)
   }
   m_fd = fd;
   m_path = path;
+  m_written = Written{};
   Write("# dropwheel recording: replay it with dropwheel-sim");
   return m_fd >= 0;
 }
@@ -66,10 +67,10 @@ void ReplayRecorder::Write(std::string line) {
 }
 
 void ReplayRecorder::Seeded(bool devices, uint32_t clock) {
-  if (Changed(m_devices, devices)) Write(devices ? "devices on" : "devices off");
+  if (Changed(m_written.devices, devices)) Write(devices ? "devices on" : "devices off");
   Write("clock " + std::to_string(clock));
-  if (!m_held.empty()) Write(std::move(m_held));
-  m_held.clear();
+  if (!m_written.held.empty()) Write(std::move(m_written.held));
+  m_written.held.clear();
 }
 
 void ReplayRecorder::Started(const std::optional<SavedGameBytes>& game) {
@@ -77,7 +78,8 @@ void ReplayRecorder::Started(const std::optional<SavedGameBytes>& game) {
 }
 
 void ReplayRecorder::ClientSize(int32_t width, int32_t height) {
-  if (Changed(m_size, std::pair{width, height})) Write("size " + std::to_string(width) + ' ' + std::to_string(height));
+  if (Changed(m_written.size, std::pair{width, height}))
+    Write("size " + std::to_string(width) + ' ' + std::to_string(height));
 }
 
 void ReplayRecorder::Key(std::string_view name) { Write("key " + std::string(name)); }
@@ -85,23 +87,23 @@ void ReplayRecorder::Key(std::string_view name) { Write("key " + std::string(nam
 void ReplayRecorder::Wheel(int32_t direction) { Write(direction > 0 ? "wheel 1" : "wheel -1"); }
 
 void ReplayRecorder::Tilt(TiltSample sample) {
-  if (Changed(m_tilt, std::pair{sample.portraitTilt, sample.landscapeTilt})) {
+  if (Changed(m_written.tilt, std::pair{sample.portraitTilt, sample.landscapeTilt})) {
     Write("tilt " + std::to_string(sample.portraitTilt) + ' ' + std::to_string(sample.landscapeTilt));
   }
 }
 
 void ReplayRecorder::Focus(bool foreground) {
-  if (Changed(m_foreground, foreground)) Write(foreground ? "focus on" : "focus off");
+  if (Changed(m_written.foreground, foreground)) Write(foreground ? "focus on" : "focus off");
 }
 
 // The new game starts at the initial update that follows, with the clock it seeds from.
-void ReplayRecorder::NewStarted() { m_held = "new"; }
+void ReplayRecorder::NewStarted() { m_written.held = "new"; }
 
 void ReplayRecorder::NewAsked() { Write("new ask"); }
 
 void ReplayRecorder::NewAnswered(bool yes) {
   if (yes) {
-    m_held = "answer yes";
+    m_written.held = "answer yes";
   } else {
     Write("answer no");
   }

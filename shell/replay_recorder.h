@@ -49,11 +49,16 @@ class ReplayRecorder {
  private:
   void Write(std::string line);
 
+  // What the file says so far, for the values of which only changes are written.
+  struct Written {
+    std::string held;  // the New that takes effect at the next seeding
+    std::optional<bool> devices;
+    std::optional<std::pair<int32_t, int32_t>> size;
+    std::optional<std::pair<int16_t, int16_t>> tilt;
+    std::optional<bool> foreground;
+  };
+
   int m_fd = -1;
   std::filesystem::path m_path;
-  std::string m_held;  // the New that takes effect at the next seeding
-  std::optional<bool> m_devices;
-  std::optional<std::pair<int32_t, int32_t>> m_size;
-  std::optional<std::pair<int16_t, int16_t>> m_tilt;
-  std::optional<bool> m_foreground;
+  Written m_written;
 };

@@ -132,6 +132,11 @@ class ReplayTest : public testing::Test {
     EXPECT_EQ(ReadBytes(m_folder / "replayed.dat"), ReadBytes(m_folder / "Dropwheel.dat"));
   }
 
+  std::string Recording() const {
+    const std::vector<uint8_t> bytes = ReadBytes(m_folder / "game.script");
+    return std::string(bytes.begin(), bytes.end());
+  }
+
   std::filesystem::path m_folder;
   std::map<int32_t, std::string> m_programDumps;
 };
@@ -157,6 +162,12 @@ TEST_F(ReplayTest, AGameWithEveryInputReplaysTickForTickAndSavesTheSameFile) {
     Play(Wheel(Wheel(Wheel(program, -1), -1), -1).Key(SDLK_RIGHT).Key(SDLK_RIGHT), 40);
     program.Check([&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
   });
+  const std::string recording = Recording();
+  for (const char* line : {"\ndevices on\n", "\nstart none\n", "\nnew\n", "\nkey left\n", "\nwheel 1\n", "\nwheel -1\n",
+                           "\ntilt 150 0\n", "\ntilt -120 0\n", "\nfocus off\n", "\nfocus on\n", "\nsize 640 428\n",
+                           "\nnew ask\n", "\nanswer no\n", "\nanswer yes\n"}) {
+    EXPECT_NE(recording.find(line), std::string::npos) << "no" << line << "in the recording";
+  }
 }
 
 TEST_F(ReplayTest, AResumedGameIsCarriedInTheRecording) {
@@ -164,12 +175,15 @@ TEST_F(ReplayTest, AResumedGameIsCarriedInTheRecording) {
   RecordAndReplay([this](ProgramDriver& program) {
     Play(program.Focus(true), 2);
     program.Check([&program] { ASSERT_EQ(program.State(), GAME_PAUSED); });
-    Play(program.Key(SDLK_RETURN).Key(SDLK_LEFT), 3);
-    Play(program.Key(SDLK_UP), 2);
+    // A few ticks only: the well of this game is nearly full, and closing must find it paused.
+    Play(program.Key(SDLK_RETURN).Key(SDLK_LEFT).Key(SDLK_UP), 2);
+    Play(program.Focus(false), 2);
+    program.Check([&program] {
+      ASSERT_EQ(program.State(), GAME_PAUSED);
+      ASSERT_EQ(program.View()->Game().m_current.x, 2) << "the piece was not moved";
+    });
   });
-  std::ifstream recording(m_folder / "game.script");
-  const std::string text((std::istreambuf_iterator<char>(recording)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("start 00000000030000001400"), std::string::npos) << text;
+  EXPECT_NE(Recording().find("\nstart 00000000030000001400"), std::string::npos) << Recording();
 }
 
 TEST_F(ReplayTest, AFileThatCannotBeOpenedIsRefusedAndNothingIsWritten) {
