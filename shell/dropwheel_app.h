@@ -17,7 +17,9 @@ class CDropwheelApp : public CWinApp, public WheelState {
   const MessageMap* GetMessageMap() const override;
 
   CDeviceBridge m_bridge;
-  ReplayRecorder m_recorder;  // opened by --record
+  // --record: opened once this is the one running copy, before anything else is written.
+  std::string m_recordPath;
+  ReplayRecorder m_recorder;
 
  private:
   void OnAppAbout();

@@ -17,13 +17,7 @@ int main(int argc, char** argv) {
     case ProgramCommandLine::Action::Error: std::cerr << "dropwheel: " << commandLine.error << '\n'; return 2;
     case ProgramCommandLine::Action::Run: break;
   }
-  if (!commandLine.recordPath.empty()) {
-    std::string error;
-    if (!theApp.m_recorder.Open(commandLine.recordPath, error)) {
-      std::cerr << "dropwheel: cannot record to '" << commandLine.recordPath << "': " << error << '\n';
-      return 1;
-    }
-  }
+  theApp.m_recordPath = commandLine.recordPath;
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
   std::string error;

@@ -206,8 +206,9 @@ TEST_F(ReplayTest, AFileThatCannotBeOpenedIsRefusedAndNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
 
   // The program says so and stops before it opens a window or touches its saved game.
-  const CommandOutcome outcome = RunCommand("SDL_VIDEODRIVER=dummy " + std::string(DROPWHEEL_PATH) + " --record " +
-                                            (m_folder / "link.script").string() + " 2>&1");
+  const CommandOutcome outcome =
+      RunCommand("SDL_VIDEODRIVER=dummy XDG_RUNTIME_DIR=" + m_folder.string() + " " + std::string(DROPWHEEL_PATH) +
+                 " --record " + (m_folder / "link.script").string() + " 2>&1");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.out,
             "dropwheel: cannot record to '" + (m_folder / "link.script").string() + "': it is a symbolic link\n");
