@@ -4,15 +4,26 @@
 #include "res/resource_tables.h"
 
 const char* const ProgramUsage =
-    "usage: dropwheel [--help] [--version]\n"
+    "usage: dropwheel [--record FILE] [--help] [--version]\n"
     "Plays Dropwheel in a window. Keys: Left and Right move the piece, Up turns it, Down moves it\n"
     "one row down, Enter drops it (or resumes a paused game), P pauses; F1 is \"New\", F2 opens\n"
     "\"Menu\". A gamepad's buttons and gestures on the game (tap, drag, flick) play it too.\n"
-    "A game in progress is saved when the window closes and offered again at the next start.\n";
+    "A game in progress is saved when the window closes and offered again at the next start.\n"
+    "--record FILE writes everything played as a script that 'dropwheel-sim FILE' replays.\n";
 
 ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& arguments) {
   ProgramCommandLine result;
-  for (const std::string& argument : arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--record") {
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+        result.action = ProgramCommandLine::Action::Error;
+        result.error = "--record needs a file name";
+        return result;
+      }
+      result.recordPath = arguments[++i];
+      continue;
+    }
     if (argument == "--help" || argument == "-h") {
       result.action = ProgramCommandLine::Action::Help;
       return result;

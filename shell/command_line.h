@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-// What the command line asks of the program: the game takes no arguments of its own.
+// What the command line asks of the program.
 struct ProgramCommandLine {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
-  std::string error;  // for Error: the one line that says what was wrong
+  std::string recordPath;  // for Run: where --record writes the game; empty for nowhere
+  std::string error;       // for Error: the one line that says what was wrong
 };
 
 ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& arguments);

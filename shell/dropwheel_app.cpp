@@ -1,6 +1,7 @@
 #include "shell/dropwheel_app.h"
 
 #include <array>
+#include <iostream>
 
 #include "res/resource_tables.h"
 #include "shell/about_dlg.h"
@@ -11,6 +12,7 @@
 CDropwheelApp theApp;
 
 void OnNavWheel(int32_t direction, uint32_t count, uint32_t elapsedMs) {
+  theApp.m_recorder.Wheel(direction);
   NavWheelCallback(theApp, direction, count, elapsedMs);
 }
 
@@ -29,6 +31,11 @@ const MessageMap* CDropwheelApp::GetMessageMap() const {
 }
 
 BOOL CDropwheelApp::InitInstance() {
+  std::string error;
+  if (!m_recordPath.empty() && !m_recorder.Open(m_recordPath, error)) {
+    std::cerr << "dropwheel: cannot record to '" << m_recordPath << "': " << error << '\n';
+    return FALSE;
+  }
   AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"),
                                                       RuntimeClassOf<CMainFrame>("CMainFrame"),
                                                       RuntimeClassOf<CDropwheelView>("CDropwheelView")));

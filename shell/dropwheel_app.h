@@ -3,6 +3,7 @@
 #include "device/bridge.h"
 #include "game/wheel.h"
 #include "platform/fw/win_app.h"
+#include "shell/replay_recorder.h"
 
 // The application: one for the whole process. It owns the device bridge and the wheel's
 // accumulated turn, starts the single-document template and answers About.
@@ -16,6 +17,9 @@ class CDropwheelApp : public CWinApp, public WheelState {
   const MessageMap* GetMessageMap() const override;
 
   CDeviceBridge m_bridge;
+  // --record: opened once this is the one running copy, before anything else is written.
+  std::string m_recordPath;
+  ReplayRecorder m_recorder;
 
  private:
   void OnAppAbout();

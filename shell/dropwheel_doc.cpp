@@ -5,6 +5,7 @@
 #include "persist/save_path.h"
 #include "platform/fw/cmd_target.h"
 #include "shell/confirm_new.h"
+#include "shell/dropwheel_app.h"
 
 namespace {
 const RunningProgram* g_programForTesting = nullptr;
@@ -21,11 +22,15 @@ BOOL CDropwheelDoc::OnNewDocument() {
     EnsureSaveFile(m_savePath);
     return TRUE;
   }
-  const NewGameOutcome outcome = RequestNewGame(m_state, [] {
+  ReplayRecorder& recorder = theApp.m_recorder;
+  const NewGameOutcome outcome = RequestNewGame(m_state, [&recorder] {
+    recorder.NewAsked();
     CConfirmNew dialog;
     dialog.DoModal();
+    recorder.NewAnswered(dialog.m_bConfirmed == 1);
     return dialog.m_bConfirmed == 1;
   });
+  if (outcome == NewGameOutcome::Started) recorder.NewStarted();
   if (outcome == NewGameOutcome::Declined) return FALSE;
   if (outcome == NewGameOutcome::StartedOverGame) EmptySaveFile(m_savePath);
   return TRUE;

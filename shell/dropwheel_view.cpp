@@ -1,6 +1,7 @@
 #include "shell/dropwheel_view.h"
 
 #include <array>
+#include <optional>
 
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
@@ -14,7 +15,9 @@ CDropwheelView::CDropwheelView()
           [this] {
             RECT client;
             GetClientRect(&client);
-            return ClientSize{client.right - client.left, client.bottom - client.top};
+            const ClientSize size{client.right - client.left, client.bottom - client.top};
+            theApp.m_recorder.ClientSize(size.width, size.height);
+            return size;
           },
           &FindBitmapResource),
       m_game(*this, theApp) {}
@@ -57,10 +60,14 @@ void CDropwheelView::OnInitialUpdate() {
   const CDeviceBridge& bridge = theApp.m_bridge;
   m_pBridge = bridge.m_hTilt != 0 && bridge.m_hookResult != 0 ? &theApp.m_bridge : nullptr;
   m_frame.RedrawAll(State());
-  m_game.m_random.Seed(GetTickCount());
+  const DWORD clock = GetTickCount();
+  m_game.m_random.Seed(clock);
+  theApp.m_recorder.Seeded(m_pBridge != nullptr, clock);
   CDropwheelDoc* doc = GetDocument();
   if (doc != nullptr && doc->m_state == GAME_UNINIT) {
     doc->m_state = ReadSavedGame(doc->m_savePath, m_game, g_board).state;
+    theApp.m_recorder.Started(
+        doc->m_state == GAME_RESUMABLE ? std::optional(EncodeSavedGame(SavedGameOf(m_game, g_board))) : std::nullopt);
   }
   SetTimer(ID_VIEW_TIMER, VIEW_TIMER_PERIOD_MS, nullptr);
 }
@@ -70,18 +77,40 @@ void CDropwheelView::OnDraw(CDC* pDC) {
   pDC->BitBlt(0, 0, layout.clientWidth, layout.clientHeight, &m_frame.BackBuffer().m_dc, 0, 0, SRCCOPY);
 }
 
-void CDropwheelView::OnTimer(UINT_PTR) { m_game.OnTimer(); }
+void CDropwheelView::OnTimer(UINT_PTR) {
+  m_game.OnTimer();
+  theApp.m_recorder.Tick();
+}
 
 BOOL CDropwheelView::OnEraseBkgnd(CDC*) { return 0; }
 
 void CDropwheelView::OnKeyDown(UINT, UINT, UINT) { Default(); }
 
-void CDropwheelView::OnCmdLeft() { m_game.OnCmdLeft(); }
-void CDropwheelView::OnCmdRight() { m_game.OnCmdRight(); }
-void CDropwheelView::OnCmdDown() { m_game.OnCmdDown(); }
-void CDropwheelView::OnCmdEnter() { m_game.OnCmdEnter(); }
-void CDropwheelView::OnCmdRotate() { m_game.OnCmdRotate(); }
-void CDropwheelView::OnCmdPause() { m_game.OnCmdPause(); }
+// Every way of giving a command ends here, so the recording holds each as the key it stands for.
+void CDropwheelView::OnCmdLeft() {
+  theApp.m_recorder.Key("left");
+  m_game.OnCmdLeft();
+}
+void CDropwheelView::OnCmdRight() {
+  theApp.m_recorder.Key("right");
+  m_game.OnCmdRight();
+}
+void CDropwheelView::OnCmdDown() {
+  theApp.m_recorder.Key("down");
+  m_game.OnCmdDown();
+}
+void CDropwheelView::OnCmdEnter() {
+  theApp.m_recorder.Key("enter");
+  m_game.OnCmdEnter();
+}
+void CDropwheelView::OnCmdRotate() {
+  theApp.m_recorder.Key("up");
+  m_game.OnCmdRotate();
+}
+void CDropwheelView::OnCmdPause() {
+  theApp.m_recorder.Key("pause");
+  m_game.OnCmdPause();
+}
 
 void CDropwheelView::OnLButtonDown(UINT, int x, int y) {
   // A stroke that leaves the view still belongs to it until it ends.
@@ -121,7 +150,11 @@ void CDropwheelView::DrawMessage(const wchar_t* text, TextColour colour, const T
 
 void CDropwheelView::Invalidate() { CWnd::Invalidate(TRUE); }
 
-bool CDropwheelView::IsFrameForeground() { return GetForegroundWindow() == ::GetParent(m_hWnd); }
+bool CDropwheelView::IsFrameForeground() {
+  const bool foreground = GetForegroundWindow() == ::GetParent(m_hWnd);
+  theApp.m_recorder.Focus(foreground);
+  return foreground;
+}
 
 int32_t CDropwheelView::ClientWidth() { return m_frame.Layout().clientWidth; }
 int32_t CDropwheelView::ClientHeight() { return m_frame.Layout().clientHeight; }
@@ -131,5 +164,7 @@ bool CDropwheelView::HasBridge() { return m_pBridge != nullptr; }
 TiltSample CDropwheelView::ReadSensor() {
   SensorSample sample{};
   m_pBridge->ReadSensor(&sample);
-  return {sample.portraitTilt, sample.landscapeTilt};
+  const TiltSample tilt{sample.portraitTilt, sample.landscapeTilt};
+  theApp.m_recorder.Tilt(tilt);
+  return tilt;
 }

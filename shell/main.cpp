@@ -1,11 +1,12 @@
 // dropwheel: the game in a window. Exit status: 0 done (or another copy was raised), 1 no
-// display, 2 bad arguments.
+// display or no recording file, 2 bad arguments.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/fw/win_main.h"
 #include "shell/command_line.h"
+#include "shell/dropwheel_app.h"
 #include "shell/program_resources.h"
 #include "shell/program_window.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     case ProgramCommandLine::Action::Error: std::cerr << "dropwheel: " << commandLine.error << '\n'; return 2;
     case ProgramCommandLine::Action::Run: break;
   }
+  theApp.m_recordPath = commandLine.recordPath;
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
   std::string error;

@@ -1,9 +1,6 @@
 // Runs the real dropwheel-sim program, as a user of the command line would.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,13 +8,11 @@
 #include <vector>
 
 #include "tests/persist/temp_folder.h"
+#include "tests/support/run_command.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using Outcome = CommandOutcome;
 
 Outcome RunSim(const std::string& arguments, const std::string& script) {
   // CTest runs each test as a process of its own, side by side: one script file per test.
@@ -25,16 +20,7 @@ Outcome RunSim(const std::string& arguments, const std::string& script) {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
                                      (std::string("sim-") + test.test_suite_name() + "." + test.name() + ".script");
   std::ofstream(file) << script;
-  const std::string command = std::string(DROPWHEEL_SIM_PATH) + " " + arguments + " < " + file.string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  Outcome outcome{-1, ""};
-  if (pipe == nullptr) return outcome;
-  char buffer[4096];
-  std::size_t read = 0;
-  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.out.append(buffer, read);
-  const int status = pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+  return RunCommand(std::string(DROPWHEEL_SIM_PATH) + " " + arguments + " < " + file.string() + " 2>&1");
 }
 
 TEST(SimProgram, ABadLineStopsTheScriptWithStatusTwoAfterWhatCameBefore) {
@@ -132,6 +118,32 @@ TEST(SimProgram, AFileThatCannotBeReadOrWrittenIsStatusOneAndStopsTheScript) {
     EXPECT_EQ(outcome.out.find("{\"tick\""), std::string::npos) << "the script went on: " << outcome.out;
   }
   EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << "something was written";
+}
+
+// Lines that are well formed but cannot come where they stand, and recordings cut off mid-line.
+TEST(SimProgram, LinesOutOfPlaceAreStatusTwoAndACutRecordingPlaysUpToItsLastWholeLine) {
+  const struct {
+    std::string script;
+    int status;
+    std::string message;
+    std::size_t dumps;
+  } cases[] = {
+      {"tick\nstart none\ndump\n", 2, "line 2: 'start' must come before the first tick", 0},
+      {"new\ntick\nanswer yes\n", 2, "line 3: no question is open", 0},
+      {"new\ntick\nnew ask\ndump\nnew yes\n", 2, "line 5: the question of 'new ask' is still open", 1},
+      {"start nothing\n", 2, "line 1: 'start' takes 'none' or a saved game", 0},
+      // Without a start line a script is no recording: its last line counts, line end or not.
+      {"new\ntick\ndump\nkey lef", 2, "line 4: unknown key 'lef'", 1},
+      {"start none\nnew\ntick\ndump\nkey lef", 0, "line 5: cut short, not played", 1},
+      {"start none\nnew\ntick\ndump\ntick\ndump", 0, "", 2},
+  };
+  for (const auto& script : cases) {
+    const Outcome outcome = RunSim("", script.script);
+    EXPECT_EQ(outcome.status, script.status) << script.script;
+    EXPECT_NE(outcome.out.find(script.message), std::string::npos) << outcome.out;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(outcome.out.begin(), outcome.out.end(), '{')), script.dumps)
+        << outcome.out;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "persist/saved_game_hex.h"
+#include "tests/persist/saved_game_fixture.h"
+
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -49,6 +52,22 @@ TEST(ScriptLine, CommandsAndTheirArguments) {
   EXPECT_EQ(frame.file, "out/first frame.bmp");
 }
 
+TEST(ScriptLine, TheLinesOfARecording) {
+  EXPECT_EQ(Parse("clock 4294967295").count, 4294967295);
+  EXPECT_EQ(Parse("clock 0").kind, Kind::Clock);
+  EXPECT_TRUE(Parse("devices on").on);
+  EXPECT_FALSE(Parse("devices off").on);
+  EXPECT_EQ(Parse("new ask").kind, Kind::Ask);
+  EXPECT_EQ(Parse("answer no").kind, Kind::Answer);
+  EXPECT_TRUE(Parse("answer yes").on);
+  const ScriptCommand none = Parse("start none");
+  EXPECT_EQ(none.kind, Kind::Start);
+  EXPECT_FALSE(none.start.has_value());
+  const ScriptCommand resumed = Parse("start " + SavedGameHex(FixtureBytes()));
+  ASSERT_TRUE(resumed.start.has_value());
+  EXPECT_EQ(*resumed.start, FixtureGame());
+}
+
 struct BadLine {
   const char* line;
   const char* errorMentions;
@@ -78,6 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"size 0 10", "width"}, BadLine{"size 10 9000", "height"},
                     BadLine{"dump now", "takes 0 arguments"}, BadLine{"Tick", "unknown command"},
                     BadLine{"save", "'save' needs a file name"}, BadLine{"close \t\r", "'close' needs a file name"},
-                    BadLine{"frame", "'frame' needs a file name"}));
+                    BadLine{"frame", "'frame' needs a file name"}, BadLine{"clock -1", "bad clock"},
+                    BadLine{"clock 4294967296", "bad clock"}, BadLine{"devices", "takes 1 argument"},
+                    BadLine{"answer", "takes 1 argument"}, BadLine{"answer ask", "'yes' or 'no'"},
+                    BadLine{"start", "takes 1 argument"}, BadLine{"start 00ff", "440 hexadecimal digits, got 4"},
+                    BadLine{"start none 1", "takes 1 argument"}));
+
+TEST(ScriptLine, AStartRecordMustBeAGameTheProgramWouldResume) {
+  std::string text = SavedGameHex(FixtureBytes());
+  ScriptCommand command;
+  std::string error;
+  text[100] = 'g';
+  EXPECT_FALSE(ParseScriptLine("start " + text, command, error));
+  EXPECT_NE(error.find("not a hexadecimal digit at byte 50"), std::string::npos) << error;
+  SavedGameBytes damaged = FixtureBytes();
+  damaged[saved_game_offset::Level] = 21;
+  EXPECT_FALSE(ParseScriptLine("start " + SavedGameHex(damaged), command, error));
+  EXPECT_NE(error.find("bad level at byte 8"), std::string::npos) << error;
+}
 
 }  // namespace

@@ -233,4 +233,48 @@ TEST_F(SimSessionTest, FilesThatCannotBeReadOrWrittenFailWithTheNameAndReason) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
+TEST_F(SimSessionTest, TheQuestionOfNewAskStaysOpenWithTheGamePausedBehindItUntilTheAnswer) {
+  SimSession session({});
+  session.Start();
+  Run(session, "new\ntick 30\nnew ask");
+  EXPECT_EQ(session.State(), GAME_PAUSED);
+  const Piece behind = session.Game().m_current;
+  Run(session, "tick 30");
+  EXPECT_EQ(session.State(), GAME_PAUSED);
+  EXPECT_EQ(session.Game().m_current, behind) << "the piece fell behind the question";
+  Run(session, "answer no\ntick");
+  EXPECT_EQ(session.State(), GAME_PAUSED);
+  Run(session, "new ask\nanswer yes");
+  EXPECT_EQ(session.State(), GAME_NEW);
+  Run(session, "new ask");  // nothing to ask over: a new game at once, as New does
+  EXPECT_EQ(session.State(), GAME_NEW);
+  ScriptCommand another;
+  another.kind = ScriptCommand::Kind::New;
+  EXPECT_FALSE(session.Refusal(another).has_value());
+}
+
+TEST_F(SimSessionTest, StartIsTheProgramsStartUpWithTheGameItFoundAndTheClockSeedsEveryNewGame) {
+  SimSession replayed({});
+  replayed.Start();
+  Run(replayed, "clock 2500\nstart none\nclock 9000\nnew\ntick");
+  SimSession direct({.clock = 9000});
+  g_board.Clear();
+  g_tickCounter = 0;
+  direct.Start();
+  Run(direct, "new\ntick");
+  EXPECT_EQ(replayed.Game().m_current, direct.Game().m_current);
+  EXPECT_EQ(replayed.Game().m_next, direct.Game().m_next);
+
+  SimSession resumed({});
+  resumed.Start();
+  ScriptCommand start;
+  start.kind = ScriptCommand::Kind::Start;
+  start.start = FixtureGame();
+  ASSERT_EQ(resumed.Execute(start, out, err), SimStep::Continue);
+  EXPECT_EQ(resumed.State(), GAME_RESUMABLE);
+  EXPECT_EQ(SavedGameOf(resumed.Game(), g_board), FixtureGame());
+  Run(resumed, "tick");
+  EXPECT_TRUE(resumed.Refusal(start).has_value()) << "a start after the first tick";
+}
+
 }  // namespace

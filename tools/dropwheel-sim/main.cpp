@@ -1,31 +1,42 @@
 // dropwheel-sim: plays Dropwheel without a window, driven by a script, and prints what it is asked
-// to dump. Exit status: 0 done (at the end of the script or at close), 1 a file could not be read
-// or written, 2 bad arguments or script.
+// to dump, optionally filming it. Exit status: 0 done (at the end of the script or at close), 1 a file could not be
+// read or written, 2 bad arguments or script.
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/dropwheel-sim/options.h"
 #include "tools/dropwheel-sim/script.h"
 #include "tools/dropwheel-sim/session.h"
+#include "tools/dropwheel-sim/video_file.h"
 
 namespace {
 
 int RunScript(std::istream& script, SimSession& session) {
   std::string line;
   long lineNumber = 0;
+  bool recording = false;  // a recording begins with its start-up
   while (std::getline(script, line)) {
     ++lineNumber;
     ScriptCommand command;
     std::string error;
-    if (!ParseScriptLine(line, command, error)) {
+    const bool parsed = ParseScriptLine(line, command, error);
+    if (!parsed && recording && script.eof()) {
+      // The recording program stopped in the middle of writing this line.
+      std::cerr << "dropwheel-sim: line " << lineNumber << ": cut short, not played\n";
+      break;
+    }
+    const std::optional<std::string> refusal = parsed ? session.Refusal(command) : std::nullopt;
+    if (!parsed || refusal) {
       std::cout.flush();
-      std::cerr << "dropwheel-sim: line " << lineNumber << ": " << error << '\n';
+      std::cerr << "dropwheel-sim: line " << lineNumber << ": " << (parsed ? *refusal : error) << '\n';
       return 2;
     }
+    recording = recording || command.kind == ScriptCommand::Kind::Start;
     const SimStep step = session.Execute(command, std::cout, std::cerr);
     if (step == SimStep::Fail) {
       std::cout.flush();
@@ -57,6 +68,10 @@ int main(int argc, char** argv) {
   }
   std::ios::sync_with_stdio(false);
   SimSession session(commandLine.options);
+  std::optional<VideoFile> video;
+  if (!commandLine.video.empty()) video.emplace(session, commandLine.video, commandLine.scale);
   if (session.Start(std::cerr) == SimStep::Fail) return 1;
-  return RunScript(commandLine.script == "-" ? std::cin : file, session);
+  const int status = RunScript(commandLine.script == "-" ? std::cin : file, session);
+  if (status != 0 || !video) return status;
+  return video->Write(session, std::cerr) ? 0 : 1;
 }

@@ -5,13 +5,17 @@
 #include "tools/dropwheel-sim/script.h"
 
 const char* const SimUsage =
-    "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE] [SCRIPT]\n"
+    "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE]\n"
+    "                     [--video FILE [--scale N]] [SCRIPT]\n"
     "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
     "missing), one command a line: tick [N], key left|right|down|up|enter|pause, wheel N,\n"
-    "tilt P L, focus on|off, new [yes|no], size W H, dump, save FILE, close FILE, frame FILE.\n"
+    "tilt P L, focus on|off, new [yes|no|ask], answer yes|no, size W H, clock MS,\n"
+    "devices on|off, start none|RECORD, dump, save FILE, close FILE, frame FILE.\n"
     "--load FILE reads a saved game at start-up; the file is only read. save FILE writes the game\n"
     "whatever the state; close FILE writes it only while it runs or is paused, then ends. frame FILE\n"
-    "writes the last composed frame as a 24-bit BMP.\n";
+    "writes the last composed frame as a 24-bit BMP. --video FILE writes the run's frames as an\n"
+    "animated PNG, 40 a second, magnified N times (1 to 8) with --scale. A script that\n"
+    "'dropwheel --record' wrote replays the recorded game.\n";
 
 namespace {
 
@@ -41,9 +45,11 @@ bool ParseSize(const std::string& text, SimOptions& options) {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine result;
   bool haveScript = false;
+  bool haveScale = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    const bool takesValue = argument == "--size" || argument == "--clock" || argument == "--load";
+    const bool takesValue = argument == "--size" || argument == "--clock" || argument == "--load" ||
+                            argument == "--video" || argument == "--scale";
     if (takesValue && i + 1 == arguments.size()) return Error(argument + " needs a value");
     if (argument == "--help" || argument == "-h") {
       result.action = CommandLine::Action::Help;
@@ -64,6 +70,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       result.options.clock = static_cast<uint32_t>(clock);
     } else if (argument == "--load") {
       result.options.load = arguments[++i];
+    } else if (argument == "--video") {
+      result.video = arguments[++i];
+      if (result.video.empty()) return Error("--video needs a file name");
+    } else if (argument == "--scale") {
+      const std::string& value = arguments[++i];
+      int64_t scale = 0;
+      if (!ParseInteger(value, 1, MaxVideoScale, scale)) {
+        return Error("bad --scale '" + value + "': expected a whole number from 1 to " + std::to_string(MaxVideoScale));
+      }
+      result.scale = static_cast<int32_t>(scale);
+      haveScale = true;
     } else if (argument.size() > 1 && argument[0] == '-') {
       return Error("unknown option '" + argument + "'");
     } else if (haveScript) {
@@ -73,5 +90,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       haveScript = true;
     }
   }
+  if (haveScale && result.video.empty()) return Error("--scale magnifies the video: it needs --video FILE");
   return result;
 }

@@ -10,8 +10,12 @@ struct CommandLine {
   Action action = Action::Run;
   SimOptions options;
   std::string script = "-";  // "-" reads standard input
+  std::string video;         // the animated PNG written at the end; empty for none
+  int32_t scale = 1;         // the video's magnification
   std::string error;
 };
+
+inline constexpr int64_t MaxVideoScale = 8;
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "persist/saved_game_hex.h"
+
 namespace {
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
@@ -113,7 +115,34 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
   if (verb == "new") {
     if (!ExpectArguments(words, 0, 1, error)) return false;
     command.kind = ScriptCommand::Kind::New;
+    if (words.size() == 2 && words[1] == "ask") {
+      command.kind = ScriptCommand::Kind::Ask;
+      return true;
+    }
     return words.size() == 1 || ParseOnOff(words[1], "yes", "no", command.on, error);
+  }
+  if (verb == "answer") {
+    if (!ExpectArguments(words, 1, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::Answer;
+    return ParseOnOff(words[1], "yes", "no", command.on, error);
+  }
+  if (verb == "clock") {
+    if (!ExpectArguments(words, 1, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::Clock;
+    return ParseArgument(words[1], "clock", 0, UINT32_MAX, command.count, error);
+  }
+  if (verb == "devices") {
+    if (!ExpectArguments(words, 1, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::Devices;
+    return ParseOnOff(words[1], "on", "off", command.on, error);
+  }
+  if (verb == "start") {
+    if (!ExpectArguments(words, 1, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::Start;
+    if (words[1] == "none") return true;
+    command.start = ParseSavedGameHex(words[1], error);
+    if (!command.start) error = "'start' takes 'none' or a saved game: " + error;
+    return command.start.has_value();
   }
   if (verb == "size") {
     if (!ExpectArguments(words, 2, 2, error)) return false;

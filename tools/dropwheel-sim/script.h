@@ -1,23 +1,45 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "persist/saved_game.h"
+
 // One line of a headless-player script.
 struct ScriptCommand {
-  enum class Kind { Skip, Tick, Key, Wheel, Tilt, Focus, New, Size, Dump, Save, Close, Frame };
+  enum class Kind {
+    Skip,
+    Tick,
+    Key,
+    Wheel,
+    Tilt,
+    Focus,
+    New,
+    Size,
+    Dump,
+    Save,
+    Close,
+    Frame,
+    Clock,
+    Devices,
+    Start,
+    Ask,
+    Answer
+  };
   enum class Key { Left, Right, Down, Up, Enter, Pause };
 
   Kind kind = Kind::Skip;
-  int64_t count = 0;  // tick: N >= 1; wheel: nonzero, its sign the direction
+  int64_t count = 0;  // tick: N >= 1; wheel: nonzero, its sign the direction; clock: milliseconds
   Key key = Key::Left;
   int16_t portraitTilt = 0;  // tilt
   int16_t landscapeTilt = 0;
-  bool on = true;     // focus on/off; new: the answer to the question
+  bool on = true;     // focus and devices on/off; new and answer: the answer to the question
   int32_t width = 0;  // size
   int32_t height = 0;
-  std::string file;  // save, close, frame: the rest of the line, so that names may hold spaces
+  std::string file;                // save, close, frame: the rest of the line, so that names may hold spaces
+  std::optional<SavedGame> start;  // start: the game resumed, or none
 };
 
 // The largest client edge the player accepts, in pixels.

@@ -62,8 +62,11 @@ SimStep SimSession::WriteFrame(const std::string& file, std::ostream& err) {
 }
 
 void SimSession::Tick() {
+  if (!m_ticked) ShowFrame();
+  m_ticked = true;
   m_game.OnTimer();
   m_clock += 25;
+  ShowFrame();
 }
 
 void SimSession::PressKey(ScriptCommand::Key key) {
@@ -99,6 +102,11 @@ SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std
       break;
     }
     case ScriptCommand::Kind::Size: m_host.SetClientSize(command.width, command.height); break;
+    case ScriptCommand::Kind::Clock: m_clock = static_cast<uint32_t>(command.count); break;
+    case ScriptCommand::Kind::Devices: m_devices = command.on; break;
+    case ScriptCommand::Kind::Start: StartFrom(command.start); break;
+    case ScriptCommand::Kind::Ask: AskNew(); break;
+    case ScriptCommand::Kind::Answer: AnswerNew(command.on); break;
     case ScriptCommand::Kind::Dump: WriteDump(out, m_game, m_state, m_wheel); break;
     case ScriptCommand::Kind::Save:
       out.flush();  // what came before a failure comes before its message

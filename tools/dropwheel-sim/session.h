@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "game/game_state.h"
 #include "game/play.h"
 #include "game/wheel.h"
+#include "persist/saved_game.h"
 #include "tools/dropwheel-sim/script.h"
 #include "tools/dropwheel-sim/sim_host.h"
 
@@ -35,6 +38,11 @@ class SimSession {
   // Start-up: the document in GAME_UNINIT, then the view's initial update.
   SimStep Start(std::ostream& err = std::cerr);
   SimStep Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err = std::cerr);
+  // Why the command cannot come at this point of the script, or nothing when it can.
+  std::optional<std::string> Refusal(const ScriptCommand& command) const;
+  // Shown each frame as the window would show it for 25 ms: the one before the first tick, then
+  // the one after every tick.
+  void WatchFrames(std::function<void(const CDibSurface&)> watcher) { m_watcher = std::move(watcher); }
 
   const DropwheelGame& Game() const { return m_game; }
   int32_t State() const { return m_state; }
@@ -48,6 +56,10 @@ class SimSession {
   SimStep WriteFrame(const std::string& file, std::ostream& err);
   void Tick();
   void PressKey(ScriptCommand::Key key);
+  void StartFrom(const std::optional<SavedGame>& game);
+  void AskNew();
+  void AnswerNew(bool yes);
+  void ShowFrame();
 
   int32_t m_state = GAME_UNINIT;
   WheelState m_wheel;
@@ -56,4 +68,7 @@ class SimSession {
   uint32_t m_clock;
   bool m_devices;
   std::string m_load;
+  bool m_ticked = false;
+  bool m_questionOpen = false;  // "new ask" was not answered yet
+  std::function<void(const CDibSurface&)> m_watcher;
 };

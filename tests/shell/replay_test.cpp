@@ -1,0 +1,217 @@
+// A game played in the program, recorded with --record's recorder and replayed by dropwheel-sim,
+// which must reach the same state at every tick and save the same file at the end.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "game/board.h"
+#include "game/game_state.h"
+#include "platform/fw/frame_wnd.h"
+#include "platform/fw/win_app.h"
+#include "platform/sdl/sdl_screen.h"
+#include "platform/win/desktop.h"
+#include "platform/win/messages.h"
+#include "program_driver.h"
+#include "shell/dropwheel_app.h"
+#include "tests/persist/saved_game_fixture.h"
+#include "tests/persist/temp_folder.h"
+#include "tests/support/run_command.h"
+#include "tools/dropwheel-sim/dump.h"
+
+namespace {
+
+// The tilt sensor the fake device library reports.
+SensorSample g_sensor{};
+uint32_t OpenSensor(uint32_t) { return 1; }
+uint32_t ReadFakeSensor(uint32_t, SensorSample* sample) {
+  *sample = g_sensor;
+  return 1;
+}
+uint32_t CloseSensor(uint32_t) { return 1; }
+
+class ReplayTest : public testing::Test {
+ protected:
+  // The program-wide values as a fresh process has them, and a bridge with a tilt sensor: the
+  // frame hooks the wheel on its own window.
+  void SetUp() override {
+    char pattern[] = "/tmp/dropwheel-replay-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_folder = pattern;
+    g_sensor = {};
+    CDeviceBridge& bridge = theApp.m_bridge;
+    bridge.m_pfnSensorOpen = &OpenSensor;
+    bridge.m_pfnSensorGetDataOutput = &ReadFakeSensor;
+    bridge.m_pfnSensorClose = &CloseSensor;
+    bridge.m_bSensorAvailable = 1;
+  }
+  void TearDown() override {
+    CDeviceBridge& bridge = theApp.m_bridge;
+    bridge.CloseAll();
+    bridge.m_bSensorAvailable = 0;
+    theApp.m_recorder.Close();
+    std::filesystem::remove_all(m_folder);
+  }
+
+  static void FreshProcess() {
+    g_tickCounter = 0;
+    g_lastTiltLevel = 0;
+    g_board.Clear();
+    static_cast<WheelState&>(theApp) = WheelState{};
+  }
+
+  // Ticks one by one, noting the program's own dump after each.
+  ProgramDriver& Play(ProgramDriver& program, int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+      program.Ticks(1).Check([this, &program] {
+        std::ostringstream dump;
+        WriteDump(dump, program.View()->Game(), program.State(), theApp);
+        m_programDumps[g_tickCounter] = dump.str();
+      });
+    }
+    return program;
+  }
+
+  static ProgramDriver& Wheel(ProgramDriver& program, int direction) {
+    return program.Check(
+        [direction] { PostMessageW(AfxGetMainWnd()->m_hWnd, WM_NAVWHEEL, direction < 0 ? 0x101 : 0x001, 0); });
+  }
+
+  static ProgramDriver& Tilt(ProgramDriver& program, int16_t portrait, int16_t landscape) {
+    return program.Check([portrait, landscape] { g_sensor = {portrait, landscape, {}}; });
+  }
+
+  static ProgramDriver& Resize(ProgramDriver& program, int width, int height) {
+    return program.Check([width, height] {
+      auto* screen = dynamic_cast<SdlScreen*>(GetNativeScreen());
+      ASSERT_NE(screen, nullptr);
+      SDL_SetWindowSize(screen->Window(), width, height);
+      SDL_Event event{};
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+      SDL_PushEvent(&event);
+    });
+  }
+
+  // Records the script, then replays it with a dump after every tick and a close at the end.
+  void RecordAndReplay(const std::function<void(ProgramDriver&)>& play) {
+    const std::filesystem::path recording = m_folder / "game.script";
+    {
+      std::string error;
+      ASSERT_TRUE(theApp.m_recorder.Open(recording, error)) << error;
+      FreshProcess();
+      ProgramDriver program(m_folder);
+      play(program);
+      ASSERT_EQ(program.Run(), 0);
+      theApp.m_recorder.Close();
+    }
+    std::ifstream in(recording);
+    std::ofstream replay(m_folder / "replay.script");
+    for (std::string line; std::getline(in, line);) {
+      replay << line << '\n';
+      if (line == "tick") replay << "dump\n";
+    }
+    replay << "close " << (m_folder / "replayed.dat").string() << '\n';
+    replay.close();
+    const CommandOutcome outcome =
+        RunCommand(std::string(DROPWHEEL_SIM_PATH) + " " + (m_folder / "replay.script").string());
+    ASSERT_EQ(outcome.status, 0) << outcome.out;
+
+    std::istringstream dumps(outcome.out);
+    std::size_t compared = 0;
+    for (std::string line; std::getline(dumps, line);) {
+      const int32_t tick = std::stoi(line.substr(line.find(':') + 1));
+      ASSERT_TRUE(m_programDumps.contains(tick)) << "the replay has a tick the program did not: " << line;
+      ASSERT_EQ(line + '\n', m_programDumps[tick]) << "at tick " << tick;
+      ++compared;
+    }
+    EXPECT_EQ(compared, m_programDumps.size()) << "ticks missing from the replay";
+    ASSERT_EQ(ReadBytes(m_folder / "Dropwheel.dat").size(), SavedGameSize);
+    EXPECT_EQ(ReadBytes(m_folder / "replayed.dat"), ReadBytes(m_folder / "Dropwheel.dat"));
+  }
+
+  std::string Recording() const {
+    const std::vector<uint8_t> bytes = ReadBytes(m_folder / "game.script");
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  std::filesystem::path m_folder;
+  std::map<int32_t, std::string> m_programDumps;
+};
+
+TEST_F(ReplayTest, AGameWithEveryInputReplaysTickForTickAndSavesTheSameFile) {
+  RecordAndReplay([this](ProgramDriver& program) {
+    Play(program.Focus(true), 2);
+    Tilt(program, 150, 0);
+    Play(program.Key(SDLK_F1), 3);  // no game yet: New starts one at once
+    Play(program.Key(SDLK_LEFT).Key(SDLK_UP).Key(SDLK_UP), 3);
+    Play(Wheel(Wheel(program, 1), 1), 3);
+    Play(Tilt(program, 250, 0), 2);
+    Play(Tilt(program, -120, 0), 2);
+    Play(program.Key(SDLK_DOWN).Key(SDLK_RETURN), 6);
+    Play(program.Focus(false), 3);
+    Play(program.Focus(true).Key(SDLK_RETURN), 2);
+    Play(Resize(program, 640, 480), 6);
+    Play(Tilt(program, 0, 300), 3);
+    Play(program.Key(SDLK_F1), 3);                       // the question, with ticks behind it
+    Play(program.Key(SDLK_ESCAPE).Key(SDLK_RETURN), 4);  // no, and resume
+    Play(program.Key(SDLK_F1), 2);
+    Play(program.Key(SDLK_TAB).Key(SDLK_RETURN), 3);  // yes
+    Play(Wheel(Wheel(Wheel(program, -1), -1), -1).Key(SDLK_RIGHT).Key(SDLK_RIGHT), 40);
+    program.Check([&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
+  });
+  const std::string recording = Recording();
+  for (const char* line : {"\ndevices on\n", "\nstart none\n", "\nnew\n", "\nkey left\n", "\nwheel 1\n", "\nwheel -1\n",
+                           "\ntilt 150 0\n", "\ntilt -120 0\n", "\nfocus off\n", "\nfocus on\n", "\nsize 640 428\n",
+                           "\nnew ask\n", "\nanswer no\n", "\nanswer yes\n"}) {
+    EXPECT_NE(recording.find(line), std::string::npos) << "no" << line << "in the recording";
+  }
+}
+
+TEST_F(ReplayTest, AResumedGameIsCarriedInTheRecording) {
+  WriteBytes(m_folder / "Dropwheel.dat", FixtureBytes());
+  RecordAndReplay([this](ProgramDriver& program) {
+    Play(program.Focus(true), 2);
+    program.Check([&program] { ASSERT_EQ(program.State(), GAME_PAUSED); });
+    // A few ticks only: the well of this game is nearly full, and closing must find it paused.
+    Play(program.Key(SDLK_RETURN).Key(SDLK_LEFT).Key(SDLK_UP), 2);
+    Play(program.Focus(false), 2);
+    program.Check([&program] {
+      ASSERT_EQ(program.State(), GAME_PAUSED);
+      ASSERT_EQ(program.View()->Game().m_current.x, 2) << "the piece was not moved";
+    });
+  });
+  EXPECT_NE(Recording().find("\nstart 00000000030000001400"), std::string::npos) << Recording();
+}
+
+TEST_F(ReplayTest, AFileThatCannotBeOpenedIsRefusedAndNothingIsWritten) {
+  std::filesystem::create_symlink(m_folder / "elsewhere.script", m_folder / "link.script");
+  std::filesystem::create_directory(m_folder / "folder");
+  const struct {
+    std::filesystem::path path;
+    const char* reason;
+  } cases[] = {
+      {m_folder / "missing" / "game.script", "No such file or directory"},
+      {m_folder / "link.script", "symbolic link"},
+      {m_folder / "folder", "Is a directory"},
+  };
+  for (const auto& refused : cases) {
+    std::string error;
+    EXPECT_FALSE(theApp.m_recorder.Open(refused.path, error)) << refused.path;
+    EXPECT_NE(error.find(refused.reason), std::string::npos) << error;
+  }
+  EXPECT_FALSE(std::filesystem::exists(m_folder / "elsewhere.script")) << "the link was followed";
+  EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
+
+  // The program says so and stops before it opens a window or touches its saved game.
+  const CommandOutcome outcome =
+      RunCommand("SDL_VIDEODRIVER=dummy XDG_RUNTIME_DIR=" + m_folder.string() + " " + std::string(DROPWHEEL_PATH) +
+                 " --record " + (m_folder / "link.script").string() + " 2>&1");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.out,
+            "dropwheel: cannot record to '" + (m_folder / "link.script").string() + "': it is a symbolic link\n");
+}
+
+}  // namespace
