@@ -1,17 +1,14 @@
 #pragma once
 
 #include "device/bridge.h"
-#include "game/host.h"
-#include "game/play.h"
+#include "game/dropwheel_game.h"
 #include "platform/fw/view.h"
-#include "render/frame_composer.h"
+#include "render/frame_host.h"
 #include "shell/dropwheel_doc.h"
-
-class CDropwheelApp;
 
 // The window the game is shown in, and the game's owner: the game in progress, the drawing, the
 // link to the device bridge and the 25 ms timer that drives the tick.
-class CDropwheelView : public CView, private GameHost {
+class CDropwheelView : public CView, private FrameHost {
  public:
   CDropwheelView();
   // Saves a running or paused game while the document still exists.
@@ -28,9 +25,8 @@ class CDropwheelView : public CView, private GameHost {
   virtual BOOL OnEraseBkgnd(CDC* pDC);
 
   const DropwheelGame& Game() const { return m_game; }
-  const FrameComposer& Frame() const { return m_frame; }
+  using FrameHost::Frame;
 
-  CDropwheelApp* m_pApp = nullptr;
   CDeviceBridge* m_pBridge = nullptr;
 
  private:
@@ -42,20 +38,11 @@ class CDropwheelView : public CView, private GameHost {
   void OnCmdRotate();
 
   int32_t& State() override;
-  void RedrawAll() override;
-  void DrawBoard() override;
-  void DrawNextPiece(const Piece& piece) override;
-  void DrawPanel() override;
-  void DrawMessage(const wchar_t* text, TextColour colour, const TextRect& rect) override;
   void Invalidate() override;
   bool IsFrameForeground() override;
-  int32_t ClientWidth() override;
-  int32_t ClientHeight() override;
-  bool IsLandscape() override;
   bool HasBridge() override;
   TiltSample ReadSensor() override;
 
-  FrameComposer m_frame;
   DropwheelGame m_game;
   int32_t m_noState = GAME_UNINIT;  // the state seen while there is no document
 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "game/dropwheel_game.h"
 #include "game/game_state.h"
-#include "game/play.h"
 #include "game/wheel.h"
 #include "tools/dropwheel-sim/script.h"
 #include "tools/dropwheel-sim/sim_host.h"

@@ -11,7 +11,7 @@
 // program-wide well and counters and reaches everything else through its host.
 class DropwheelGame : public GameFields {
  public:
-  DropwheelGame(GameHost& host, WheelState& wheel) : m_host(host), m_pApp(&wheel) {}
+  DropwheelGame(GameHost& host, WheelState& wheel) : m_host(host), m_wheel(wheel) {}
 
   Random m_random;
 
@@ -36,5 +36,5 @@ class DropwheelGame : public GameFields {
   void ComposeFullFrame();
 
   GameHost& m_host;
-  WheelState* m_pApp;
+  WheelState& m_wheel;  // the application's wheel angle and restart flag
 };
