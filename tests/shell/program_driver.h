@@ -24,7 +24,9 @@ class ProgramDriver {
 
   // Script steps, run in order.
   ProgramDriver& Key(SDL_Keycode key, uint16_t mod = KMOD_NONE);
-  ProgramDriver& Click(int x, int y);  // a tap at a point of the window
+  ProgramDriver& Click(int x, int y);    // a tap at a point of the window
+  ProgramDriver& Press(int x, int y);    // the button or finger goes down there...
+  ProgramDriver& Release(int x, int y);  // ...and comes up there
   ProgramDriver& Focus(bool gained);
   ProgramDriver& Ticks(int count);  // lets `count` timer periods pass
   ProgramDriver& Check(std::function<void()> check);
@@ -45,6 +47,7 @@ class ProgramDriver {
 
  private:
   void Push(const SDL_Event& event);
+  void PushButton(uint32_t type, int x, int y);
   void Idle(DWORD timeoutMs);
 
   std::filesystem::path m_folder;
