@@ -1,5 +1,6 @@
 // The real program in a real X server, with the device libraries beside it: two notches of the
-// mouse wheel, as xdotool makes them (buttons 4 and 5), turn the falling piece a quarter turn.
+// mouse wheel, as xdotool makes them (buttons 4 and 5), turn the falling piece a quarter turn. The
+// program resumes a saved game whose falling piece is known, so nothing depends on random pieces.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,11 +8,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ranges>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "game/pieces.h"
+#include "persist/saved_game.h"
 #include "tests/support/x_session.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +64,14 @@ class WheelUnderXvfbTest : public testing::Test {
     }
     // An empty stand-in for /sys, so that no accelerometer of this machine moves the piece.
     fs::create_directory(m_folder / "sys");
+    // The saved game: an upright straight piece at the top of an empty well, a square next.
+    SavedGame game;
+    game.current = Piece{4, 1, 0, 0, 1, 0};  // cells (4, 0) to (4, 3)
+    game.next = Piece{4, -1, 6, 0, 3, 0};
+    PlacePiece(game.board, game.current);
+    const SavedGameBytes bytes = EncodeSavedGame(game);
+    std::ofstream(m_folder / "Dropwheel.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
   void TearDown() override {
@@ -70,10 +82,9 @@ class WheelUnderXvfbTest : public testing::Test {
     fs::remove_all(m_folder);
   }
 
-  // The cells of the well that show a block tile (a white border, a black centre pixel), in the
-  // rows where a new piece falls. The window is 480 pixels wide and portrait: cells are 25 pixels,
-  // the well's top-left cell at (35, 45). Colours are compared in the program's 5-6-5, which the
-  // screen widens (white shows as (255, 254, 255)).
+  // The cells of the well that show a block tile (a white border, a black centre pixel). The window is 480 pixels wide
+  // and portrait: cells are 25 pixels, the well's top-left cell at (35, 45). Colours are compared in the program's
+  // 5-6-5, which the screen widens (white shows as (255, 254, 255)).
   Cells FallingCells() const {
     Cells cells;
     const std::optional<WindowPixels> pixels = WindowPixels::Take(m_display, m_window);
@@ -82,7 +93,7 @@ class WheelUnderXvfbTest : public testing::Test {
       const std::optional<uint32_t> rgb = pixels->At(x, y);
       return rgb && (((*rgb >> 19) & 0x1F) << 11 | ((*rgb >> 10) & 0x3F) << 5 | ((*rgb >> 3) & 0x1F)) == colour565;
     };
-    for (int row = 0; row < 14; ++row) {
+    for (int row = 0; row < 18; ++row) {
       for (int column = 0; column < 10; ++column) {
         const int x = 35 + 25 * column;
         const int y = 45 + 25 * row;
@@ -121,25 +132,12 @@ TEST_F(WheelUnderXvfbTest, TwoNotchesTurnTheFallingPieceAQuarterTurn) {
   // No window manager: the focus is moved by hand; the wheel turns where the pointer is.
   ASSERT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + m_window); }));
   ASSERT_TRUE(m_display.Xdotool("mousemove --window " + m_window + " 150 250"));
-  ASSERT_TRUE(m_display.Xdotool("key F1")) << "New";
 
-  // The first piece that a quarter turn changes, once all four of its cells show: the square is
-  // dropped.
-  Cells entered;
-  for (int piece = 0; piece < 5 && entered.empty(); ++piece) {
-    Cells seen;
-    ASSERT_TRUE(WaitFor([&] { return (seen = FallingCells()).size() == 4; }, 20s))
-        << "no whole piece in the well: " << Describe(seen);
-    if (TurnedClockwise(Shape(seen)) != Shape(seen)) {
-      entered = Shape(seen);
-    } else {
-      ASSERT_TRUE(m_display.Xdotool("key Return"));
-      ASSERT_TRUE(WaitFor([&] { return FallingCells() != seen; }));
-    }
-  }
-  ASSERT_FALSE(entered.empty()) << "only squares came";
-
+  // The saved game is offered paused; Enter resumes it, with the upright straight piece falling.
+  const Cells entered{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
   Cells seen;
+  ASSERT_TRUE(WaitForShape(entered, seen)) << "the saved game does not show: " << Describe(seen);
+  ASSERT_TRUE(m_display.Xdotool("key Return")) << "resume";
   ASSERT_TRUE(m_display.Xdotool("click --repeat 2 4"));
   EXPECT_TRUE(WaitForShape(TurnedClockwise(entered), seen))
       << "rolled away twice, " << Describe(entered) << " did not turn clockwise: " << Describe(seen);
