@@ -61,7 +61,7 @@ constexpr DialogResource ConfirmNew{50, 50, 137, 49, L"New Game", L"MS Shell Dlg
 
 // The name, the version and the author credit on one line, as the phone's box has them; the second
 // line is the year.
-constexpr std::wstring_view AboutName = L"Dropwheel Version " DROPWHEEL_VERSION_STRING L" by the Dropwheel team";
+constexpr std::wstring_view AboutName = L"Dropwheel Version " DROPWHEEL_VERSION_STRING L" by its authors";
 constexpr std::wstring_view AboutCredit = L"\u00A9 2026";
 
 constexpr std::array AboutControls{

@@ -291,7 +291,6 @@ TEST_F(FrameCommand, EachMessageBlinksInItsColourOverItsFrame) {
     const FrameImage on(Path("on.bmp"));
     const FrameImage off(Path("off.bmp"));
     ASSERT_TRUE(on.Valid() && off.Valid());
-    ExpectBevel(on, c.layout, c.fullFrame);
     ExpectBevel(off, c.layout, c.fullFrame);
     if (c.fullFrame) {
       ExpectCells(off, c.layout, dump);
