@@ -1,19 +1,26 @@
-# Settings every target of the project shares: warnings are errors, sanitizers when asked for.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+# Settings every target of the project shares: strict warnings, sanitizers when asked for. Warnings
+# stop the build only in our own configurations (CMakePresets.json, scripts/, CI): a compiler newer
+# or older than ours may warn where ours does not, and that must not break a user's or packager's
+# build.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+if(DROPWHEEL_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 
 if(DROPWHEEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Adds each listed subfolder that has a CMakeLists.txt of its own, so that a layer can be
-# built before the ones above it exist.
-function(dropwheel_add_folders)
-  foreach(folder IN LISTS ARGN)
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt")
-      add_subdirectory(${folder})
-    endif()
-  endforeach()
+# A library of the project: its headers are included by their path from the top of the tree, and
+# LINKS lists every library its own code uses, no more.
+function(dropwheel_add_library name)
+  cmake_parse_arguments(ARG "" "TYPE" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} ${ARG_TYPE} ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_LINKS)
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  endif()
 endfunction()
 
 # A GoogleTest program registered with CTest, one test case per GoogleTest test.

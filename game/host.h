@@ -29,7 +29,7 @@ class GameHost {
   virtual void RedrawAll() = 0;  // layout, background cache, copy into the back buffer
   virtual void DrawBoard() = 0;
   virtual void DrawNextPiece(const Piece& piece) = 0;
-  virtual void DrawPanel() = 0;
+  virtual void DrawPanel(int32_t level, int32_t score) = 0;
   // Transparent background, one line centred horizontally at the top of the rectangle.
   virtual void DrawMessage(const wchar_t* text, TextColour colour, const TextRect& rect) = 0;
   virtual void Invalidate() = 0;

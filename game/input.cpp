@@ -1,6 +1,6 @@
 #include "game/board.h"
+#include "game/dropwheel_game.h"
 #include "game/game_state.h"
-#include "game/play.h"
 
 void DropwheelGame::OnCmdLeft() {
   if (m_host.State() == GAME_RUNNING) --m_moveRequest;
@@ -56,11 +56,11 @@ void DropwheelGame::ReadTilt() {
 // Every 60 degrees become one quarter turn. Once handed over, the angle is not handed over again;
 // a rotation still pending marks it handed over without converting it.
 void DropwheelGame::ConvertWheel() {
-  if (m_pApp->m_bWheelRestart) return;
+  if (m_wheel.m_bWheelRestart) return;
   if (m_rotateRequest != 0) {
-    m_pApp->m_bWheelRestart = 1;
+    m_wheel.m_bWheelRestart = 1;
     return;
   }
-  m_rotateRequest = m_pApp->m_nWheelAngle / 60;
-  if (m_rotateRequest != 0) m_pApp->m_bWheelRestart = 1;
+  m_rotateRequest = m_wheel.m_nWheelAngle / 60;
+  if (m_rotateRequest != 0) m_wheel.m_bWheelRestart = 1;
 }

@@ -1,4 +1,4 @@
-#include "game/play.h"
+#include "game/dropwheel_game.h"
 
 #include <algorithm>
 

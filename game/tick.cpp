@@ -1,7 +1,7 @@
 #include "game/board.h"
+#include "game/dropwheel_game.h"
 #include "game/game_state.h"
 #include "game/pieces.h"
-#include "game/play.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void DropwheelGame::ComposeFullFrame() {
   m_host.RedrawAll();
   m_host.DrawBoard();
   m_host.DrawNextPiece(m_next);
-  m_host.DrawPanel();
+  m_host.DrawPanel(m_level, m_score);
 }
 
 // The message is on for 5 ticks of 10 and off for the other 5; only the two switching ticks draw.

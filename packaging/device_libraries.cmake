@@ -1,5 +1,5 @@
 # The device libraries go to the program's private library folder. Every shared library that
-# devices/ builds is one of them; collecting them from the folder keeps this list from going out
+# device-libs/ builds is one of them; collecting them from the folder keeps this list from going out
 # of date when a library is added or renamed there.
 function(dropwheel_shared_libraries_in folder result)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -18,5 +18,5 @@ function(dropwheel_shared_libraries_in folder result)
   set(${result} ${libraries} PARENT_SCOPE)
 endfunction()
 
-dropwheel_shared_libraries_in(${PROJECT_SOURCE_DIR}/devices device_libraries)
+dropwheel_shared_libraries_in(${PROJECT_SOURCE_DIR}/device-libs device_libraries)
 install(TARGETS ${device_libraries} LIBRARY DESTINATION ${DROPWHEEL_INSTALL_MODULEDIR})

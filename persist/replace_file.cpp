@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <string>
 
 namespace {
 
@@ -30,7 +31,12 @@ std::error_code FillTemporary(FileSystem& files, int fd, std::span<const uint8_t
 }  // namespace
 
 std::filesystem::path TemporarySibling(const std::filesystem::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + ".tmp");
+  // Appended piece by piece into one string: `"." + name` builds a temporary and inserts at its
+  // front, which g++ 12 at -O3 wrongly reports as overlapping copies (-Wrestrict).
+  std::string name = ".";
+  name += target.filename().native();
+  name += ".tmp";
+  return target.parent_path() / name;
 }
 
 std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> bytes) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "dropwheel/version.h"
 #include "game/board.h"
 #include "game/game_fields.h"
 #include "game/piece.h"
@@ -23,13 +24,11 @@ inline constexpr std::size_t Next = 28;
 inline constexpr std::size_t Cells = 40;  // the well, top row first
 }  // namespace saved_game_offset
 
-// The program's version, 0.3, heads every file it writes; readers do not look at it.
-inline constexpr int32_t SaveVersionMajor = 0;
-inline constexpr int32_t SaveVersionMinor = 3;
-
+// The writer's version words head every file; readers do not look at them. The program writes
+// its document's words, which are its version.
 struct SavedGame {
-  int32_t versionMajor = SaveVersionMajor;
-  int32_t versionMinor = SaveVersionMinor;
+  int32_t versionMajor = DropwheelVersionMajor;
+  int32_t versionMinor = DropwheelVersionMinor;
   int32_t level = 1;
   int32_t score = 0;
   Piece current{};  // already written into the board

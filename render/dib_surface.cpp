@@ -94,3 +94,17 @@ void CDibSurface::Release() {
   m_bitmap.DeleteObject();
   m_hBitmap = nullptr;
 }
+
+// Brings a client-sized 16-bit surface to the client's new size, its old picture stretched over
+// it. One that has that size already is left as it is, which is what resizing would give without
+// the copying; an empty one (a client of no size had none) is made afresh, where resizing could
+// only fail.
+void FitToClient(CDibSurface& surface, int32_t width, int32_t height) {
+  const BITMAP& current = surface.Description();
+  if (current.bmWidth == width && current.bmHeight == height) return;
+  if (surface.IsEmpty()) {
+    surface.Create(width, height, 1, 16, nullptr);
+  } else {
+    surface.Resize(width, height, 1, 16, nullptr);
+  }
+}

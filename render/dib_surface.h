@@ -59,3 +59,7 @@ class CDibSurface {
  public:
   CDC m_dc;
 };
+
+// Brings a client-sized 16-bit surface to the client's new size, its old picture stretched over
+// it; one that has that size already is left as it is.
+void FitToClient(CDibSurface& surface, int32_t width, int32_t height);

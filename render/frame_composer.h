@@ -46,7 +46,7 @@ class FrameComposer {
   const CDibSurface& BackBuffer() const { return m_backBuffer; }
   const CDibSurface& Background() const { return m_background; }
   // The layout as the last composition stored it.
-  ScreenLayout Layout() const;
+  const ScreenLayout& Layout() const { return m_layout; }
 
  private:
   void UpdateLayout();
@@ -56,7 +56,7 @@ class FrameComposer {
   ClientSizeReader m_readClientSize;
   BitmapLookup m_findBitmap;
 
-  int32_t m_cellSize = PortraitCellSize;
+  ScreenLayout m_layout;  // as the last composition stored it
   CDibSurface m_backBuffer;
   CDibSurface m_picture;
   CDibSurface m_picturePortrait;
@@ -67,14 +67,5 @@ class FrameComposer {
   std::array<CDibSurface, TileCount> m_tiles;
   CFont m_font;
   CFont* m_pOldFont = nullptr;
-  int32_t m_clientWidth = 0;
-  int32_t m_clientHeight = 0;
-  int32_t m_landscape = 0;
-  int32_t m_boardX = 0;
-  int32_t m_boardY = 0;
-  int32_t m_panelX = 0;
-  int32_t m_panelY = 0;
-  int32_t m_nextX = 0;
-  int32_t m_nextY = 0;
   std::array<CPen, GreyPenCount> m_greyPens;
 };

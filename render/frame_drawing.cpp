@@ -19,7 +19,7 @@ constexpr std::size_t TextCapacity = 40;
 void FrameComposer::RedrawAll(int32_t state) {
   UpdateLayout();
   UpdateBackground(state);
-  m_backBuffer.m_dc.BitBlt(0, 0, m_clientWidth, m_clientHeight, &m_background.m_dc, 0, 0, SRCCOPY);
+  m_backBuffer.m_dc.BitBlt(0, 0, m_layout.clientWidth, m_layout.clientHeight, &m_background.m_dc, 0, 0, SRCCOPY);
 }
 
 void FrameComposer::DrawBoard() {
@@ -27,8 +27,9 @@ void FrameComposer::DrawBoard() {
     for (int column = 0; column < BoardColumns; ++column) {
       const int value = g_board.At(column, row);
       if (value < 1 || value > TileCount) continue;  // empty; nothing else is ever stored
-      m_tiles[static_cast<std::size_t>(value - 1)].StretchTo(&m_backBuffer.m_dc, m_boardX + (column + 1) * m_cellSize,
-                                                             m_boardY + (row + 1) * m_cellSize, m_cellSize, m_cellSize);
+      m_tiles[static_cast<std::size_t>(value - 1)].StretchTo(
+          &m_backBuffer.m_dc, m_layout.boardX + (column + 1) * m_layout.cellSize,
+          m_layout.boardY + (row + 1) * m_layout.cellSize, m_layout.cellSize, m_layout.cellSize);
     }
   }
 }
@@ -41,34 +42,35 @@ void FrameComposer::DrawNextPiece(const Piece& piece) {
   const CDibSurface& tile = m_tiles[static_cast<std::size_t>(piece.colour)];
   // The offsets lie within -1..2, so every cell lands inside the box's centre square.
   for (const CellOffset& cell : ShapeOf(piece).cells) {
-    tile.StretchTo(&m_backBuffer.m_dc, m_nextX + (cell.dx + 2) * NextCellSize, m_nextY + (cell.dy + 2) * NextCellSize,
-                   NextCellSize, NextCellSize);
+    tile.StretchTo(&m_backBuffer.m_dc, m_layout.nextX + (cell.dx + 2) * NextCellSize,
+                   m_layout.nextY + (cell.dy + 2) * NextCellSize, NextCellSize, NextCellSize);
   }
 }
 
 void FrameComposer::DrawPanel(int32_t level, int32_t score) {
   CDC& dc = m_backBuffer.m_dc;
-  RECT text{m_panelX, m_panelY, m_panelX + PanelWidth, m_panelY + PanelHeight};
+  RECT text{m_layout.panelX, m_layout.panelY, m_layout.panelX + PanelWidth, m_layout.panelY + PanelHeight};
   wchar_t levelText[TextCapacity];
   wchar_t scoreText[TextCapacity];
   std::swprintf(levelText, TextCapacity, L"Level %02d", level);
   std::swprintf(scoreText, TextCapacity, L"Score %06d", score);
 
   // Only the bar's own 30 rows of each 150 x 100 transfer land; the rest of the panel keeps the picture.
-  dc.BitBlt(m_panelX, m_panelY - BarAbove, PanelWidth, PanelHeight, &m_bar.m_dc, 0, 0, SRCCOPY);
+  dc.BitBlt(m_layout.panelX, m_layout.panelY - BarAbove, PanelWidth, PanelHeight, &m_bar.m_dc, 0, 0, SRCCOPY);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(LevelColour);
   dc.DrawText(levelText, -1, &text, DT_CENTER);
 
   text.top += ScoreOffset;
   text.bottom += ScoreOffset;
-  dc.BitBlt(m_panelX, m_panelY + ScoreOffset - BarAbove, PanelWidth, PanelHeight, &m_bar.m_dc, 0, 0, SRCCOPY);
+  dc.BitBlt(m_layout.panelX, m_layout.panelY + ScoreOffset - BarAbove, PanelWidth, PanelHeight, &m_bar.m_dc, 0, 0,
+            SRCCOPY);
   dc.SetTextColor(ScoreColour);
   dc.DrawText(scoreText, -1, &text, DT_CENTER);
 
   // The mask blackens the box outside its centre square; the frame is then painted over the black.
-  dc.BitBlt(m_nextX, m_nextY, NextBoxSize, NextBoxSize, &m_nextMask.m_dc, 0, 0, SRCAND);
-  dc.BitBlt(m_nextX, m_nextY, NextBoxSize, NextBoxSize, &m_nextFrame.m_dc, 0, 0, SRCPAINT);
+  dc.BitBlt(m_layout.nextX, m_layout.nextY, NextBoxSize, NextBoxSize, &m_nextMask.m_dc, 0, 0, SRCAND);
+  dc.BitBlt(m_layout.nextX, m_layout.nextY, NextBoxSize, NextBoxSize, &m_nextFrame.m_dc, 0, 0, SRCPAINT);
 }
 
 void FrameComposer::DrawMessage(const wchar_t* text, COLORREF colour, const RECT& rect) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "dropwheel/version.h"
+
 namespace {
 
 struct StringEntry {
@@ -28,24 +30,26 @@ constexpr uint16_t KeyDown = 0x28;
 constexpr uint8_t Plain = AcceleratorResource::VirtKey | AcceleratorResource::NoInvert;
 constexpr uint8_t Ctrl = Plain | AcceleratorResource::Control;
 
+namespace fw = framework_command;
+
 constexpr std::array MainAccelerators{
-    AcceleratorResource{Plain, KeyLeft, 0x8006},  AcceleratorResource{Plain, KeyReturn, 0x8008},
-    AcceleratorResource{Plain, KeyRight, 0x8007}, AcceleratorResource{Plain, KeyDown, 0x8003},
-    AcceleratorResource{Ctrl, 'C', 0xE122},       AcceleratorResource{Ctrl, 'X', 0xE123},
-    AcceleratorResource{Ctrl, 'V', 0xE125},       AcceleratorResource{Ctrl, 'Z', 0xE12B},
-    AcceleratorResource{Ctrl, 'N', 0xE100},       AcceleratorResource{Plain, KeyUp, 0x800A},
-    AcceleratorResource{Plain, 'P', 0x8009},      AcceleratorResource{Plain, KeyPause, 0x8009},
+    AcceleratorResource{Plain, KeyLeft, ID_CMD_LEFT},   AcceleratorResource{Plain, KeyReturn, ID_CMD_ENTER},
+    AcceleratorResource{Plain, KeyRight, ID_CMD_RIGHT}, AcceleratorResource{Plain, KeyDown, ID_CMD_DOWN},
+    AcceleratorResource{Ctrl, 'C', fw::EditCopy},       AcceleratorResource{Ctrl, 'X', fw::EditCut},
+    AcceleratorResource{Ctrl, 'V', fw::EditPaste},      AcceleratorResource{Ctrl, 'Z', fw::EditUndo},
+    AcceleratorResource{Ctrl, 'N', fw::FileNew},        AcceleratorResource{Plain, KeyUp, ID_CMD_ROTATE},
+    AcceleratorResource{Plain, 'P', ID_CMD_PAUSE},      AcceleratorResource{Plain, KeyPause, ID_CMD_PAUSE},
 };
 
 constexpr std::array MainMenuItems{
-    MenuItemResource{L"About Dropwheel...", 0xE140},
-    MenuItemResource{L"Exit", 0xE141},
+    MenuItemResource{L"About Dropwheel...", fw::AppAbout},
+    MenuItemResource{L"Exit", fw::AppExit},
 };
 constexpr std::array MainMenu{PopupMenuResource{L"Menu", MainMenuItems}};
 
 constexpr std::array MainMenuBarButtons{
-    MenuBarButtonResource{I_IMAGENONE, 0xE100, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, IDS_NEW, 0, NOSUBMENU},
-    MenuBarButtonResource{I_IMAGENONE, 402, TBSTATE_ENABLED, TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, IDS_MENU, 0, 0},
+    MenuBarButtonResource{I_IMAGENONE, fw::FileNew, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, IDS_NEW, 0, NOSUBMENU},
+    MenuBarButtonResource{I_IMAGENONE, IDM_MENU, TBSTATE_ENABLED, TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, IDS_MENU, 0, 0},
 };
 constexpr MenuBarResource MainMenuBar{IDR_MAINFRAME, MainMenuBarButtons};
 
@@ -55,10 +59,12 @@ constexpr std::array ConfirmNewControls{
     DialogControlResource{DialogControlKind::DefPushButton, 1, 14, 28, 50, 14, L"YES", 0, false},
     DialogControlResource{DialogControlKind::DefPushButton, 2, 69, 28, 50, 14, L"NO", 0, true},
 };
-constexpr DialogResource ConfirmNew{50, 50, 137, 49, L"New Game", L"MS Shell Dlg", 8, false, ConfirmNewControls};
+constexpr DialogResource ConfirmNew{50, 50, 137, 49, L"New Game", L"MS Shell Dlg", 8, true, ConfirmNewControls};
 
-constexpr std::wstring_view AboutName = L"Dropwheel Version 0.3";
-constexpr std::wstring_view AboutCredit = L"\u00A9 Dropwheel team";
+// The name, the version and the author credit on one line, as the phone's box has them; the second
+// line is the year.
+constexpr std::wstring_view AboutName = L"Dropwheel Version " DROPWHEEL_VERSION_STRING L" by its authors";
+constexpr std::wstring_view AboutCredit = L"\u00A9 2026";
 
 constexpr std::array AboutControls{
     DialogControlResource{DialogControlKind::Icon, 201, 12, 12, 20, 20, L"", IDR_MAINFRAME, false},

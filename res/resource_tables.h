@@ -4,19 +4,12 @@
 #include <span>
 #include <string_view>
 
+#include "res/resource_ids.h"
+
 // The program's resource tables (strings, menu, menu bar, accelerators, dialog templates and
 // version), compiled in and looked up by id. The records keep the fields and values the phone's
 // resource formats gave them, so that the framework can build its menus, keys and dialogs from
-// them; this file depends on nothing, and the framework's own types are filled from these.
-
-// The one id that names the document string, the frame's icon, the accelerator table, the popup
-// menu and the menu-bar definition.
-inline constexpr uint16_t IDR_MAINFRAME = 128;
-
-inline constexpr uint16_t IDS_SOCKETS_INIT_FAILED = 104;
-inline constexpr uint16_t IDS_NEW = 301;
-inline constexpr uint16_t IDS_MENU = 302;
-inline constexpr uint16_t IDS_APP_TITLE = 57344;
+// them; this file depends on nothing but the shared ids, and the framework's own types are filled from these.
 
 // The text of string resource id; empty when there is no such string.
 std::wstring_view FindStringResource(uint16_t id);
@@ -94,10 +87,6 @@ struct DialogResource {
   bool captionOkButton;  // the title bar carries an OK button that sends IDOK
   std::span<const DialogControlResource> controls;
 };
-
-inline constexpr uint16_t IDD_ABOUTBOX = 100;
-inline constexpr uint16_t IDD_CONFIRM_NEW = 134;
-inline constexpr uint16_t IDD_ABOUTBOX_WIDE = 200;
 
 // Dialog template id; null when there is none.
 const DialogResource* FindDialogResource(uint16_t id);

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
-// The program's own commands; New, Open, About and Exit are the framework's (platform/fw/win_app.h).
-inline constexpr uint32_t ID_CMD_DOWN = 0x8003;
-inline constexpr uint32_t ID_CMD_LEFT = 0x8006;
-inline constexpr uint32_t ID_CMD_RIGHT = 0x8007;
-inline constexpr uint32_t ID_CMD_ENTER = 0x8008;
-inline constexpr uint32_t ID_CMD_PAUSE = 0x8009;  // P, Pause, and a gamepad's Y
-inline constexpr uint32_t ID_CMD_ROTATE = 0x800A;
-inline constexpr uint32_t IDM_MENU = 402;  // the "Menu" soft key: it opens the popup, nothing handles it
+#include "platform/fw/win_app.h"
+#include "res/resource_ids.h"
+
+// The program's commands are in res/resource_ids.h, which the resource tables share; the
+// framework's commands that those tables name must be the framework's own.
+static_assert(framework_command::FileNew == ID_FILE_NEW);
+static_assert(framework_command::AppAbout == ID_APP_ABOUT);
+static_assert(framework_command::AppExit == ID_APP_EXIT);
+static_assert(IDS_APP_TITLE == AFX_IDS_APP_TITLE);
+
 inline constexpr uint32_t ID_VIEW_TIMER = 1;
 inline constexpr uint32_t VIEW_TIMER_PERIOD_MS = 25;

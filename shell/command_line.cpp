@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include "dropwheel/version.h"
 #include "platform/win/wide_text.h"
 #include "res/resource_tables.h"
 
@@ -41,5 +42,5 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& argum
 
 std::string ProgramVersionText() {
   const VersionResource& version = FindVersionResource();
-  return "dropwheel 0.3\n" + WideToUtf8(version.legalCopyright).value_or("") + "\n";
+  return "dropwheel " DROPWHEEL_VERSION_STRING "\n" + WideToUtf8(version.legalCopyright).value_or("") + "\n";
 }

@@ -14,5 +14,5 @@ struct ProgramCommandLine {
 ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const ProgramUsage;
-// "dropwheel 0.3" and the copyright line, from the version resource.
+// "dropwheel" with the version (0.3) and the copyright line, from the version resource.
 std::string ProgramVersionText();

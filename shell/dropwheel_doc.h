@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "dropwheel/version.h"
 #include "game/game_state.h"
 #include "persist/save_path.h"
 #include "platform/fw/document.h"
@@ -19,8 +20,8 @@ class CDropwheelDoc : public CDocument {
 
   int32_t m_state = GAME_UNINIT;
   std::filesystem::path m_savePath;
-  int32_t m_versionMajor = 0;
-  int32_t m_versionMinor = 3;
+  int32_t m_versionMajor = DropwheelVersionMajor;
+  int32_t m_versionMinor = DropwheelVersionMinor;
 };
 
 // Tests run the program as if its executable lay elsewhere, so that its saved game goes there.

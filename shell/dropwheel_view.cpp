@@ -11,7 +11,7 @@
 #include "shell/dropwheel_app.h"
 
 CDropwheelView::CDropwheelView()
-    : m_frame(
+    : FrameHost(
           [this] {
             RECT client;
             GetClientRect(&client);
@@ -25,7 +25,10 @@ CDropwheelView::CDropwheelView()
 CDropwheelView::~CDropwheelView() {
   CDropwheelDoc* doc = GetDocument();
   if (doc != nullptr && (doc->m_state == GAME_RUNNING || doc->m_state == GAME_PAUSED)) {
-    WriteSavedGame(doc->m_savePath, SavedGameOf(m_game, g_board));
+    SavedGame game = SavedGameOf(m_game, g_board);
+    game.versionMajor = doc->m_versionMajor;
+    game.versionMinor = doc->m_versionMinor;
+    WriteSavedGame(doc->m_savePath, game);
   }
 }
 
@@ -56,7 +59,6 @@ void CDropwheelView::OnInitialUpdate() {
     frame->EnableWindow(TRUE);
   }
   m_frame.InitialSetup();
-  m_pApp = &theApp;
   const CDeviceBridge& bridge = theApp.m_bridge;
   m_pBridge = bridge.m_hTilt != 0 && bridge.m_hookResult != 0 ? &theApp.m_bridge : nullptr;
   m_frame.RedrawAll(State());
@@ -73,7 +75,7 @@ void CDropwheelView::OnInitialUpdate() {
 }
 
 void CDropwheelView::OnDraw(CDC* pDC) {
-  const ScreenLayout layout = m_frame.Layout();
+  const ScreenLayout& layout = m_frame.Layout();
   pDC->BitBlt(0, 0, layout.clientWidth, layout.clientHeight, &m_frame.BackBuffer().m_dc, 0, 0, SRCCOPY);
 }
 
@@ -139,15 +141,6 @@ int32_t& CDropwheelView::State() {
   return doc != nullptr ? doc->m_state : m_noState;
 }
 
-void CDropwheelView::RedrawAll() { m_frame.RedrawAll(State()); }
-void CDropwheelView::DrawBoard() { m_frame.DrawBoard(); }
-void CDropwheelView::DrawNextPiece(const Piece& piece) { m_frame.DrawNextPiece(piece); }
-void CDropwheelView::DrawPanel() { m_frame.DrawPanel(m_game.m_level, m_game.m_score); }
-
-void CDropwheelView::DrawMessage(const wchar_t* text, TextColour colour, const TextRect& rect) {
-  m_frame.DrawMessage(text, colour, RECT{rect.left, rect.top, rect.right, rect.bottom});
-}
-
 void CDropwheelView::Invalidate() { CWnd::Invalidate(TRUE); }
 
 bool CDropwheelView::IsFrameForeground() {
@@ -156,9 +149,6 @@ bool CDropwheelView::IsFrameForeground() {
   return foreground;
 }
 
-int32_t CDropwheelView::ClientWidth() { return m_frame.Layout().clientWidth; }
-int32_t CDropwheelView::ClientHeight() { return m_frame.Layout().clientHeight; }
-bool CDropwheelView::IsLandscape() { return m_frame.Layout().landscape != 0; }
 bool CDropwheelView::HasBridge() { return m_pBridge != nullptr; }
 
 TiltSample CDropwheelView::ReadSensor() {

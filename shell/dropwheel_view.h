@@ -1,19 +1,16 @@
 #pragma once
 
 #include "device/bridge.h"
-#include "game/host.h"
-#include "game/play.h"
+#include "game/dropwheel_game.h"
 #include "platform/fw/view.h"
-#include "render/frame_composer.h"
+#include "render/frame_host.h"
 #include "shell/dropwheel_doc.h"
 #include "shell/touch_gestures.h"
-
-class CDropwheelApp;
 
 // The window the game is shown in, and the game's owner: the game in progress, the drawing, the
 // link to the device bridge and the 25 ms timer that drives the tick. A finger or the mouse on
 // it plays as the keys do: a tap turns the piece (or resumes), a drag moves it, a flick drops it.
-class CDropwheelView : public CView, private GameHost {
+class CDropwheelView : public CView, private FrameHost {
  public:
   CDropwheelView();
   // Saves a running or paused game while the document still exists.
@@ -30,9 +27,8 @@ class CDropwheelView : public CView, private GameHost {
   virtual BOOL OnEraseBkgnd(CDC* pDC);
 
   const DropwheelGame& Game() const { return m_game; }
-  const FrameComposer& Frame() const { return m_frame; }
+  using FrameHost::Frame;
 
-  CDropwheelApp* m_pApp = nullptr;
   CDeviceBridge* m_pBridge = nullptr;
 
  private:
@@ -50,20 +46,11 @@ class CDropwheelView : public CView, private GameHost {
   void ApplyGesture(const GestureSteps& steps);
 
   int32_t& State() override;
-  void RedrawAll() override;
-  void DrawBoard() override;
-  void DrawNextPiece(const Piece& piece) override;
-  void DrawPanel() override;
-  void DrawMessage(const wchar_t* text, TextColour colour, const TextRect& rect) override;
   void Invalidate() override;
   bool IsFrameForeground() override;
-  int32_t ClientWidth() override;
-  int32_t ClientHeight() override;
-  bool IsLandscape() override;
   bool HasBridge() override;
   TiltSample ReadSensor() override;
 
-  FrameComposer m_frame;
   DropwheelGame m_game;
   TouchGestures m_gestures;
   int32_t m_noState = GAME_UNINIT;  // the state seen while there is no document

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game/board.h"
+#include "game/dropwheel_game.h"
 #include "game/game_state.h"
 #include "game/pieces.h"
-#include "game/play.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class NullHost : public GameHost {
   void RedrawAll() override {}
   void DrawBoard() override {}
   void DrawNextPiece(const Piece&) override {}
-  void DrawPanel() override {}
+  void DrawPanel(int32_t, int32_t) override {}
   void DrawMessage(const wchar_t*, TextColour, const TextRect&) override {}
   void Invalidate() override {}
   bool IsFrameForeground() override { return true; }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/dropwheel_game.h"
 #include "game/game_state.h"
 #include "game/host.h"
-#include "game/play.h"
 
 // A host that records what the tick asked of it, one letter per call: R RedrawAll, B DrawBoard,
 // N DrawNextPiece, P DrawPanel, M DrawMessage, I Invalidate. A full frame is "RBNP".
@@ -27,7 +27,7 @@ class FakeHost : public GameHost {
   void RedrawAll() override { calls += 'R'; }
   void DrawBoard() override { calls += 'B'; }
   void DrawNextPiece(const Piece&) override { calls += 'N'; }
-  void DrawPanel() override { calls += 'P'; }
+  void DrawPanel(int32_t, int32_t) override { calls += 'P'; }
   void DrawMessage(const wchar_t* text, TextColour colour, const TextRect& rect) override {
     calls += 'M';
     lastMessage = text;

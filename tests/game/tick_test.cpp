@@ -114,22 +114,32 @@ TEST_F(TickTest, AGameStartingOnAMultipleOfTwentyFiveFallsOnItsFirstTick) {
   EXPECT_EQ(game.m_current.y, 0);
 }
 
-TEST_F(TickTest, GravityFallsEveryTwentySixMinusLevelTicks) {
-  for (int32_t level : {1, 7, 20}) {
-    ResetProgramWideState();
-    Running(Piece{4, 1, 0, 0, 1, 0}, SquareO);
-    game.m_level = level;
-    std::vector<int32_t> falls;
-    for (int n = 1; n <= 60; ++n) {
-      const int32_t y = game.m_current.y;
-      TickAt(n);
-      if (game.m_current.y != y) falls.push_back(n);
-    }
-    const int32_t divisor = 26 - level;
-    for (std::size_t i = 0; i < falls.size(); ++i) EXPECT_EQ(falls[i], divisor * static_cast<int32_t>(i + 1));
-    EXPECT_EQ(falls.size(), static_cast<std::size_t>(60 / divisor)) << "level " << level;
+// The ticks, from 1 to 60, on which a piece falls one row by gravity at each level.
+struct GravityCase {
+  int32_t level;
+  std::vector<int32_t> falls;
+};
+
+class GravityTest : public TickTest, public testing::WithParamInterface<GravityCase> {};
+
+TEST_P(GravityTest, PiecesFallOnTheTicksOfTheirLevel) {
+  Running(Piece{4, 1, 0, 0, 1, 0}, SquareO);
+  game.m_level = GetParam().level;
+  std::vector<int32_t> falls;
+  for (int n = 1; n <= 60; ++n) {
+    const int32_t y = game.m_current.y;
+    TickAt(n);
+    if (game.m_current.y != y) falls.push_back(n);
   }
+  EXPECT_EQ(falls, GetParam().falls);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTwentySixMinusLevelTicks, GravityTest,
+                         testing::Values(GravityCase{1, {25, 50}}, GravityCase{7, {19, 38, 57}},
+                                         GravityCase{20, {6, 12, 18, 24, 30, 36, 42, 48, 54, 60}}),
+                         [](const testing::TestParamInfo<GravityCase>& gravity) {
+                           return "Level" + std::to_string(gravity.param.level);
+                         });
 
 TEST_F(TickTest, AQuietFallingTickDrawsNothing) {
   Running(UprightI, SquareO);

@@ -11,14 +11,12 @@ expected_files() {
   {
     echo "$bindir/dropwheel-sim"
     echo "$mandir/man1/dropwheel-sim.1.gz"
-    if [ "$with_program" = 1 ]; then
-      echo "$bindir/dropwheel"
-      echo "$mandir/man6/dropwheel.6.gz"
-      echo "$datadir/applications/$app_id.desktop"
-      echo "$datadir/metainfo/$app_id.metainfo.xml"
-      for size in $icon_sizes; do echo "$datadir/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
-      for library in $device_libraries; do echo "$moduledir/$library"; done
-    fi
+    echo "$bindir/dropwheel"
+    echo "$mandir/man6/dropwheel.6.gz"
+    echo "$datadir/applications/$app_id.desktop"
+    echo "$datadir/metainfo/$app_id.metainfo.xml"
+    for size in $icon_sizes; do echo "$datadir/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
+    for library in $device_libraries; do echo "$moduledir/$library"; done
   } | LC_ALL=C sort
 }
 

@@ -12,11 +12,9 @@ prefix=$(install_into_new_prefix "$build")
 trap 'remove_prefix "$prefix"' EXIT
 
 diff <(expected_files) <(files_under "$prefix") >&2 || fail "the installed files differ from the expected (< expected, > installed)"
-# The program loads its device libraries by these names; a build with devices/ must install both.
-if [ "$with_program" = 1 ] && [ "$with_devices" = 1 ]; then
-  [ "$(tr ' ' '\n' <<<"$device_libraries" | LC_ALL=C sort | xargs)" = "libZEVAPI.so libZEVSensorSDK.so" ] ||
-    fail "the device libraries installed are '$device_libraries'"
-fi
+# The program loads its device libraries by these names, so both must be installed.
+[ "$(tr ' ' '\n' <<<"$device_libraries" | LC_ALL=C sort | xargs)" = "libZEVAPI.so libZEVSensorSDK.so" ] ||
+  fail "the device libraries installed are '$device_libraries'"
 
 while read -r icon; do
   folder_size=$(basename "$(dirname "$(dirname "$icon")")")

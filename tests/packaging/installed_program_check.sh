@@ -7,7 +7,6 @@ set -euo pipefail
 source "$DROPWHEEL_INSTALL_LAYOUT"
 source "$(dirname "$0")/common.sh"
 build=$1
-[ "$with_program" = 1 ] || exit 77
 
 prefix=$(install_into_new_prefix "$build")
 player=$(player_folder)

@@ -6,7 +6,6 @@ set -euo pipefail
 source "$DROPWHEEL_INSTALL_LAYOUT"
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/desktop_session.sh"
-[ "$with_program" = 1 ] || exit 77
 
 prefix=$(install_into_new_prefix "$1")
 player=$(player_folder)

@@ -63,13 +63,23 @@ TEST(ResourceTablesTest, OnlyTheNoButtonOfTheNewGameQuestionIsATabStop) {
   EXPECT_EQ(tabStops, 1);
 }
 
-TEST(ResourceTablesTest, AboutBoxShowsNameAndVersion) {
-  const DialogResource* dialog = FindDialogResource(IDD_ABOUTBOX);
+TEST(ResourceTablesTest, BothAboutBoxesShowNameVersionAndCreditOnTheirFirstLine) {
+  for (uint16_t id : {IDD_ABOUTBOX, IDD_ABOUTBOX_WIDE}) {
+    const DialogResource* dialog = FindDialogResource(id);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->captionOkButton);
+    ASSERT_EQ(dialog->controls[1].id, 202);
+    const std::wstring line(dialog->controls[1].text);
+    EXPECT_TRUE(line.starts_with(L"Dropwheel Version 0.3 by ")) << id;
+    EXPECT_GT(line.size(), std::wstring_view(L"Dropwheel Version 0.3 by ").size()) << "an author follows";
+  }
+}
+
+// The phone's question has the title bar's OK button, which confirms like YES.
+TEST(ResourceTablesTest, TheNewGameQuestionHasTheTitleBarOkButton) {
+  const DialogResource* dialog = FindDialogResource(IDD_CONFIRM_NEW);
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->captionOkButton);
-  const std::wstring name(dialog->controls[1].text);
-  EXPECT_NE(name.find(L"Dropwheel"), std::wstring::npos);
-  EXPECT_NE(name.find(L"Version 0.3"), std::wstring::npos);
 }
 
 }  // namespace

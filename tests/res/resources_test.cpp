@@ -83,10 +83,19 @@ TEST(Resources, MaskIsWhiteExactlyOnTheNextWindow) {
   }
 }
 
-TEST(Resources, NextFrameIsBlackInsideTheWindowBarItsOuterRing) {
+// The frame is painted over the window's outermost ring, so that the box's edge shows around the
+// piece, and black only inside that ring, where the piece shows through.
+TEST(Resources, NextFrameIsBlackInsideTheWindowButPaintsItsOuterRing) {
   const BmpImage frame = Load(FindBitmapResource(142));
-  for (int y = 26; y <= 123; ++y) {
-    for (int x = 26; x <= 123; ++x) ASSERT_EQ(frame.At(x, y), (BmpPixel{0, 0, 0})) << "at (" << x << ", " << y << ")";
+  for (int y = 25; y <= 124; ++y) {
+    for (int x = 25; x <= 124; ++x) {
+      const bool ring = x == 25 || x == 124 || y == 25 || y == 124;
+      if (ring) {
+        ASSERT_NE(frame.At(x, y), (BmpPixel{0, 0, 0})) << "at (" << x << ", " << y << ")";
+      } else {
+        ASSERT_EQ(frame.At(x, y), (BmpPixel{0, 0, 0})) << "at (" << x << ", " << y << ")";
+      }
+    }
   }
 }
 

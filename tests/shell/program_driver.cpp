@@ -63,18 +63,25 @@ ProgramDriver& ProgramDriver::Key(SDL_Keycode key, uint16_t mod) {
   return *this;
 }
 
-ProgramDriver& ProgramDriver::Click(int x, int y) {
-  Add([this, x, y](DWORD) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = x;
-    event.button.y = y;
-    Push(event);
-    event.type = SDL_MOUSEBUTTONUP;
-    Push(event);
-  });
+ProgramDriver& ProgramDriver::Click(int x, int y) { return Press(x, y).Release(x, y); }
+
+ProgramDriver& ProgramDriver::Press(int x, int y) {
+  Add([this, x, y](DWORD) { PushButton(SDL_MOUSEBUTTONDOWN, x, y); });
   return *this;
+}
+
+ProgramDriver& ProgramDriver::Release(int x, int y) {
+  Add([this, x, y](DWORD) { PushButton(SDL_MOUSEBUTTONUP, x, y); });
+  return *this;
+}
+
+void ProgramDriver::PushButton(uint32_t type, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = x;
+  event.button.y = y;
+  Push(event);
 }
 
 ProgramDriver& ProgramDriver::Focus(bool gained) {

@@ -27,7 +27,9 @@ class ProgramDriver {
 
   // Script steps, run in order.
   ProgramDriver& Key(SDL_Keycode key, uint16_t mod = KMOD_NONE);
-  ProgramDriver& Click(int x, int y);  // a tap at a point of the window
+  ProgramDriver& Click(int x, int y);    // a tap at a point of the window
+  ProgramDriver& Press(int x, int y);    // the button or finger goes down there...
+  ProgramDriver& Release(int x, int y);  // ...and comes up there
   ProgramDriver& Focus(bool gained);
   ProgramDriver& Resize(int width, int height);  // the player gives the window this size
   ProgramDriver& Ticks(int count);               // lets `count` timer periods pass
@@ -61,6 +63,7 @@ class ProgramDriver {
  private:
   void Push(const SDL_Event& event);
   void PushFinger(uint32_t type, int x, int y);
+  void PushButton(uint32_t type, int x, int y);
   void Idle(DWORD timeoutMs);
   // Steps added while a step runs come right after it, before the rest of the script.
   void Add(std::function<void(DWORD)> step);

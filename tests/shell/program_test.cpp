@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <fstream>
 
 #include "game/board.h"
 #include "game/game_state.h"
 #include "persist/save_file.h"
+#include "platform/fw/dialog_layout.h"
 #include "platform/fw/frame_wnd.h"
 #include "platform/fw/single_instance.h"
+#include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
 #include "platform/win/window.h"
 #include "program_driver.h"
@@ -162,6 +165,42 @@ TEST_F(ProgramTest, EnterInTheQuestionPressesTheFocusedNoButton) {
   EXPECT_EQ(program.Run(), 0);
 }
 
+// Where the new-game question's buttons and the title bar's OK button lie on the 480 x 640 window,
+// by the dialog font's units as the dialog lays them out.
+struct QuestionPlaces {
+  POINT yes, no, titleOk;
+};
+QuestionPlaces PlacesOfTheQuestion() {
+  const DialogBaseUnits units = DialogBaseUnits::Of(ui_style::Font());
+  const int32_t titleHeight = units.y + 16;
+  const int32_t buttonY = titleHeight + units.ToPixelsY(28 + 7);
+  return {{units.ToPixelsX(14 + 25), buttonY}, {units.ToPixelsX(69 + 25), buttonY}, {480 - 36, titleHeight / 2}};
+}
+
+TEST_F(ProgramTest, TapsInTheQuestionActWhereTheyAreReleased) {
+  struct Case {
+    const char* name;
+    bool onYes;         // pressed on YES (else on the title bar's OK)
+    bool releasedOnNo;  // and released on NO (else where pressed)
+    int32_t state;
+  };
+  const QuestionPlaces places = PlacesOfTheQuestion();
+  for (const Case& c : {Case{"press and release on YES", true, false, GAME_NEW},
+                        Case{"press on YES, release on NO", true, true, GAME_PAUSED},
+                        Case{"the title bar's OK", false, false, GAME_NEW}}) {
+    std::filesystem::remove(m_folder / "Dropwheel.dat");
+    ProgramDriver program(m_folder);
+    const POINT down = c.onYes ? places.yes : places.titleOk;
+    const POINT up = c.releasedOnNo ? places.no : down;
+    StartGame(program).Key(SDLK_F1).Press(down.x, down.y).Release(up.x, up.y).Check([&] {
+      EXPECT_EQ(program.State(), c.state) << c.name;
+      EXPECT_EQ(program.ActiveWindow() == AfxGetMainWnd()->m_hWnd, c.state == GAME_NEW) << c.name;
+    });
+    if (c.releasedOnNo) program.Key(SDLK_ESCAPE);  // the question is still up
+    EXPECT_EQ(program.Run(), 0) << c.name;
+  }
+}
+
 TEST_F(ProgramTest, YesEmptiesTheSavedGameAndStartsANewOne) {
   {
     ProgramDriver first(m_folder);
@@ -224,6 +263,32 @@ TEST_F(ProgramTest, AboutOpensFromTheMenuAndClosesByEnterAndByEscapeWithTheGameP
     program.Key(close).Check([&] { EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd); });
     program.Key(SDLK_RETURN).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
   }
+  EXPECT_EQ(program.Run(), 0);
+}
+
+// The file's head is the document's two version words, whatever they hold.
+TEST_F(ProgramTest, TheSavedGameStartsWithTheDocumentsVersionWords) {
+  ProgramDriver program(m_folder);
+  StartGame(program).Check([&] {
+    EXPECT_EQ(program.Document()->m_versionMajor, 0);
+    EXPECT_EQ(program.Document()->m_versionMinor, 3);
+    program.Document()->m_versionMajor = 0x01020304;
+    program.Document()->m_versionMinor = 7;
+  });
+  EXPECT_EQ(program.Run(), 0);
+  std::ifstream file(m_folder / "Dropwheel.dat", std::ios::binary);
+  std::array<unsigned char, 8> head{};
+  ASSERT_TRUE(file.read(reinterpret_cast<char*>(head.data()), head.size()));
+  EXPECT_EQ(head, (std::array<unsigned char, 8>{4, 3, 2, 1, 7, 0, 0, 0}));
+}
+
+TEST_F(ProgramTest, AboutClosesByItsTitleBarOk) {
+  ProgramDriver program(m_folder);
+  const POINT ok = PlacesOfTheQuestion().titleOk;
+  StartGame(program).Key(SDLK_F2).Key(SDLK_RETURN).Check([&] {
+    EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "About is up";
+  });
+  program.Click(ok.x, ok.y).Check([&] { EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd); });
   EXPECT_EQ(program.Run(), 0);
 }
 

@@ -233,18 +233,6 @@ std::string PlaySomePieces() {
   return script;
 }
 
-TEST_F(FrameCommand, IdleShowsNoWellAndBlinksTheInvitation) {
-  Run("--size 480x588",
-      "tick 10\nframe " + Path("on.bmp").string() + "\ntick 5\nframe " + Path("off.bmp").string() + "\n");
-  const FrameImage on(Path("on.bmp"));
-  const FrameImage off(Path("off.bmp"));
-  ASSERT_TRUE(on.Valid() && off.Valid());
-  EXPECT_EQ(on.Width(), 480);
-  EXPECT_EQ(on.Height(), 588);
-  ExpectBevel(on, Portrait, false);
-  ExpectMessage(on, off, {255, 255, 0});
-}
-
 TEST_F(FrameCommand, ARunningGameShowsWellCellsNextPieceAndPanelInBothOrientations) {
   const struct {
     const char* size;
@@ -264,31 +252,52 @@ TEST_F(FrameCommand, ARunningGameShowsWellCellsNextPieceAndPanelInBothOrientatio
   }
 }
 
-TEST_F(FrameCommand, APausedGameBlinksTheResumeMessageOverTheFullFrame) {
-  const std::vector<std::string> dumps = Run(
-      "--clock 7 --size 640x480", PlaySomePieces() + "focus off\ntick\ndump\n" + "tick 30\nframe " +
-                                      Path("on.bmp").string() + "\ntick 5\nframe " + Path("off.bmp").string() + "\n");
-  ASSERT_EQ(ParseDump(dumps.at(0)).state, "GAME_PAUSED");
-  const FrameImage on(Path("on.bmp"));
-  const FrameImage off(Path("off.bmp"));
-  ASSERT_TRUE(on.Valid() && off.Valid());
-  ExpectBevel(on, Landscape, true);
-  ExpectCells(off, Landscape, ParseDump(dumps[0]));
-  ExpectMessage(on, off, {0, 255, 255});
-}
+// A game brought to a state whose message blinks: on the tenth tick of ten, off five ticks later.
+struct BlinkCase {
+  const char* name;
+  std::string options;
+  std::string script;  // up to the tick where the message is on, with a dump of the game
+  const char* state;
+  Layout layout;
+  bool fullFrame;  // the message stands over the whole game, or over the picture alone
+  Rgb colour;
+};
 
-TEST_F(FrameCommand, AFinishedGameBlinksGameOver) {
+std::string PlayUntilTheWellIsFull() {
   std::string script = "new\ntick\n";
   for (int piece = 0; piece < 60; ++piece) script += "key enter\ntick 2\n";
-  script += "dump\ntick 10\nframe " + Path("on.bmp").string() + "\ntick 5\nframe " + Path("off.bmp").string() + "\n";
-  const std::vector<std::string> dumps = Run("--clock 3", script);
-  ASSERT_EQ(ParseDump(dumps.at(0)).state, "GAME_OVER");
-  const FrameImage on(Path("on.bmp"));
-  const FrameImage off(Path("off.bmp"));
-  ASSERT_TRUE(on.Valid() && off.Valid());
-  ExpectBevel(off, Portrait, true);
-  ExpectPanelTexts(off, Portrait);
-  ExpectMessage(on, off, {255, 128, 128});
+  return script;
+}
+
+TEST_F(FrameCommand, EachMessageBlinksInItsColourOverItsFrame) {
+  const BlinkCase cases[] = {
+      {"idle", "--size 480x588", "tick 10\ndump\n", "GAME_IDLE", Portrait, false, {255, 255, 0}},
+      {"paused",
+       "--clock 7 --size 640x480",
+       PlaySomePieces() + "focus off\ntick\ndump\ntick 30\n",
+       "GAME_PAUSED",
+       Landscape,
+       true,
+       {0, 255, 255}},
+      {"over", "--clock 3", PlayUntilTheWellIsFull() + "dump\ntick 10\n", "GAME_OVER", Portrait, true, {255, 128, 128}},
+  };
+  for (const BlinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> dumps = Run(c.options, c.script + "frame " + Path("on.bmp").string() +
+                                                              "\ntick 5\nframe " + Path("off.bmp").string() + "\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    const Dump dump = ParseDump(dumps[0]);
+    ASSERT_EQ(dump.state, c.state);
+    const FrameImage on(Path("on.bmp"));
+    const FrameImage off(Path("off.bmp"));
+    ASSERT_TRUE(on.Valid() && off.Valid());
+    ExpectBevel(off, c.layout, c.fullFrame);
+    if (c.fullFrame) {
+      ExpectCells(off, c.layout, dump);
+      ExpectPanelTexts(off, c.layout);
+    }
+    ExpectMessage(on, off, c.colour);
+  }
 }
 
 TEST_F(FrameCommand, AFileThatCannotBeWrittenStopsTheScriptWithStatusOneAndLeavesNothing) {

@@ -20,8 +20,8 @@ constexpr Color kInnerShaded[] = {Rgb(160, 174, 208), Rgb(136, 150, 188), Rgb(11
 
 constexpr int kOuterBevelFirst = 1;
 constexpr int kFieldFirst = 5;
-constexpr int kInnerBevelFirst = 20;
-constexpr int kLastFramePixel = kNextWindowFirst - 1;
+constexpr int kInnerBevelFirst = 21;
+constexpr int kLastFramePixel = kNextWindowFirst;  // the frame's edge lies on the window's outer ring
 
 enum class Side { kTop, kLeft, kBottom, kRight };
 
@@ -107,10 +107,11 @@ void DrawTitle(Canvas& frame) {
   }
 }
 
-// Whatever the decoration does, the window must stay black, or it would tint the piece beneath.
+// Whatever the decoration does, the window inside the frame's edge must stay black, or it would
+// tint the piece beneath.
 void ClearWindow(Canvas& frame) {
-  for (int y = kNextWindowFirst; y <= kNextWindowLast; ++y) {
-    for (int x = kNextWindowFirst; x <= kNextWindowLast; ++x) frame.At(x, y) = {Rgb(0, 0, 0), 1.0};
+  for (int y = kNextWindowFirst + 1; y < kNextWindowLast; ++y) {
+    for (int x = kNextWindowFirst + 1; x < kNextWindowLast; ++x) frame.At(x, y) = {Rgb(0, 0, 0), 1.0};
   }
 }
 

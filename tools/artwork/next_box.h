@@ -13,5 +13,6 @@ inline constexpr int kNextWindowLast = 124;
 // Bitmap 141: white on the window (25..124 in both axes, inclusive), black elsewhere.
 Image8 DrawNextMask();
 
-// Bitmap 142: a light bevelled frame with NEXT in yellow in its top band, black on the window.
+// Bitmap 142: a light bevelled frame with NEXT in yellow in its top band, its edge on the window's
+// outermost ring and black inside it.
 Canvas DrawNextFrame();

@@ -8,7 +8,7 @@
 #include "tools/dropwheel-sim/frame_file.h"
 
 SimSession::SimSession(const SimOptions& options)
-    : m_host(m_state, m_game, options.width, options.height),
+    : m_host(m_state, options.width, options.height),
       m_game(m_host, m_wheel),
       m_clock(options.clock),
       m_devices(options.devices),

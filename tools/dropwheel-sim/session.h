@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "game/dropwheel_game.h"
 #include "game/game_state.h"
-#include "game/play.h"
 #include "game/wheel.h"
 #include "persist/saved_game.h"
 #include "tools/dropwheel-sim/script.h"

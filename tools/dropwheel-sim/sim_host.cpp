@@ -2,16 +2,15 @@
 
 #include "res/resources.h"
 
-SimHost::SimHost(int32_t& state, const GameFields& game, int32_t clientWidth, int32_t clientHeight)
-    : m_state(state),
-      m_game(game),
-      m_windowWidth(clientWidth),
-      m_windowHeight(clientHeight),
-      m_frame(
+SimHost::SimHost(int32_t& state, int32_t clientWidth, int32_t clientHeight)
+    : FrameHost(
           [this] {
             return ClientSize{m_windowWidth, m_windowHeight};
           },
-          FindBitmapResource) {}
+          FindBitmapResource),
+      m_state(state),
+      m_windowWidth(clientWidth),
+      m_windowHeight(clientHeight) {}
 
 void SimHost::SetClientSize(int32_t width, int32_t height) {
   m_windowWidth = width;

@@ -95,7 +95,19 @@ class DesktopTest : public testing::Test {
   std::vector<HWND> m_windows;
 };
 
-TEST_F(DesktopTest, ATimerTicksOnItsPeriodAndSettingItAgainReplacesIt) {
+// The timer tests run from an ordinary start and from just before the 32-bit tick count wraps,
+// which it does after 49.7 days of uptime: a timer due across the wrap must still be due on time.
+class TimerTest : public DesktopTest, public testing::WithParamInterface<DWORD> {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    g_now = GetParam();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(StartingTickCounts, TimerTest, testing::Values(DWORD{1000}, DWORD{0xFFFFFF00}));
+
+TEST_P(TimerTest, ATimerTicksOnItsPeriodAndSettingItAgainReplacesIt) {
   const HWND window = Window();
   ASSERT_EQ(SetTimer(window, 1, 25, nullptr), 1u);
   g_now += 10;
@@ -109,21 +121,22 @@ TEST_F(DesktopTest, ATimerTicksOnItsPeriodAndSettingItAgainReplacesIt) {
   EXPECT_EQ(ticks[0].wParam, 1u);
 }
 
-TEST_F(DesktopTest, ATimerTakenLateKeepsItsAverageRate) {
+TEST_P(TimerTest, ATimerTakenLateKeepsItsAverageRate) {
   const HWND window = Window();
+  const DWORD start = g_now;
   SetTimer(window, 1, 25, nullptr);
   int ticks = 0;
-  // The loop gets round to the timer 7 ms late every time, and twice 60 ms late.
-  for (DWORD due = 1025; due <= 1000 + 25 * 400; due += 25) {
-    g_now = due + (due % 1000 == 500 ? 60 : 7);
+  // The loop gets round to the timer 7 ms late every time, and every second once 60 ms late.
+  for (DWORD period = 1; period <= 400; ++period) {
+    g_now = start + 25 * period + (period % 40 == 20 ? 60 : 7);
     ticks += static_cast<int>(Only(TakeAll(), WM_TIMER).size());
   }
-  g_now = 1000 + 25 * 400 + 7;
+  g_now = start + 25 * 400 + 7;
   ticks += static_cast<int>(Only(TakeAll(), WM_TIMER).size());
   EXPECT_EQ(ticks, 400) << "40 ticks a second, without drift";
 }
 
-TEST_F(DesktopTest, ALoopFarBehindSkipsTheTicksItMissedInsteadOfBursting) {
+TEST_P(TimerTest, ALoopFarBehindSkipsTheTicksItMissedInsteadOfBursting) {
   const HWND window = Window();
   SetTimer(window, 1, 25, nullptr);
   g_now += 2000;  // 80 periods, as after a suspended machine
@@ -132,7 +145,7 @@ TEST_F(DesktopTest, ALoopFarBehindSkipsTheTicksItMissedInsteadOfBursting) {
   EXPECT_EQ(Only(TakeAll(), WM_TIMER).size(), 1u);
 }
 
-TEST_F(DesktopTest, TheLoopSleepsUntilTheNextTimerAndEndsTimersWithTheirWindow) {
+TEST_P(TimerTest, TheLoopSleepsUntilTheNextTimerAndEndsTimersWithTheirWindow) {
   std::vector<DWORD> sleeps;
   SetIdleWaitForTesting([&](DWORD timeout) {
     sleeps.push_back(timeout);
