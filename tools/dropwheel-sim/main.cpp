@@ -14,7 +14,7 @@
 
 namespace {
 
-int RunScript(std::istream& script, SimSession& session) {
+int RunScript(std::istream& script, const std::string& name, SimSession& session) {
   std::string line;
   long lineNumber = 0;
   while (std::getline(script, line)) {
@@ -33,7 +33,13 @@ int RunScript(std::istream& script, SimSession& session) {
     }
     if (step == SimStep::End) break;
   }
+  const int readError = errno;
   std::cout.flush();
+  // A script that could not be read to its end (a folder, a read error) did not run.
+  if (script.bad()) {
+    std::cerr << "dropwheel-sim: cannot read script '" << name << "': " << std::strerror(readError) << '\n';
+    return 1;
+  }
   return std::cout ? 0 : 1;
 }
 
@@ -58,5 +64,5 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   SimSession session(commandLine.options);
   if (session.Start(std::cerr) == SimStep::Fail) return 1;
-  return RunScript(commandLine.script == "-" ? std::cin : file, session);
+  return RunScript(commandLine.script == "-" ? std::cin : file, commandLine.script, session);
 }
