@@ -13,9 +13,14 @@ class CDropwheelApp : public CWinApp, public WheelState {
   ~CDropwheelApp() override;
 
   BOOL InitInstance() override;
+  // 1 when the game in progress could not be saved at close.
+  int ExitInstance() override;
+  // Saves the game in progress; the display is gone, so only standard error hears of a failure.
+  void OnAbruptExit() override;
   const MessageMap* GetMessageMap() const override;
 
   CDeviceBridge m_bridge;
+  bool m_bGameLost = false;  // a game in progress could not be saved at close
 
  private:
   void OnAppAbout();

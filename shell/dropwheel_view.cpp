@@ -1,10 +1,15 @@
 #include "shell/dropwheel_view.h"
 
 #include <array>
+#include <iostream>
+#include <string>
 
+#include "persist/save_at_close.h"
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
+#include "platform/fw/win_app.h"
 #include "platform/win/tick_count.h"
+#include "platform/win/wide_text.h"
 #include "res/resources.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
@@ -19,11 +24,26 @@ CDropwheelView::CDropwheelView()
           &FindBitmapResource),
       m_game(*this, theApp) {}
 
-CDropwheelView::~CDropwheelView() {
+bool CDropwheelView::SaveAtClose(bool mayAsk) {
   CDropwheelDoc* doc = GetDocument();
-  if (doc != nullptr && (doc->m_state == GAME_RUNNING || doc->m_state == GAME_PAUSED)) {
-    WriteSavedGame(doc->m_savePath, SavedGameOf(m_game, g_board));
+  if (m_bClosed || doc == nullptr) return true;
+  m_bClosed = true;
+  for (;;) {
+    const std::error_code error = ::SaveAtClose(doc->m_state, doc->m_savePath, m_game, g_board);
+    if (!error) return true;
+    const std::string reason = doc->m_savePath.empty() ? "there is no folder to keep saved games in" : error.message();
+    const std::string line = "cannot save the game to '" + doc->m_savePath.string() + "': " + reason + ".";
+    if (!mayAsk) {
+      std::cerr << "dropwheel: " << line << '\n';
+      return false;
+    }
+    const std::string question = line + " Retry, or Cancel to close without saving.";
+    if (AfxMessageBox(Utf8ToWide(question).c_str(), MB_RETRYCANCEL) != IDRETRY) return false;
   }
+}
+
+void CDropwheelView::OnDestroy() {
+  if (!SaveAtClose(true)) theApp.m_bGameLost = true;
 }
 
 const CRuntimeClass* CDropwheelView::GetRuntimeClass() const {
@@ -32,10 +52,15 @@ const CRuntimeClass* CDropwheelView::GetRuntimeClass() const {
 
 const MessageMap* CDropwheelView::GetMessageMap() const {
   static constexpr std::array entries{
-      OnMessage<&CDropwheelView::OnTimer>(WM_TIMER),          OnMessage<&CDropwheelView::OnEraseBkgnd>(WM_ERASEBKGND),
-      OnMessage<&CDropwheelView::OnKeyDown>(WM_KEYDOWN),      ::OnCommand<&CDropwheelView::OnCmdLeft>(ID_CMD_LEFT),
-      ::OnCommand<&CDropwheelView::OnCmdRight>(ID_CMD_RIGHT), ::OnCommand<&CDropwheelView::OnCmdDown>(ID_CMD_DOWN),
-      ::OnCommand<&CDropwheelView::OnCmdEnter>(ID_CMD_ENTER), ::OnCommand<&CDropwheelView::OnCmdRotate>(ID_CMD_ROTATE),
+      OnMessage<&CDropwheelView::OnTimer>(WM_TIMER),
+      OnMessage<&CDropwheelView::OnEraseBkgnd>(WM_ERASEBKGND),
+      OnMessage<&CDropwheelView::OnDestroy>(WM_DESTROY),
+      OnMessage<&CDropwheelView::OnKeyDown>(WM_KEYDOWN),
+      ::OnCommand<&CDropwheelView::OnCmdLeft>(ID_CMD_LEFT),
+      ::OnCommand<&CDropwheelView::OnCmdRight>(ID_CMD_RIGHT),
+      ::OnCommand<&CDropwheelView::OnCmdDown>(ID_CMD_DOWN),
+      ::OnCommand<&CDropwheelView::OnCmdEnter>(ID_CMD_ENTER),
+      ::OnCommand<&CDropwheelView::OnCmdRotate>(ID_CMD_ROTATE),
   };
   static const MessageMap map{CView::GetMessageMap(), entries};
   return &map;

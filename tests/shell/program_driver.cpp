@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/fw/win_app.h"
@@ -24,6 +26,7 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
   setenv("SDL_RENDER_DRIVER", "software", 1);
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   m_program.executable = folder / "dropwheel";
+  m_program.user = geteuid();
   SetRunningProgramForTesting(&m_program);
   SetTickCountSource(&FakeClock);
   AfxSetResourceSource(resources != nullptr ? resources : &m_resources);
@@ -71,6 +74,16 @@ ProgramDriver& ProgramDriver::Focus(bool gained) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(event);
+  });
+  return *this;
+}
+
+ProgramDriver& ProgramDriver::CloseWindow() {
+  m_steps.push_back([this](DWORD) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
     Push(event);
   });
   return *this;

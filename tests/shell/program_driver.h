@@ -26,6 +26,7 @@ class ProgramDriver {
   ProgramDriver& Key(SDL_Keycode key, uint16_t mod = KMOD_NONE);
   ProgramDriver& Click(int x, int y);  // a tap at a point of the window
   ProgramDriver& Focus(bool gained);
+  ProgramDriver& CloseWindow();     // the window's own close button
   ProgramDriver& Ticks(int count);  // lets `count` timer periods pass
   ProgramDriver& Check(std::function<void()> check);
 

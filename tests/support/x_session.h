@@ -36,6 +36,10 @@ class VirtualDisplay {
   bool Xdotool(const std::string& arguments, std::string* output = nullptr) const;
   // The first window with exactly this title, waiting for it to appear; empty when none does.
   std::string FindWindow(const std::string& title) const;
+  // Every window with exactly this title, at once.
+  std::vector<std::string> WindowsTitled(const std::string& title) const;
+  // Ends the server now, as a display that goes away under its clients.
+  void Stop();
 
  private:
   pid_t m_server = -1;
