@@ -29,6 +29,9 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // A click that brings the window to the front also presses what it lands on, as a tap does.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The program handles SIGTERM and SIGINT itself while it runs (CloseOnSignals); outside that,
+  // for instance under a message box at start-up, they end it as they end any program.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   const auto isSet = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != '\0'; };
   if (requested == nullptr && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
