@@ -22,9 +22,15 @@ int PosixFileSystem::Unlink(const char* path) { return ::unlink(path); }
 
 int PosixFileSystem::MakeFolder(const char* path, mode_t mode) { return ::mkdir(path, mode); }
 
-int PosixFileSystem::CanWriteIn(const char* folder) { return ::access(folder, W_OK); }
+int PosixFileSystem::Status(int fd, struct stat* status) { return ::fstat(fd, status); }
+
+int PosixFileSystem::PathStatus(const char* path, struct stat* status) { return ::stat(path, status); }
+
+int PosixFileSystem::ChangeMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
+int PosixFileSystem::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 
 FileSystem& SystemFiles() {
-  static PosixFileSystem files;
+  static PosixFileSystem& files = *new PosixFileSystem;
   return files;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -18,8 +19,10 @@ class FileSystem {
   virtual int Rename(const char* from, const char* to) = 0;
   virtual int Unlink(const char* path) = 0;
   virtual int MakeFolder(const char* path, mode_t mode) = 0;
-  // 0 when the calling process may create files in the folder (access with W_OK).
-  virtual int CanWriteIn(const char* folder) = 0;
+  virtual int Status(int fd, struct stat* status) = 0;                // fstat
+  virtual int PathStatus(const char* path, struct stat* status) = 0;  // stat, following links
+  virtual int ChangeMode(int fd, mode_t mode) = 0;                    // fchmod
+  virtual int Truncate(int fd, off_t length) = 0;                     // ftruncate
 };
 
 // The real calls.
@@ -33,8 +36,12 @@ class PosixFileSystem : public FileSystem {
   int Rename(const char* from, const char* to) override;
   int Unlink(const char* path) override;
   int MakeFolder(const char* path, mode_t mode) override;
-  int CanWriteIn(const char* folder) override;
+  int Status(int fd, struct stat* status) override;
+  int PathStatus(const char* path, struct stat* status) override;
+  int ChangeMode(int fd, mode_t mode) override;
+  int Truncate(int fd, off_t length) override;
 };
 
-// The one instance the program uses.
+// The one instance the program uses. It is never destroyed, so that a save made on the way out of
+// the process, after static destruction has begun, still finds it.
 FileSystem& SystemFiles();

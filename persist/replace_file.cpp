@@ -1,11 +1,19 @@
 #include "persist/replace_file.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <optional>
 #include <string>
 
+#include "persist/follow_links.h"
+#include "persist/save_file_error.h"
+
 namespace {
+
+constexpr int TemporaryNameAttempts = 100;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -19,9 +27,40 @@ std::error_code FlushFolder(const std::filesystem::path& folder, FileSystem& fil
   return error;
 }
 
+// The permissions the replacement takes over: none for a file still to be made; an error for a
+// target that is no regular file or that this process may not write to.
+std::error_code ExistingMode(const std::filesystem::path& target, FileSystem& files, std::optional<mode_t>& mode) {
+  struct stat status {};
+  if (files.PathStatus(target.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : LastError();
+  if (!S_ISREG(status.st_mode)) return SaveFileError::NotRegularFile;
+  // Opening for writing, without cutting, asks the kernel the one question that counts.
+  const int fd = files.Open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) return LastError();
+  files.Close(fd);
+  mode = status.st_mode & 07777;
+  return {};
+}
+
+// A new, empty file beside the target with a name of its own, so that writers of the same target
+// never share one: ".Dropwheel.dat." and six random letters.
+int CreateTemporary(const std::filesystem::path& target, FileSystem& files, std::filesystem::path& temporary) {
+  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+    std::string name = "." + target.filename().string() + ".";
+    for (int i = 0; i < 6; ++i) name += Letters[arc4random_uniform(sizeof Letters - 1)];
+    temporary = target.parent_path() / name;
+    const int fd = files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 // Writes, flushes and closes the freshly created temporary file.
-std::error_code FillTemporary(FileSystem& files, int fd, std::span<const uint8_t> bytes) {
-  std::error_code error = WriteAll(files, fd, bytes);
+std::error_code FillTemporary(FileSystem& files, int fd, std::span<const uint8_t> bytes, std::optional<mode_t> mode) {
+  std::error_code error;
+  if (mode && files.ChangeMode(fd, *mode) != 0) error = LastError();
+  if (!error) error = WriteAll(files, fd, bytes);
   if (!error && files.Fsync(fd) != 0) error = LastError();
   // A failed close can be the first report of a failed write-back, so it counts.
   if (files.Close(fd) != 0 && !error) error = LastError();
@@ -29,15 +68,6 @@ std::error_code FillTemporary(FileSystem& files, int fd, std::span<const uint8_t
 }
 
 }  // namespace
-
-std::filesystem::path TemporarySibling(const std::filesystem::path& target) {
-  // Appended piece by piece into one string: `"." + name` builds a temporary and inserts at its
-  // front, which g++ 12 at -O3 wrongly reports as overlapping copies (-Wrestrict).
-  std::string name = ".";
-  name += target.filename().native();
-  name += ".tmp";
-  return target.parent_path() / name;
-}
 
 std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> bytes) {
   while (!bytes.empty()) {
@@ -50,17 +80,17 @@ std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> byt
   return {};
 }
 
-std::error_code ReplaceFile(const std::filesystem::path& target, std::span<const uint8_t> bytes, FileSystem& files) {
-  // Without a file name the temporary sibling would land in some other folder.
-  if (!target.has_filename()) return std::make_error_code(std::errc::invalid_argument);
-  const std::filesystem::path temporary = TemporarySibling(target);
+std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, FileSystem& files) {
+  // Without a file name the temporary file would land in some other folder.
+  if (!path.has_filename()) return std::make_error_code(std::errc::invalid_argument);
+  const std::filesystem::path target = FollowLinks(path);
+  std::optional<mode_t> mode;
+  if (const std::error_code refused = ExistingMode(target, files, mode)) return refused;
 
-  // A sibling left by a write that was cut short (a crash, a kill) would block every later save.
-  files.Unlink(temporary.c_str());
-  const int fd = files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  std::filesystem::path temporary;
+  const int fd = CreateTemporary(target, files, temporary);
   if (fd < 0) return LastError();
-
-  std::error_code error = FillTemporary(files, fd, bytes);
+  std::error_code error = FillTemporary(files, fd, bytes, mode);
   if (!error && files.Rename(temporary.c_str(), target.c_str()) != 0) error = LastError();
   if (error) {
     files.Unlink(temporary.c_str());

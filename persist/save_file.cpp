@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <span>
 
+#include "persist/follow_links.h"
 #include "persist/replace_file.h"
+#include "persist/save_file_error.h"
 
 namespace {
 
@@ -25,23 +27,68 @@ std::error_code ReadRecordBytes(FileSystem& files, int fd, SavedGameBytes& buffe
   return {};
 }
 
+// Opens the file without ever waiting (a pipe at the path would otherwise block the open for ever)
+// and only when it is a regular file; -1 with the reason in error otherwise. The type is looked at
+// before the open, so that no device or pipe is ever opened, and again after it.
+int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& files, std::error_code& error) {
+  struct stat status {};
+  if (files.PathStatus(path.c_str(), &status) != 0) {
+    error = LastError();
+    return -1;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    error = SaveFileError::NotRegularFile;
+    return -1;
+  }
+  const int fd = files.Open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) {
+    error = LastError();
+    return -1;
+  }
+  if (files.Status(fd, &status) != 0) {
+    error = LastError();
+  } else if (!S_ISREG(status.st_mode)) {
+    error = SaveFileError::NotRegularFile;
+  } else {
+    return fd;
+  }
+  files.Close(fd);
+  return -1;
+}
+
+// Creates the file empty, but only where there is none: whatever stands there already is not ours
+// to cut.
+std::error_code CreateEmptyFile(const std::filesystem::path& path, FileSystem& files) {
+  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return LastError();
+  files.Close(fd);
+  return {};
+}
+
 }  // namespace
 
-std::error_code EnsureSaveFile(const std::filesystem::path& path, FileSystem& files) {
-  const int fd = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+std::error_code EnsureSaveFile(const std::filesystem::path& name, FileSystem& files) {
+  const std::filesystem::path path = FollowLinks(name);
+  std::error_code error;
+  const int fd = OpenRegularFile(path, O_RDONLY, files, error);
   if (fd >= 0) {
     files.Close(fd);
     return {};
   }
-  // A file that exists but cannot be read holds no game this program could resume.
-  return EmptySaveFile(path, files);
+  // Only a missing file is made. Any other failure (a network folder's hiccup, a file that may not
+  // be read) leaves the file as it is: the game in it may still be resumed another time.
+  if (error == std::errc::no_such_file_or_directory) return CreateEmptyFile(path, files);
+  return error;
 }
 
-std::error_code EmptySaveFile(const std::filesystem::path& path, FileSystem& files) {
-  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return LastError();
+std::error_code EmptySaveFile(const std::filesystem::path& name, FileSystem& files) {
+  const std::filesystem::path path = FollowLinks(name);
+  std::error_code error;
+  const int fd = OpenRegularFile(path, O_WRONLY, files, error);
+  if (fd < 0) return error == std::errc::no_such_file_or_directory ? CreateEmptyFile(path, files) : error;
+  if (files.Truncate(fd, 0) != 0) error = LastError();
   files.Close(fd);
-  return {};
+  return error;
 }
 
 std::error_code WriteSavedGame(const std::filesystem::path& path, const SavedGame& game, FileSystem& files) {
@@ -51,11 +98,8 @@ std::error_code WriteSavedGame(const std::filesystem::path& path, const SavedGam
 
 SavedGameRead ReadSavedGame(const std::filesystem::path& path, GameFields& fields, Board& board, FileSystem& files) {
   SavedGameRead result;
-  const int fd = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) {
-    result.error = LastError();
-    return result;
-  }
+  const int fd = OpenRegularFile(FollowLinks(path), O_RDONLY, files, result.error);
+  if (fd < 0) return result;
   SavedGameBytes buffer{};
   std::size_t filled = 0;
   result.error = ReadRecordBytes(files, fd, buffer, filled);

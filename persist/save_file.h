@@ -10,13 +10,16 @@
 #include "persist/saved_game.h"
 
 // The operations on the saved-game file. Each opens, uses and closes the file within one call; none
-// shows anything to the player, but each says what went wrong to callers that want to know.
+// shows anything to the player, but each says what went wrong to callers that want to know. Each
+// follows a symbolic link to its target (FollowLinks), never waits on what it opens, and refuses
+// anything but a regular file (SaveFileError::NotRegularFile), leaving it as it is.
 
-// Makes sure the file exists: a file that can be opened for reading is left as it is; otherwise
-// it is created empty.
+// Makes sure the file exists: a missing file is created empty; anything else, even a file that
+// cannot be opened just now, is left as it is.
 std::error_code EnsureSaveFile(const std::filesystem::path& path, FileSystem& files = SystemFiles());
 
-// Cuts the file to 0 bytes: the game in it is given up for a new one.
+// Cuts the file to 0 bytes, or creates it empty when it is missing: the game in it is given up for
+// a new one. A file this process may not write is left as it is.
 std::error_code EmptySaveFile(const std::filesystem::path& path, FileSystem& files = SystemFiles());
 
 // Replaces the file with the 220-byte record; the previous save survives any failure.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,15 +14,19 @@ inline constexpr const char* SaveFileName = "Dropwheel.dat";
 struct RunningProgram {
   std::filesystem::path executable;        // empty when the system cannot say
   std::optional<std::string> xdgDataHome;  // $XDG_DATA_HOME
-  std::optional<std::string> home;         // $HOME
+  std::optional<std::string> home;         // $HOME, or the password database's when that is unset or relative
+  uid_t user = 0;                          // the player
 };
 
-// This process: its executable from /proc/self/exe and its environment.
+// This process: its executable from /proc/self/exe, its environment and its user.
 RunningProgram ThisProgram();
 
-// "Dropwheel.dat" beside the executable when that folder is writable. An installed program's
-// folder is not, so then the file lives in $XDG_DATA_HOME/dropwheel/ (only an absolute
-// $XDG_DATA_HOME counts; otherwise ~/.local/share/dropwheel/), and that folder is created here,
-// private to the user, when it is missing. Empty when there is nowhere to put the file, so that
-// every operation on it fails without writing anywhere else.
+// Where the saved game lives, links followed (FollowLinks). An installed program (one in a folder
+// named bin or games) always keeps it in $XDG_DATA_HOME/dropwheel/, or ~/.local/share/dropwheel/
+// when $XDG_DATA_HOME is unset, relative or unusable (a folder that is not the player's). A program
+// run from its build tree or a folder of its own keeps "Dropwheel.dat" beside itself, but only when
+// that folder belongs to the player and nobody else may write to it: in a shared folder another
+// user could put anything in the file's place. The data folder is created private to the player
+// when it is missing. Empty when there is nowhere to put the file, so that every operation on it
+// fails without writing anywhere else.
 std::filesystem::path SaveFilePath(const RunningProgram& program, FileSystem& files = SystemFiles());

@@ -47,6 +47,14 @@ BOOL CDropwheelApp::InitInstance() {
   return TRUE;
 }
 
+int CDropwheelApp::ExitInstance() { return m_bGameLost ? 1 : CWinApp::ExitInstance(); }
+
+void CDropwheelApp::OnAbruptExit() {
+  auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+  auto* view = frame != nullptr ? dynamic_cast<CDropwheelView*>(frame->GetActiveView()) : nullptr;
+  if (view != nullptr) view->SaveAtClose(false);
+}
+
 void CDropwheelApp::OnAppAbout() {
   CAboutDlg aboutDlg;
   aboutDlg.DoModal();

@@ -14,12 +14,17 @@ class CDropwheelApp : public CWinApp, public WheelState {
   ~CDropwheelApp() override;
 
   BOOL InitInstance() override;
+  // 1 when the game in progress could not be saved at close.
+  int ExitInstance() override;
+  // Saves the game in progress; the display is gone, so only standard error hears of a failure.
+  void OnAbruptExit() override;
   const MessageMap* GetMessageMap() const override;
 
   CDeviceBridge m_bridge;
   // --record: opened once this is the one running copy, before anything else is written.
   std::string m_recordPath;
   ReplayRecorder m_recorder;
+  bool m_bGameLost = false;  // a game in progress could not be saved at close
 
  private:
   void OnAppAbout();

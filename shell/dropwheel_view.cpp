@@ -1,11 +1,16 @@
 #include "shell/dropwheel_view.h"
 
 #include <array>
+#include <iostream>
 #include <optional>
+#include <string>
 
+#include "persist/save_at_close.h"
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
+#include "platform/fw/win_app.h"
 #include "platform/win/tick_count.h"
+#include "platform/win/wide_text.h"
 #include "res/resources.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
@@ -22,14 +27,29 @@ CDropwheelView::CDropwheelView()
           &FindBitmapResource),
       m_game(*this, theApp) {}
 
-CDropwheelView::~CDropwheelView() {
+bool CDropwheelView::SaveAtClose(bool mayAsk) {
   CDropwheelDoc* doc = GetDocument();
-  if (doc != nullptr && (doc->m_state == GAME_RUNNING || doc->m_state == GAME_PAUSED)) {
-    SavedGame game = SavedGameOf(m_game, g_board);
-    game.versionMajor = doc->m_versionMajor;
-    game.versionMinor = doc->m_versionMinor;
-    WriteSavedGame(doc->m_savePath, game);
+  if (m_bClosed || doc == nullptr) return true;
+  m_bClosed = true;
+  SavedGame game = SavedGameOf(m_game, g_board);
+  game.versionMajor = doc->m_versionMajor;
+  game.versionMinor = doc->m_versionMinor;
+  for (;;) {
+    const std::error_code error = ::SaveAtClose(doc->m_state, doc->m_savePath, game);
+    if (!error) return true;
+    const std::string reason = doc->m_savePath.empty() ? "there is no folder to keep saved games in" : error.message();
+    const std::string line = "cannot save the game to '" + doc->m_savePath.string() + "': " + reason + ".";
+    if (!mayAsk) {
+      std::cerr << "dropwheel: " << line << '\n';
+      return false;
+    }
+    const std::string question = line + " Retry, or Cancel to close without saving.";
+    if (AfxMessageBox(Utf8ToWide(question).c_str(), MB_RETRYCANCEL) != IDRETRY) return false;
   }
+}
+
+void CDropwheelView::OnDestroy() {
+  if (!SaveAtClose(true)) theApp.m_bGameLost = true;
 }
 
 const CRuntimeClass* CDropwheelView::GetRuntimeClass() const {
@@ -38,12 +58,19 @@ const CRuntimeClass* CDropwheelView::GetRuntimeClass() const {
 
 const MessageMap* CDropwheelView::GetMessageMap() const {
   static constexpr std::array entries{
-      OnMessage<&CDropwheelView::OnTimer>(WM_TIMER),          OnMessage<&CDropwheelView::OnEraseBkgnd>(WM_ERASEBKGND),
-      OnMessage<&CDropwheelView::OnKeyDown>(WM_KEYDOWN),      ::OnCommand<&CDropwheelView::OnCmdLeft>(ID_CMD_LEFT),
-      ::OnCommand<&CDropwheelView::OnCmdRight>(ID_CMD_RIGHT), ::OnCommand<&CDropwheelView::OnCmdDown>(ID_CMD_DOWN),
-      ::OnCommand<&CDropwheelView::OnCmdEnter>(ID_CMD_ENTER), ::OnCommand<&CDropwheelView::OnCmdRotate>(ID_CMD_ROTATE),
-      ::OnCommand<&CDropwheelView::OnCmdPause>(ID_CMD_PAUSE), OnMessage<&CDropwheelView::OnLButtonDown>(WM_LBUTTONDOWN),
-      OnMessage<&CDropwheelView::OnMouseMove>(WM_MOUSEMOVE),  OnMessage<&CDropwheelView::OnLButtonUp>(WM_LBUTTONUP),
+      OnMessage<&CDropwheelView::OnTimer>(WM_TIMER),
+      OnMessage<&CDropwheelView::OnEraseBkgnd>(WM_ERASEBKGND),
+      OnMessage<&CDropwheelView::OnDestroy>(WM_DESTROY),
+      OnMessage<&CDropwheelView::OnKeyDown>(WM_KEYDOWN),
+      ::OnCommand<&CDropwheelView::OnCmdLeft>(ID_CMD_LEFT),
+      ::OnCommand<&CDropwheelView::OnCmdRight>(ID_CMD_RIGHT),
+      ::OnCommand<&CDropwheelView::OnCmdDown>(ID_CMD_DOWN),
+      ::OnCommand<&CDropwheelView::OnCmdEnter>(ID_CMD_ENTER),
+      ::OnCommand<&CDropwheelView::OnCmdRotate>(ID_CMD_ROTATE),
+      ::OnCommand<&CDropwheelView::OnCmdPause>(ID_CMD_PAUSE),
+      OnMessage<&CDropwheelView::OnLButtonDown>(WM_LBUTTONDOWN),
+      OnMessage<&CDropwheelView::OnMouseMove>(WM_MOUSEMOVE),
+      OnMessage<&CDropwheelView::OnLButtonUp>(WM_LBUTTONUP),
   };
   static const MessageMap map{CView::GetMessageMap(), entries};
   return &map;

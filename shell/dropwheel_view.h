@@ -13,8 +13,6 @@
 class CDropwheelView : public CView, private FrameHost {
  public:
   CDropwheelView();
-  // Saves a running or paused game while the document still exists.
-  ~CDropwheelView() override;
 
   CDropwheelDoc* GetDocument() const;
   const CRuntimeClass* GetRuntimeClass() const override;
@@ -26,12 +24,19 @@ class CDropwheelView : public CView, private FrameHost {
   virtual void OnTimer(UINT_PTR nIDEvent);
   virtual BOOL OnEraseBkgnd(CDC* pDC);
 
+  // Keeps a running or paused game in the saved-game file, once, on whichever way out comes
+  // first: the view's window going (Exit, the window's close, a closing signal) or an abrupt end
+  // of the process. A failure is one line on standard error and, when mayAsk, a message box that
+  // offers to try again or to close without saving. False when the game was lost.
+  bool SaveAtClose(bool mayAsk);
+
   const DropwheelGame& Game() const { return m_game; }
   using FrameHost::Frame;
 
   CDeviceBridge* m_pBridge = nullptr;
 
  private:
+  void OnDestroy();
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void OnCmdLeft();
   void OnCmdRight();
@@ -54,4 +59,5 @@ class CDropwheelView : public CView, private FrameHost {
   DropwheelGame m_game;
   TouchGestures m_gestures;
   int32_t m_noState = GAME_UNINIT;  // the state seen while there is no document
+  bool m_bClosed = false;           // SaveAtClose has run
 };

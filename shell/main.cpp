@@ -1,9 +1,11 @@
 // dropwheel: the game in a window. Exit status: 0 done (or another copy was raised), 1 no
-// display or no recording file, 2 bad arguments.
+// display, no recording file, another copy that does not answer, or a game that could not be
+// saved at close; 2 bad arguments.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "persist/save_path.h"
 #include "platform/fw/win_main.h"
 #include "shell/command_line.h"
 #include "shell/dropwheel_app.h"
@@ -24,6 +26,12 @@ int main(int argc, char** argv) {
   std::string error;
   WinMainOptions options = ProgramWindowOptions();
   options.appId = DROPWHEEL_APP_ID;
+  // Two copies, wherever installed, that would write the same saved game are one too many.
+  options.instanceKey = SaveFilePath(ThisProgram());
+  if (options.instanceKey.empty()) {
+    std::cerr << "dropwheel: there is no folder of yours to keep a saved game in (neither $XDG_DATA_HOME nor "
+                 "~/.local/share can be used); a game left running at close will be lost\n";
+  }
   const int status = AfxWinMain(options, error);
   if (!error.empty()) std::cerr << "dropwheel: cannot open a display: " << error << '\n';
   return status;

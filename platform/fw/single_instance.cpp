@@ -19,7 +19,8 @@ namespace {
 constexpr char RaiseRequest[] = "raise\n";
 constexpr char RaisedReply[] = "raised\n";
 constexpr char WaitReply[] = "wait\n";
-constexpr int ReplyTimeoutMs = 1000;
+// How long the first copy waits for a request once a later start has connected.
+constexpr int ListenerReadTimeoutMs = 1000;
 
 bool FillAddress(const std::filesystem::path& path, sockaddr_un& address) {
   address = {};
@@ -35,24 +36,41 @@ bool WriteText(int fd, const char* text) {
 }
 
 // One line of at most a few bytes, or nothing when none arrives in time.
-std::string ReadLine(int fd) {
+std::string ReadLine(int fd, int timeoutMs) {
   char buffer[16] = {};
   pollfd ready{fd, POLLIN, 0};
-  if (poll(&ready, 1, ReplyTimeoutMs) != 1) return {};
+  if (poll(&ready, 1, timeoutMs) != 1) return {};
   const ssize_t got = recv(fd, buffer, sizeof buffer - 1, 0);
   return got > 0 ? std::string(buffer, static_cast<size_t>(got)) : std::string();
 }
 
-// True when the copy listening there raised its window.
-bool AskToRaise(const std::filesystem::path& socketPath) {
+enum class Answer { Raised, NotYet, Silent };
+
+// Asks the copy listening there to raise its window. The connection never blocks: a copy that is
+// stopped or hung, whose queue is full, refuses it at once, and its reply is awaited no longer
+// than timeoutMs. Silent when the copy did not reply in time (the wait is then used up).
+Answer AskToRaise(const std::filesystem::path& socketPath, int timeoutMs) {
   sockaddr_un address;
-  if (!FillAddress(socketPath, address)) return false;
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const bool raised = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                      WriteText(fd, RaiseRequest) && ReadLine(fd) == RaisedReply;
+  if (!FillAddress(socketPath, address)) return Answer::NotYet;
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return Answer::NotYet;
+  Answer answer = Answer::NotYet;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && WriteText(fd, RaiseRequest)) {
+    const std::string reply = ReadLine(fd, timeoutMs);
+    answer = reply == RaisedReply ? Answer::Raised : reply.empty() ? Answer::Silent : Answer::NotYet;
+  }
   close(fd);
-  return raised;
+  return answer;
+}
+
+// The process id the holder wrote into the lock file; 0 when there is none.
+long HolderOf(const std::filesystem::path& lockPath) {
+  const int fd = open(lockPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[32] = {};
+  const ssize_t got = read(fd, text, sizeof text - 1);
+  close(fd);
+  return got > 0 ? std::strtol(text, nullptr, 10) : 0;
 }
 
 int ListenOn(const std::filesystem::path& socketPath) {
@@ -69,22 +87,36 @@ int ListenOn(const std::filesystem::path& socketPath) {
   return fd;
 }
 
-// The lock file, open and locked; -1 when another copy holds it (or it cannot be opened).
+// The lock file, open and locked, with this process's id in it; -1 when another copy holds it (or
+// it cannot be opened).
 int TakeLock(const std::filesystem::path& lockPath, bool& heldElsewhere) {
   heldElsewhere = false;
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
-  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) == 0) {
+      [[maybe_unused]] const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    return fd;
+  }
   heldElsewhere = errno == EWOULDBLOCK;
   close(fd);
   return -1;
 }
 
+// A real folder of this user's that nobody else may enter.
+bool IsPrivateFolder(const std::filesystem::path& folder) {
+  struct stat status;
+  return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
+         (status.st_mode & 0077) == 0;
+}
+
 }  // namespace
 
-std::string SingleInstance::KeyOf(const std::filesystem::path& executable) {
+std::string SingleInstance::KeyOf(const std::filesystem::path& path) {
   uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
-  for (const char c : executable.native()) {
+  for (const char c : path.native()) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 0x100000001b3ull;
   }
@@ -95,26 +127,25 @@ std::string SingleInstance::KeyOf(const std::filesystem::path& executable) {
 }
 
 std::filesystem::path SingleInstance::RuntimeFolder() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') return runtime;
+  // Another user's folder, or one others may write into, would let them hold the lock for us.
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+      runtime != nullptr && runtime[0] == '/' && IsPrivateFolder(runtime)) {
+    return runtime;
+  }
   std::error_code error;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path(error) / ("dropwheel-" + std::to_string(getuid()));
   if (error) return {};
   mkdir(folder.c_str(), 0700);
-  // Only a real folder of this user's, which nobody else can write into, will do.
-  struct stat status;
-  if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid() ||
-      (status.st_mode & 0077) != 0) {
-    return {};
-  }
-  return folder;
+  return IsPrivateFolder(folder) ? folder : std::filesystem::path();
 }
 
 std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, std::function<bool()> raise,
-                                                      Outcome& outcome) {
+                                                      Outcome& outcome, long& holder) {
   outcome = Outcome::Unavailable;
+  holder = 0;
   if (options.folder.empty()) return nullptr;
-  const std::string key = KeyOf(options.executable);
+  const std::string key = KeyOf(options.key);
   const std::filesystem::path lockPath = options.folder / (key + ".lock");
   const std::filesystem::path socketPath = options.folder / (key + ".sock");
   sockaddr_un unused;
@@ -136,11 +167,12 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
           new SingleInstance(lockFd, listenFd, stopFd, socketPath, std::move(raise)));
     }
     if (!heldElsewhere) return nullptr;
-    if (AskToRaise(socketPath)) {
+    const Answer answer = AskToRaise(socketPath, static_cast<int>(options.intervalMs));
+    if (answer == Answer::Raised) {
       outcome = Outcome::RaisedOther;
       return nullptr;
     }
-    if (attempt + 1 < options.attempts) {
+    if (answer == Answer::NotYet && attempt + 1 < options.attempts) {
       if (options.wait) {
         options.wait(options.intervalMs);
       } else {
@@ -148,7 +180,8 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
       }
     }
   }
-  outcome = Outcome::NotFound;
+  outcome = Outcome::NotAnswering;
+  holder = HolderOf(lockPath);
   return nullptr;
 }
 
@@ -181,7 +214,7 @@ void SingleInstance::Listen() {
     if (ready[1].revents != 0) return;
     const int client = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
-    if (ReadLine(client) == RaiseRequest) WriteText(client, m_raise() ? RaisedReply : WaitReply);
+    if (ReadLine(client, ListenerReadTimeoutMs) == RaiseRequest) WriteText(client, m_raise() ? RaisedReply : WaitReply);
     close(client);
   }
 }

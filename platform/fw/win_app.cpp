@@ -87,11 +87,16 @@ int CWinApp::Run() {
 
 int CWinApp::ExitInstance() { return 0; }
 
-int AfxMessageBox(const wchar_t* lpszText, UINT) {
+int AfxMessageBox(const wchar_t* lpszText, UINT nType) {
   CWinApp* app = AfxGetApp();
   const std::string title = app != nullptr ? WideToUtf8(app->m_pszAppName).value_or("") : std::string();
   const std::string text = WideToUtf8(lpszText).value_or("");
   std::cerr << (title.empty() ? text : title + ": " + text) << '\n';
-  if (NativeScreen* screen = GetNativeScreen(); screen != nullptr) screen->ShowMessage(title, text);
-  return 1;
+  const bool question = nType == MB_RETRYCANCEL;
+  NativeScreen* screen = GetNativeScreen();
+  const int pressed = screen == nullptr ? -1
+                      : question        ? screen->ShowMessage(title, text, {"Retry", "Cancel"})
+                                        : screen->ShowMessage(title, text, {"OK"});
+  if (!question) return IDOK;
+  return pressed == 0 ? IDRETRY : IDCANCEL;
 }

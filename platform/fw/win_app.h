@@ -6,6 +6,7 @@
 #include "platform/fw/cmd_target.h"
 #include "platform/fw/doc_template.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/window_messages.h"
 
 inline constexpr UINT ID_FILE_NEW = 0xE100;
 inline constexpr UINT ID_FILE_OPEN = 0xE101;
@@ -33,6 +34,10 @@ class CWinApp : public CCmdTarget {
   // The message loop, until WM_QUIT; then ExitInstance. Returns the exit status.
   virtual int Run();
   virtual int ExitInstance();
+  // The process is ending while the message loop runs, without the loop's say (a library called
+  // exit(), as Xlib does when the display goes away): the last chance to keep the user's work.
+  // Nothing can be shown any more.
+  virtual void OnAbruptExit() {}
   // Key translation at the main frame for messages meant for it or its children.
   virtual BOOL PreTranslateMessage(MSG* pMsg);
 
@@ -59,5 +64,7 @@ class CWinApp : public CCmdTarget {
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
-// Shows text in a message box titled with the application's name (and on standard error).
-int AfxMessageBox(const wchar_t* lpszText, UINT nType = 0);
+// Shows text in a message box titled with the application's name (and on standard error), with
+// OK (MB_OK) or Retry and Cancel (MB_RETRYCANCEL). Returns the button pressed: IDOK, IDRETRY or
+// IDCANCEL; where no box can be shown, IDOK for a plain message and IDCANCEL for a question.
+int AfxMessageBox(const wchar_t* lpszText, UINT nType = MB_OK);

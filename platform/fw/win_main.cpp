@@ -1,12 +1,14 @@
 #include "platform/fw/win_main.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/fw/resources.h"
 #include "platform/fw/single_instance.h"
 #include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
+#include "platform/win/close_signals.h"
 #include "platform/win/desktop.h"
 #include "platform/win/messages.h"
 #include "platform/win/wide_text.h"
@@ -15,6 +17,25 @@ namespace {
 
 // The main window once it is shown, for the one-instance listener's thread.
 std::atomic<HWND> g_shownMainWindow = nullptr;
+
+// Set while the application's message loop runs, when an exit() from elsewhere would end the
+// process under it.
+std::atomic<bool> g_loopRunning = false;
+bool g_abruptExitHookSet = false;
+
+void OnExitDuringLoop() {
+  if (!g_loopRunning.exchange(false)) return;
+  if (CWinApp* app = AfxGetApp(); app != nullptr) app->OnAbruptExit();
+}
+
+// The copy that holds the key did not answer: it may be stopped or hung, and two copies writing
+// the same saved game would lose one game. The player is told which process it is.
+void ReportUnansweringCopy(const std::filesystem::path& key, long holder) {
+  const std::string process = holder > 0 ? "process " + std::to_string(holder) : "another process";
+  const std::string text = "Another Dropwheel (" + process + ") is using " + key.string() +
+                           " but does not answer. Close it first, then start Dropwheel again.";
+  AfxMessageBox(Utf8ToWide(text).c_str());
+}
 
 bool RaiseShownMainWindow() {
   const HWND window = g_shownMainWindow.load();
@@ -45,15 +66,25 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
 
   SingleInstance::Options instanceOptions;
   std::error_code ignored;
-  instanceOptions.executable = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  instanceOptions.key =
+      !options.instanceKey.empty() ? options.instanceKey : std::filesystem::read_symlink("/proc/self/exe", ignored);
   instanceOptions.folder = SingleInstance::RuntimeFolder();
   SingleInstance::Outcome outcome;
-  std::unique_ptr<SingleInstance> instance = SingleInstance::Claim(instanceOptions, &RaiseShownMainWindow, outcome);
+  long holder = 0;
+  std::unique_ptr<SingleInstance> instance =
+      SingleInstance::Claim(instanceOptions, &RaiseShownMainWindow, outcome, holder);
   int status = 0;
-  if (outcome != SingleInstance::Outcome::RaisedOther) {
+  if (outcome == SingleInstance::Outcome::NotAnswering) {
+    ReportUnansweringCopy(instanceOptions.key, holder);
+    status = 1;
+  } else if (outcome != SingleInstance::Outcome::RaisedOther) {
+    const CloseOnSignals closeOnSignals;
+    if (!g_abruptExitHookSet) g_abruptExitHookSet = std::atexit(&OnExitDuringLoop) == 0;
     if (app->InitInstance()) {
       if (app->m_pMainWnd != nullptr) g_shownMainWindow = app->m_pMainWnd->m_hWnd;
+      g_loopRunning = true;
       status = app->Run();
+      g_loopRunning = false;
     } else {
       if (app->m_pMainWnd != nullptr) app->m_pMainWnd->DestroyWindow();
       app->ExitInstance();

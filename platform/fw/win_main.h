@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "platform/win/native_screen.h"
@@ -15,10 +16,14 @@ struct WinMainOptions {
   // The smallest view that holds the program's picture in each orientation, for the window's
   // zoom; the framework adds the height of its own soft-key bar.
   ZoomLimits zoomLimits;
+  // What the one-instance rule is kept by: the file that two copies must not both write (the
+  // saved game). Empty: the executable.
+  std::filesystem::path instanceKey;
 };
 
-// The framework's entry: opens the native window (hidden), keeps to one running copy per
-// executable, then runs the application's InitInstance and its message loop. Returns the exit
-// status: the loop's, or 1 when InitInstance failed or no display could be opened (the reason
-// then in error).
+// The framework's entry: opens the native window (hidden), keeps to one running copy per instance
+// key, then runs the application's InitInstance and its message loop, during which SIGTERM, SIGINT
+// and SIGHUP close the program as its window's close button does. Returns the exit status: the
+// loop's, or 1 when InitInstance failed, another copy holds the key without answering, or no
+// display could be opened (the reason then in error).
 int AfxWinMain(const WinMainOptions& options, std::string& error);

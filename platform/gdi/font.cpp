@@ -119,6 +119,7 @@ bool CFont::CreateFontIndirect(const LOGFONT* logFont) {
   const int weight = logFont->lfWeight == 0 ? 400 : logFont->lfWeight;
   std::optional<FontFile> file = FindFontFile(Utf8Of(logFont->lfFaceName, std::size(logFont->lfFaceName)), weight);
   if (!file) file = FindFontFile(StandInFamily, StandInWeight);
+  if (!file) file = FindAnySansFile(StandInWeight);
   if (!file) return false;
 
   auto face = std::make_unique<Face>();

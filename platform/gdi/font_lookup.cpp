@@ -24,9 +24,8 @@ bool HasFamily(FcPattern* match, const std::string& family) {
   return false;
 }
 
-}  // namespace
-
-std::optional<FontFile> FindFontFile(const std::string& family, int openTypeWeight) {
+// fontconfig's nearest face to the family and weight; with exactFamily, only a face of that family.
+std::optional<FontFile> Match(const std::string& family, int openTypeWeight, bool exactFamily) {
   const std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
   if (!config) return std::nullopt;
   const PatternPointer pattern(FcPatternCreate());
@@ -38,10 +37,18 @@ std::optional<FontFile> FindFontFile(const std::string& family, int openTypeWeig
 
   FcResult result = FcResultNoMatch;
   const PatternPointer match(FcFontMatch(config.get(), pattern.get(), &result));
-  if (!match || result != FcResultMatch || !HasFamily(match.get(), family)) return std::nullopt;
+  if (!match || result != FcResultMatch || (exactFamily && !HasFamily(match.get(), family))) return std::nullopt;
   FcChar8* path = nullptr;
   int index = 0;
   if (FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) return std::nullopt;
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
   return FontFile{reinterpret_cast<const char*>(path), index};
 }
+
+}  // namespace
+
+std::optional<FontFile> FindFontFile(const std::string& family, int openTypeWeight) {
+  return Match(family, openTypeWeight, true);
+}
+
+std::optional<FontFile> FindAnySansFile(int openTypeWeight) { return Match("sans-serif", openTypeWeight, false); }

@@ -33,7 +33,7 @@ class SdlScreen : public NativeScreen {
   void Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep) override;
   void Show() override;
   void Raise() override;
-  void ShowMessage(const std::string& title, const std::string& text) override;
+  int ShowMessage(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) override;
 
   SDL_Window* Window() const { return m_window; }
   SDL_Renderer* Renderer() const { return m_renderer; }

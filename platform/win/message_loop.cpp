@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/win/close_signals.h"
 #include "platform/win/desktop.h"
 #include "platform/win/tick_count.h"
 #include "platform/win/timers.h"
@@ -42,11 +43,22 @@ void Sleep(DWORD timeoutMs) {
   MessageQueue::OfCurrentThread()->WaitUntilPosted(timeoutMs);
 }
 
+// Posted messages, but a request to close the program (a signal) is carried out as the window's
+// own close button would be.
+bool TakePosted(MSG& msg) {
+  MessageQueue& queue = *MessageQueue::OfCurrentThread();
+  while (queue.Take(msg)) {
+    if (!IsCloseRequest(msg)) return true;
+    DispatchNativeEvent(NativeEvent{NativeEvent::Kind::CloseRequested});
+  }
+  return false;
+}
+
 }  // namespace
 
 BOOL PeekAnyMessage(MSG* lpMsg) {
   TakeNativeEvents();
-  if (MessageQueue::OfCurrentThread()->Take(*lpMsg)) return TRUE;
+  if (TakePosted(*lpMsg)) return TRUE;
   Loop& loop = TheLoop();
   if (loop.quit) {
     loop.quit = false;

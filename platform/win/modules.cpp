@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -38,6 +40,22 @@ fs::path ModuleFolder() {
 
 HMODULE Open(const char* file) { return static_cast<HMODULE>(dlopen(file, RTLD_NOW | RTLD_LOCAL)); }
 
+// Whom the program may take code from: the player, or root, who could change the program itself.
+bool IsTrustedOwner(uid_t owner) { return owner == getuid() || owner == 0; }
+
+// A folder whose entries only a trusted owner can change: no one else may write into it. In a
+// shared folder (such as one of mode 1777) anyone could put a library beside the program.
+bool IsTrustedFolder(const fs::path& folder) {
+  struct stat status {};
+  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && IsTrustedOwner(status.st_uid) &&
+         (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A library file nobody but a trusted owner can have written.
+bool IsTrustedFile(const struct stat& status) {
+  return S_ISREG(status.st_mode) && IsTrustedOwner(status.st_uid) && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 HMODULE Fail(DWORD error) {
   SetLastError(error);
   return nullptr;
@@ -60,22 +78,20 @@ HMODULE LoadLibraryW(const wchar_t* lpLibFileName) {
   if (!utf8Name) return Fail(ERROR_INVALID_NAME);
   const std::string fileName = "lib" + *utf8Name + ".so";
 
-  // The program's own places: beside it (a portable copy, the build tree), then the private
-  // folder of the installed layout. A file there that will not load is an error rather than a
-  // reason to look elsewhere, so a broken copy of ours is never hidden by a stranger's library.
+  // Only the program's own places, by absolute path: beside it (a portable copy, the build tree),
+  // then the private folder of the installed layout. A bare name is never handed to the dynamic
+  // linker, whose search takes an empty entry of LD_LIBRARY_PATH for the working directory. A file
+  // there that is not trusted or will not load is an error rather than a reason to look elsewhere,
+  // so a broken copy of ours is never hidden by a stranger's library.
   const fs::path folder = ModuleFolder();
-  if (!folder.empty()) {
-    for (const fs::path& candidate :
-         {folder / fileName, (folder / PrivateModuleFolder / fileName).lexically_normal()}) {
-      std::error_code error;
-      if (fs::exists(candidate, error)) {
-        if (HMODULE module = Open(candidate.c_str())) return module;
-        return Fail(ERROR_BAD_EXE_FORMAT);
-      }
-    }
+  if (folder.empty()) return Fail(ERROR_MOD_NOT_FOUND);
+  for (const fs::path& candidate : {folder / fileName, (folder / PrivateModuleFolder / fileName).lexically_normal()}) {
+    struct stat status {};
+    if (!IsTrustedFolder(candidate.parent_path()) || stat(candidate.c_str(), &status) != 0) continue;
+    if (!IsTrustedFile(status)) return Fail(ERROR_ACCESS_DENIED);
+    if (HMODULE module = Open(candidate.c_str())) return module;
+    return Fail(ERROR_BAD_EXE_FORMAT);
   }
-  // A bare file name: the dynamic linker searches only the system's library path.
-  if (HMODULE module = Open(fileName.c_str())) return module;
   return Fail(ERROR_MOD_NOT_FOUND);
 }
 

@@ -31,6 +31,11 @@ inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 // Dialog results and the commands of a dialog's OK and Cancel.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDRETRY = 4;
+
+// Message box types: the buttons offered.
+inline constexpr UINT MB_OK = 0;
+inline constexpr UINT MB_RETRYCANCEL = 5;
 
 // ShowWindow commands.
 inline constexpr int SW_HIDE = 0;

@@ -2,14 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
+
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persist/replace_file.h"
+#include "persist/save_at_close.h"
+#include "persist/save_file_error.h"
+#include "tests/persist/other_user.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
 
@@ -119,13 +128,37 @@ TEST_F(SaveFile, ReadsAWrittenGameBackWithLandingAndRequestsCleared) {
   EXPECT_EQ(played.fields.m_moveRequest, 0);
 }
 
-TEST_F(SaveFile, ReplacesAnEarlierSaveAndASiblingLeftByAWriteCutShort) {
+TEST_F(SaveFile, ReplacesAnEarlierSavePastAFileLeftInTheWayByAnotherWriter) {
   ASSERT_FALSE(WriteSavedGame(path, OtherGame()));
   const std::vector<uint8_t> partial(100, 0xAB);
-  WriteBytes(TemporarySibling(path), partial);
+  WriteBytes(folder / ".Dropwheel.dat.tmp", partial);
 
   ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
 
+  EXPECT_EQ(ReadBytes(path), FixtureFile());
+  EXPECT_EQ(ReadBytes(folder / ".Dropwheel.dat.tmp"), partial) << "not ours to remove";
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{".Dropwheel.dat.tmp", "Dropwheel.dat"}));
+}
+
+// A writer that, half-way through its own save, lets a second writer save the same file whole.
+class InterleavedFiles : public PosixFileSystem {
+ public:
+  std::function<void()> duringFirstWrite;
+  ssize_t Write(int fd, const void* buffer, std::size_t size) override {
+    if (duringFirstWrite) std::exchange(duringFirstWrite, nullptr)();
+    return PosixFileSystem::Write(fd, buffer, size);
+  }
+};
+
+TEST_F(SaveFile, TwoWritersAtOnceBothSucceedAndTheLastRenameWins) {
+  InterleavedFiles first;
+  std::error_code second;
+  first.duringFirstWrite = [&] { second = WriteSavedGame(path, OtherGame()); };
+
+  const std::error_code error = WriteSavedGame(path, FixtureGame(), first);
+
+  EXPECT_FALSE(second) << second.message();
+  EXPECT_FALSE(error) << error.message();
   EXPECT_EQ(ReadBytes(path), FixtureFile());
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Dropwheel.dat"});
 }
@@ -174,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedWrite{"DiskFullPartWay", {Call::Write, 2, ENOSPC}, 100, ENOSPC},
                     FailedWrite{"WriteMakesNoProgress", {Call::Write, 1, 0}, SIZE_MAX, ENOSPC},
                     FailedWrite{"FlushFails", {Call::Fsync, 1, EIO}, SIZE_MAX, EIO},
-                    FailedWrite{"CloseFails", {Call::Close, 1, EIO}, SIZE_MAX, EIO},
+                    FailedWrite{"CloseFails", {Call::Close, 2, EIO}, SIZE_MAX, EIO},
                     FailedWrite{"RenameFails", {Call::Rename, 1, EXDEV}, SIZE_MAX, EXDEV}),
     [](const auto& generated) { return std::string(generated.param.name); });
 
@@ -256,16 +289,16 @@ TEST_F(SaveFile, ChangesNothingWhenTheFileCannotBeRead) {
   const struct {
     std::filesystem::path path;
     FileSystem& files;
-    int error;
-  } cases[] = {{folder / "missing.dat", SystemFiles(), ENOENT},
-               {folder / "a folder", SystemFiles(), EISDIR},
-               {path, failingRead, EIO}};
+    std::error_code error;
+  } cases[] = {{folder / "missing.dat", SystemFiles(), std::make_error_code(std::errc::no_such_file_or_directory)},
+               {folder / "a folder", SystemFiles(), SaveFileError::NotRegularFile},
+               {path, failingRead, std::make_error_code(std::errc::io_error)}};
 
   for (const auto& unreadable : cases) {
     Played played;
     const SavedGameRead read = ReadSavedGame(unreadable.path, played.fields, played.board, unreadable.files);
     EXPECT_EQ(read.state, GAME_IDLE) << unreadable.path;
-    EXPECT_EQ(read.error, std::error_code(unreadable.error, std::generic_category())) << unreadable.path;
+    EXPECT_EQ(read.error, unreadable.error) << unreadable.path;
     EXPECT_EQ(SavedGameOf(played.fields, played.board), SavedGameOf(Played().fields, Played().board));
     EXPECT_EQ(played.fields.m_moveRequest, 3);
   }
@@ -280,12 +313,14 @@ TEST_F(SaveFile, EnsureCreatesAMissingFileEmptyAndLeavesAReadableOneAlone) {
   EXPECT_EQ(ReadBytes(path), FixtureFile());
 }
 
-TEST_F(SaveFile, EnsureCutsAFileThatCannotBeOpenedForReading) {
+TEST_F(SaveFile, EnsureLeavesTheGameAloneWhenTheFileFailsToOpenForAnyReasonButAbsence) {
   WriteBytes(path, FixtureBytes());
-  FaultyFiles files;
-  files.fault = Fault{Call::Open, 1, EACCES};
-  ASSERT_FALSE(EnsureSaveFile(path, files));
-  EXPECT_TRUE(ReadBytes(path).empty());
+  for (const int error : {EIO, ENOMEM, EINTR, EACCES, ESTALE}) {
+    FaultyFiles files;
+    files.fault = Fault{Call::Open, 1, error};
+    EXPECT_EQ(EnsureSaveFile(path, files), std::error_code(error, std::generic_category()));
+    EXPECT_EQ(ReadBytes(path), FixtureFile()) << std::strerror(error);
+  }
 }
 
 TEST_F(SaveFile, EnsureReportsAFolderThatDoesNotExist) {
@@ -301,6 +336,106 @@ TEST_F(SaveFile, EmptiedFileHoldsNoGame) {
 
   Played played;
   EXPECT_EQ(ReadSavedGame(path, played.fields, played.board).state, GAME_IDLE);
+}
+
+// Every operation on one saved game reaches the same file, whichever kind of link leads to it.
+TEST_F(SaveFile, EveryOperationFollowsALinkToItsTargetAndKeepsTheLink) {
+  std::filesystem::create_directory(folder / "elsewhere");
+  const std::filesystem::path target = folder / "elsewhere/game.dat";
+  std::filesystem::create_symlink("elsewhere/game.dat", path);
+
+  ASSERT_FALSE(EnsureSaveFile(path));
+  EXPECT_TRUE(std::filesystem::exists(target)) << "a dangling link's target is created";
+  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(ReadBytes(target), FixtureFile());
+  Played played;
+  EXPECT_EQ(ReadSavedGame(path, played.fields, played.board).state, GAME_RESUMABLE);
+  ASSERT_FALSE(EmptySaveFile(path));
+  EXPECT_TRUE(ReadBytes(target).empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Dropwheel.dat", "elsewhere"}));
+}
+
+TEST_F(SaveFile, AReplacementKeepsTheFilesPermissions) {
+  ASSERT_FALSE(WriteSavedGame(path, OtherGame()));
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A file that may not be written (0444 and someone else's) is never replaced, emptied or re-moded.
+TEST_F(SaveFile, AFileThePlayerMayNotWriteIsLeftAsItIs) {
+  WriteBytes(path, FixtureBytes());
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+  const int status = RunAsAnotherUser([&] {
+    if (WriteSavedGame(path, OtherGame()) != std::errc::permission_denied) return 1;
+    if (EmptySaveFile(path) != std::errc::permission_denied) return 2;
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBytes(path), FixtureFile());
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444u);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Dropwheel.dat"});
+}
+
+// A pipe at the path would block an open for ever; a folder or a device is no saved game either.
+TEST_F(SaveFile, WhatIsNotARegularFileIsRefusedAtOnceAndLeftInPlace) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", folder / "null");
+  for (const std::filesystem::path& odd : {path, folder / "null", folder.Path()}) {
+    EXPECT_EQ(EnsureSaveFile(odd), SaveFileError::NotRegularFile) << odd;
+    Played played;
+    EXPECT_EQ(ReadSavedGame(odd, played.fields, played.board).error, SaveFileError::NotRegularFile) << odd;
+    EXPECT_EQ(EmptySaveFile(odd), SaveFileError::NotRegularFile) << odd;
+    if (odd != folder.Path()) {
+      EXPECT_EQ(WriteSavedGame(odd, FixtureGame()), SaveFileError::NotRegularFile) << odd;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "null"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Dropwheel.dat", "null"}));
+}
+
+struct CloseCase {
+  GameState state;
+  bool written;
+};
+
+void PrintTo(const CloseCase& close, std::ostream* out) { *out << "state " << close.state; }
+
+class SaveFileAtClose : public SaveFile, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(SaveFileAtClose, KeepsOnlyARunningOrPausedGame) {
+  ASSERT_FALSE(WriteSavedGame(path, OtherGame()));
+  Played played;
+  RestoreSavedGame(FixtureGame(), played.fields, played.board);
+
+  EXPECT_FALSE(SaveAtClose(GetParam().state, path, SavedGameOf(played.fields, played.board)));
+
+  Played readBack;
+  ASSERT_EQ(ReadSavedGame(path, readBack.fields, readBack.board).state, GAME_RESUMABLE);
+  EXPECT_EQ(SavedGameOf(readBack.fields, readBack.board), GetParam().written ? FixtureGame() : OtherGame());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SaveFileAtClose,
+                         testing::Values(CloseCase{GAME_RUNNING, true}, CloseCase{GAME_PAUSED, true},
+                                         CloseCase{GAME_UNINIT, false}, CloseCase{GAME_IDLE, false},
+                                         CloseCase{GAME_RESUMABLE, false}, CloseCase{GAME_NEW, false},
+                                         CloseCase{GAME_OVER, false}));
+
+TEST_F(SaveFile, AFailedSaveAtCloseSaysWhy) {
+  FaultyFiles files;
+  files.fault = Fault{Call::Write, 1, ENOSPC};
+  Played played;
+  EXPECT_EQ(SaveAtClose(GAME_PAUSED, path, SavedGameOf(played.fields, played.board), files),
+            std::errc::no_space_on_device);
 }
 
 }  // namespace

@@ -1,36 +1,36 @@
 #include "persist/save_path.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "tests/persist/other_user.h"
 #include "tests/persist/temp_folder.h"
 
 namespace {
 
-// The real file system, except that the program's folder may be declared read-only (the tests
-// may run as root, for whom every folder is writable).
-class Files : public PosixFileSystem {
- public:
-  bool programFolderWritable = true;
-  std::filesystem::path programFolder;
-
-  int CanWriteIn(const char* folder) override {
-    if (folder == programFolder && !programFolderWritable) return -1;
-    return PosixFileSystem::CanWriteIn(folder);
-  }
+// A folder the case prepares under the scratch folder: its mode (0: a plain file instead), and whether
+// it is another user's.
+struct Folder {
+  const char* path;
+  mode_t mode;
+  bool othersOwn;
 };
 
 // Paths in a case are relative to a fresh temporary folder, "-" stands for an unset variable.
 struct PathCase {
   const char* name;
   const char* executable;  // "" when unknown
-  bool programFolderWritable;
+  Folder programFolder;
   const char* xdgDataHome;
   const char* home;
   const char* expected;  // "" for no place at all
+  Folder extra{"", 0, false};
 };
 
 void PrintTo(const PathCase& place, std::ostream* out) { *out << place.name; }
@@ -45,20 +45,36 @@ class SavePath : public testing::TestWithParam<PathCase> {
     if (value[0] != '/') return value;
     return folder.Path().string() + value;
   }
+
+  void Make(const Folder& made) const {
+    if (std::string(made.path).empty()) return;
+    const std::filesystem::path path = *Place(made.path);
+    if (made.mode == 0) {  // a plain file where a folder would be
+      WriteBytes(path, {});
+      return;
+    }
+    std::filesystem::create_directories(path);
+    ASSERT_EQ(chmod(path.c_str(), made.mode), 0);
+    if (made.othersOwn) {
+      // Another user's folder needs root to make; as anyone else, the test's own folder plays the
+      // player's and this case cannot be set up.
+      ASSERT_EQ(geteuid(), 0u) << "a folder of another user's can only be made by root";
+      ASSERT_EQ(chown(path.c_str(), OtherUserId, OtherGroupId), 0);
+    }
+  }
 };
 
-TEST_P(SavePath, IsBesideTheProgramWhenItsFolderIsWritableElseInTheUsersDataFolder) {
+TEST_P(SavePath, IsBesideTheProgramOnlyInAPrivateFolderOfThePlayersElseInTheDataFolder) {
   const PathCase& place = GetParam();
-  std::filesystem::create_directories(folder / "opt/dropwheel");
+  Make(place.programFolder);
+  Make(place.extra);
   RunningProgram program;
   program.executable = *Place(place.executable);
   program.xdgDataHome = Place(place.xdgDataHome);
   program.home = Place(place.home);
-  Files files;
-  files.programFolder = program.executable.parent_path();
-  files.programFolderWritable = place.programFolderWritable;
+  program.user = geteuid();
 
-  const std::filesystem::path path = SaveFilePath(program, files);
+  const std::filesystem::path path = SaveFilePath(program);
 
   EXPECT_EQ(path, std::string(place.expected).empty() ? "" : *Place(place.expected));
   if (!path.empty()) {
@@ -68,36 +84,109 @@ TEST_P(SavePath, IsBesideTheProgramWhenItsFolderIsWritableElseInTheUsersDataFold
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, SavePath,
-                         testing::Values(PathCase{"BesideAWritableProgram", "/opt/dropwheel/dropwheel", true, "/data",
-                                                  "/home", "/opt/dropwheel/Dropwheel.dat"},
-                                         PathCase{"InTheDataHomeOfAnInstalledProgram", "/opt/dropwheel/dropwheel",
-                                                  false, "/data", "/home", "/data/dropwheel/Dropwheel.dat"},
-                                         PathCase{"InTheDefaultDataHome", "/opt/dropwheel/dropwheel", false, "-",
-                                                  "/home", "/home/.local/share/dropwheel/Dropwheel.dat"},
-                                         PathCase{"IgnoringARelativeDataHome", "/opt/dropwheel/dropwheel", false,
-                                                  "data", "/home", "/home/.local/share/dropwheel/Dropwheel.dat"},
-                                         PathCase{"IgnoringAnEmptyDataHome", "/opt/dropwheel/dropwheel", false, "",
-                                                  "/home", "/home/.local/share/dropwheel/Dropwheel.dat"},
-                                         PathCase{"InTheDataHomeWhenTheProgramIsUnknown", "", true, "/data", "/home",
-                                                  "/data/dropwheel/Dropwheel.dat"},
-                                         PathCase{"NowhereWithoutAFolderOrAHome", "/opt/dropwheel/dropwheel", false,
-                                                  "-", "-", ""},
-                                         PathCase{"NowhereWithARelativeHome", "", true, "-", "home", ""}),
-                         [](const auto& generated) { return std::string(generated.param.name); });
+constexpr Folder Portable{"/games/dropwheel", 0700, false};
+constexpr Folder Installed{"/usr/bin", 0755, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SavePath,
+    testing::Values(PathCase{"BesideAProgramInAPrivateFolder", "/games/dropwheel/dropwheel", Portable, "/data", "/home",
+                             "/games/dropwheel/Dropwheel.dat"},
+                    PathCase{"BesideAProgramInAFolderOthersMayOnlyRead",
+                             "/games/dropwheel/dropwheel",
+                             {"/games/dropwheel", 0755, false},
+                             "/data",
+                             "/home",
+                             "/games/dropwheel/Dropwheel.dat"},
+                    PathCase{"InTheDataHomeForAnInstalledProgram", "/usr/bin/dropwheel", Installed, "/data", "/home",
+                             "/data/dropwheel/Dropwheel.dat"},
+                    PathCase{"InTheDataHomeForAProgramInAUsersBin",
+                             "/home/.local/bin/dropwheel",
+                             {"/home/.local/bin", 0700, false},
+                             "-",
+                             "/home",
+                             "/home/.local/share/dropwheel/Dropwheel.dat"},
+                    PathCase{"NotInASharedStickyFolder",
+                             "/shared/dropwheel",
+                             {"/shared", 01777, false},
+                             "/data",
+                             "/home",
+                             "/data/dropwheel/Dropwheel.dat"},
+                    PathCase{"NotInAFolderTheGroupMayWrite",
+                             "/shared/dropwheel",
+                             {"/shared", 0770, false},
+                             "/data",
+                             "/home",
+                             "/data/dropwheel/Dropwheel.dat"},
+                    PathCase{"NotInAnotherUsersFolder",
+                             "/theirs/dropwheel",
+                             {"/theirs", 0755, true},
+                             "/data",
+                             "/home",
+                             "/data/dropwheel/Dropwheel.dat"},
+                    PathCase{"InTheDefaultDataHome", "/usr/bin/dropwheel", Installed, "-", "/home",
+                             "/home/.local/share/dropwheel/Dropwheel.dat"},
+                    PathCase{"IgnoringARelativeDataHome", "/usr/bin/dropwheel", Installed, "data", "/home",
+                             "/home/.local/share/dropwheel/Dropwheel.dat"},
+                    PathCase{"IgnoringAnEmptyDataHome", "/usr/bin/dropwheel", Installed, "", "/home",
+                             "/home/.local/share/dropwheel/Dropwheel.dat"},
+                    PathCase{"IgnoringADataHomeWhoseFolderIsAnotherUsers", "/usr/bin/dropwheel", Installed, "/data",
+                             "/home", "/home/.local/share/dropwheel/Dropwheel.dat",
+                             Folder{"/data/dropwheel", 0755, true}},
+                    PathCase{"IgnoringADataHomeWhereNoFolderCanBeMade", "/usr/bin/dropwheel", Installed, "/file/x",
+                             "/home", "/home/.local/share/dropwheel/Dropwheel.dat", Folder{"/file", 0, false}},
+                    PathCase{"InTheDataHomeWhenTheProgramIsUnknown", "", Installed, "/data", "/home",
+                             "/data/dropwheel/Dropwheel.dat"},
+                    PathCase{"NowhereWithoutAFolderOrAHome", "/usr/bin/dropwheel", Installed, "-", "-", ""},
+                    PathCase{"NowhereWithARelativeHome", "", Installed, "-", "home", ""}),
+    [](const auto& generated) { return std::string(generated.param.name); });
 
 TEST(SavePathFolder, IsCreatedPrivateToTheUser) {
   TempFolder folder;
   RunningProgram program;
   program.xdgDataHome = (folder / "data").string();
-  Files files;
+  program.user = geteuid();
 
-  const std::filesystem::path path = SaveFilePath(program, files);
+  const std::filesystem::path path = SaveFilePath(program);
 
   ASSERT_EQ(path, folder / "data/dropwheel/Dropwheel.dat");
   struct stat info {};
   ASSERT_EQ(stat(path.parent_path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(SavePathFolder, IsTheTargetOfALinkInThePlaceOfTheFile) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "data/dropwheel");
+  std::filesystem::create_directory(folder / "kept");
+  std::filesystem::create_symlink(folder / "kept/game.dat", folder / "data/dropwheel/Dropwheel.dat");
+  RunningProgram program;
+  program.xdgDataHome = (folder / "data").string();
+  program.user = geteuid();
+
+  EXPECT_EQ(SaveFilePath(program), folder / "kept/game.dat");
+}
+
+// HOME unset or relative: the password database knows the player's home.
+TEST(SavePathProgram, TakesTheHomeFromThePasswordDatabaseWhenTheEnvironmentHasNone) {
+  const char* saved = std::getenv("HOME");
+  const std::optional<std::string> before = saved != nullptr ? std::optional<std::string>(saved) : std::nullopt;
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_NE(entry, nullptr);
+  for (const char* home : {static_cast<const char*>(nullptr), "relative/home", ""}) {
+    if (home == nullptr) {
+      unsetenv("HOME");
+    } else {
+      setenv("HOME", home, 1);
+    }
+    EXPECT_EQ(ThisProgram().home, std::string(entry->pw_dir)) << (home != nullptr ? home : "unset");
+  }
+  setenv("HOME", "/elsewhere", 1);
+  EXPECT_EQ(ThisProgram().home, "/elsewhere");
+  if (before) {
+    setenv("HOME", before->c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
 }
 
 }  // namespace

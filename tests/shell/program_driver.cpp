@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/fw/win_app.h"
@@ -27,6 +29,7 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
   setenv("SDL_RENDER_DRIVER", "software", 1);
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   m_program.executable = folder / "dropwheel";
+  m_program.user = geteuid();
   SetRunningProgramForTesting(&m_program);
   SetTickCountSource(&FakeClock);
   AfxSetResourceSource(resources != nullptr ? resources : &m_resources);
@@ -95,10 +98,20 @@ ProgramDriver& ProgramDriver::Focus(bool gained) {
 }
 
 ProgramDriver& ProgramDriver::Resize(int width, int height) {
-  m_steps.push_back([width, height](DWORD) {
+  Add([width, height](DWORD) {
     auto* screen = dynamic_cast<SdlScreen*>(GetNativeScreen());
     ASSERT_NE(screen, nullptr);
     SDL_SetWindowSize(screen->Window(), width, height);
+  });
+  return *this;
+}
+
+ProgramDriver& ProgramDriver::CloseWindow() {
+  Add([this](DWORD) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    Push(event);
   });
   return *this;
 }

@@ -32,6 +32,7 @@ class ProgramDriver {
   ProgramDriver& Release(int x, int y);  // ...and comes up there
   ProgramDriver& Focus(bool gained);
   ProgramDriver& Resize(int width, int height);  // the player gives the window this size
+  ProgramDriver& CloseWindow();                  // the window's own close button
   ProgramDriver& Ticks(int count);               // lets `count` timer periods pass
   ProgramDriver& Check(std::function<void()> check);
   // A press and a release of a gamepad's button, taken by the program one after the other.

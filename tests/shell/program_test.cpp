@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "game/board.h"
 #include "game/game_state.h"
@@ -16,6 +19,8 @@
 #include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/dropwheel_app.h"
+#include "tests/persist/saved_game_fixture.h"
+#include "tests/persist/temp_folder.h"
 
 namespace {
 
@@ -331,6 +336,87 @@ TEST_F(ProgramTest, AWindowTwiceTheSizeShowsEverythingTwiceAsLargeAndTakesClicks
   EXPECT_EQ(SaveFileSize(), 220u) << "Exit from the magnified menu saves the game";
 }
 
+TEST_F(ProgramTest, ClosingWhilePausedKeepsExactlyTheGameThatWasPaused) {
+  SavedGame shown;
+  {
+    ProgramDriver program(m_folder);
+    StartGame(program).Key(SDLK_LEFT).Ticks(3).Focus(false).Ticks(1).Check([&] {
+      ASSERT_EQ(program.State(), GAME_PAUSED);
+      shown = SavedGameOf(program.View()->Game(), g_board);
+    });
+    EXPECT_EQ(program.Run(), 0);
+  }
+  const SavedGameBytes expected = EncodeSavedGame(shown);
+  EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), std::vector<uint8_t>(expected.begin(), expected.end()));
+}
+
+TEST_F(ProgramTest, ClosingAtGameOverLeavesTheEarlierSaveAsItWas) {
+  WriteBytes(m_folder / "Dropwheel.dat", FixtureBytes());
+  {
+    ProgramDriver program(m_folder);
+    program.Check([&] { ASSERT_EQ(program.State(), GAME_RESUMABLE); });
+    program.Focus(true).Ticks(1).Key(SDLK_RETURN).Ticks(1).Check([&] {
+      ASSERT_EQ(program.State(), GAME_RUNNING);
+      program.Document()->m_state = GAME_OVER;  // as the tick leaves it when the next piece cannot enter
+    });
+    EXPECT_EQ(program.Run(), 0);
+  }
+  EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), FixtureFile());
+}
+
+// The window's own close button, whatever is open over the game: the program ends as by Exit.
+TEST_F(ProgramTest, ClosingTheWindowKeepsTheGameWhateverIsOpen) {
+  const struct {
+    const char* name;
+    std::function<void(ProgramDriver&)> open;
+  } cases[] = {
+      {"the game alone", [](ProgramDriver&) {}},
+      {"the new-game question", [](ProgramDriver& program) { program.Key(SDLK_F1); }},
+      {"About", [](ProgramDriver& program) { program.Key(SDLK_F2).Key(SDLK_RETURN).Ticks(2); }},
+  };
+  for (const auto& situation : cases) {
+    SCOPED_TRACE(situation.name);
+    std::filesystem::remove(m_folder / "Dropwheel.dat");
+    ProgramDriver program(m_folder);
+    StartGame(program);
+    situation.open(program);
+    program.Check([&] {
+      if (std::string(situation.name) != "the game alone") {
+        EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "a dialog is open";
+      }
+    });
+    program.CloseWindow();
+    EXPECT_EQ(program.Run(), 0);
+    GameFields fields;
+    Board board;
+    EXPECT_EQ(ReadSavedGame(m_folder / "Dropwheel.dat", fields, board).state, GAME_RESUMABLE);
+  }
+}
+
+// A save that fails at close says so on standard error, and the program's status says the game
+// was not kept. (No message box can be shown here, which counts as closing without saving.)
+TEST_F(ProgramTest, ASaveThatFailsAtCloseSaysWhereAndWhyAndEndsWithStatusOne) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string savedDisplay = display != nullptr ? display : "";
+  unsetenv("DISPLAY");
+  ProgramDriver program(m_folder);
+  StartGame(program).Check([&] {
+    // Something that is no regular file takes the saved game's place while the game runs.
+    std::filesystem::remove(program.Document()->m_savePath);
+    std::filesystem::create_directory(program.Document()->m_savePath);
+  });
+  testing::internal::CaptureStderr();
+  const int status = program.Run();
+  const std::string err = testing::internal::GetCapturedStderr();
+  if (!savedDisplay.empty()) setenv("DISPLAY", savedDisplay.c_str(), 1);
+
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("cannot save the game to '" + (m_folder / "Dropwheel.dat").string() + "': not a regular file."),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 // The frame's procedure, hooked in front of the framework's as the wheel hook is.
 std::atomic<int> g_raiseMessages = 0;
 WNDPROC g_frameProc = nullptr;
@@ -348,11 +434,12 @@ TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
         reinterpret_cast<WNDPROC>(SetWindowLongW(frame, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
     SingleInstance::Options options;
     std::error_code ignored;
-    options.executable = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    options.key = std::filesystem::read_symlink("/proc/self/exe", ignored);
     options.folder = m_folder;
     options.wait = [](uint32_t) {};
+    long holder = 0;
     SingleInstance::Claim(
-        options, [] { return true; }, outcome);
+        options, [] { return true; }, outcome, holder);
   });
   program.Check([&] {
     EXPECT_EQ(outcome, SingleInstance::Outcome::RaisedOther);

@@ -18,6 +18,11 @@ namespace {
 
 bool Exited(pid_t pid, int& status) { return waitpid(pid, &status, WNOHANG) == pid; }
 
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 // Colours compared as the program draws them: in 5-6-5.
 uint16_t To565(uint32_t rgb) {
   return static_cast<uint16_t>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | ((rgb >> 3) & 0x1F));
@@ -210,6 +215,73 @@ TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
   const DecodedSavedGame saved = SavedGame();
   ASSERT_TRUE(saved.game.has_value()) << "no game was saved";
   EXPECT_EQ(saved.game->current.x, 4 - 2) << "the piece entered at column 4 and was dragged two columns left";
+}
+
+// Two copies installed in different places, for one player: they share one saved game in the
+// player's data folder, so the second start raises the first instead of running beside it. The
+// terminal that started the first is then closed (SIGHUP): the game it was playing is kept.
+TEST_F(XvfbTest, TwoInstalledCopiesShareOneSavedGameAndAHangUpKeepsIt) {
+  const std::filesystem::path run = m_folder / "run";
+  std::filesystem::create_directories(run);
+  std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+  for (const char* copy : {"a/bin", "b/bin"}) {
+    std::filesystem::create_directories(m_folder / copy);
+    std::filesystem::copy_file(DROPWHEEL_PATH, m_folder / copy / "dropwheel");
+  }
+  const auto start = [&](const char* copy) {
+    return Spawn(
+        {(m_folder / copy / "dropwheel").string()},
+        {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + run.string(),
+         "XDG_DATA_HOME=" + (m_folder / "data").string(), "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0"});
+  };
+  m_program = start("a/bin");
+  ASSERT_GT(m_program, 0);
+  const std::string window = m_display.FindWindow("Dropwheel");
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel";
+  ASSERT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + window); }));
+
+  const pid_t second = start("b/bin");
+  int status = -1;
+  ASSERT_TRUE(WaitFor([&] { return Exited(second, status); })) << "the second copy runs beside the first";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(m_display.WindowsTitled("Dropwheel").size(), 1u);
+
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] {
+    const std::optional<WindowPixels> pixels = WindowPixels::Take(m_display, window);
+    const std::optional<uint32_t> bevel = pixels ? pixels->At(22, 300) : std::nullopt;
+    return bevel && To565(*bevel) == 0xE71C;
+  })) << "New started no game";
+  ASSERT_EQ(kill(m_program, SIGHUP), 0);
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); })) << "SIGHUP did not end the program";
+  m_program = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+  EXPECT_TRUE(DecodeSavedGame(ReadFile(m_folder / "data/dropwheel/Dropwheel.dat")).game.has_value())
+      << "the game was not saved in the shared data folder";
+  EXPECT_FALSE(std::filesystem::exists(m_folder / "a/bin/Dropwheel.dat"));
+}
+
+// The display goes away under a running game (Xlib then ends the process itself): the game is
+// saved all the same, and nothing runs on destroyed objects on the way out.
+TEST_F(XvfbTest, TheDisplayGoingAwayKeepsTheGame) {
+  m_program = StartProgram();
+  ASSERT_GT(m_program, 0);
+  const std::string window = m_display.FindWindow("Dropwheel");
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel";
+  ASSERT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + window); }));
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] {
+    const std::optional<uint32_t> bevel = ShownPixel(window, 22, 300);
+    return bevel && To565(*bevel) == 0xE71C;
+  })) << "New started no game";
+
+  m_display.Stop();
+  int status = -1;
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); })) << "the program outlived its display";
+  m_program = -1;
+  EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_TRUE(DecodeSavedGame(ReadFile(m_folder / "Dropwheel.dat")).game.has_value()) << "the game was lost";
 }
 
 }  // namespace

@@ -55,10 +55,13 @@ VirtualDisplay::VirtualDisplay(const std::string& screen) {
   if (!number.empty()) m_name = ":" + number;
 }
 
-VirtualDisplay::~VirtualDisplay() {
+VirtualDisplay::~VirtualDisplay() { Stop(); }
+
+void VirtualDisplay::Stop() {
   if (m_server <= 0) return;
   kill(m_server, SIGTERM);
   waitpid(m_server, nullptr, 0);
+  m_server = -1;
 }
 
 bool VirtualDisplay::Xdotool(const std::string& arguments, std::string* output) const {
@@ -100,6 +103,18 @@ WindowManager::~WindowManager() {
   if (m_process <= 0) return;
   kill(m_process, SIGTERM);
   waitpid(m_process, nullptr, 0);
+}
+
+std::vector<std::string> VirtualDisplay::WindowsTitled(const std::string& title) const {
+  std::string list;
+  Xdotool("search --name '^" + title + "$'", &list);
+  std::vector<std::string> windows;
+  for (std::size_t start = 0, end = 0; start < list.size(); start = end + 1) {
+    end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start) windows.push_back(list.substr(start, end - start));
+  }
+  return windows;
 }
 
 std::optional<WindowPixels> WindowPixels::Take(const VirtualDisplay& display, const std::string& window) {

@@ -40,6 +40,10 @@ class VirtualDisplay {
   std::string FindWindow(const std::string& title) const;
   // The window's size as the X server has it; 0 x 0 when it cannot be told.
   std::pair<int, int> WindowSize(const std::string& window) const;
+  // Every window with exactly this title, at once.
+  std::vector<std::string> WindowsTitled(const std::string& title) const;
+  // Ends the server now, as a display that goes away under its clients.
+  void Stop();
 
  private:
   pid_t m_server = -1;

@@ -1,6 +1,10 @@
 // Runs the real dropwheel-sim program, as a user of the command line would.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -144,6 +148,56 @@ TEST(SimProgram, LinesOutOfPlaceAreStatusTwoAndACutRecordingPlaysUpToItsLastWhol
     EXPECT_EQ(static_cast<std::size_t>(std::count(outcome.out.begin(), outcome.out.end(), '{')), script.dumps)
         << outcome.out;
   }
+}
+
+// What is not a regular file is never replaced and never waited on: a pipe, a device reached by a
+// link, a folder. The link stays a link and the device a device.
+TEST(SimProgram, WhatIsNotARegularFileIsRefusedByNameWithStatusOne) {
+  TempFolder folder;
+  const std::string pipe = (folder / "pipe").string();
+  const std::string null = (folder / "null").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", null);
+  const struct {
+    std::string arguments;
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"--load " + pipe, "dump\n", "cannot read saved game '" + pipe + "': not a regular file"},
+      {"", "save " + pipe + "\ndump\n", "cannot write saved game '" + pipe + "': not a regular file"},
+      {"", "save " + null + "\ndump\n", "cannot write saved game '" + null + "': not a regular file"},
+      {"", "new\ntick\nclose " + null + "\ndump\n", "cannot write saved game '" + null + "': not a regular file"},
+      {"", "frame " + null + "\ndump\n", "cannot write frame '" + null + "': not a regular file"},
+  };
+  for (const auto& odd : cases) {
+    const Outcome outcome = RunSim(odd.arguments, odd.script);
+    EXPECT_EQ(outcome.status, 1) << odd.script;
+    EXPECT_NE(outcome.out.find("dropwheel-sim: " + odd.message), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("{\"tick\""), std::string::npos) << "the script went on: " << outcome.out;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_EQ(std::filesystem::read_symlink(null), "/dev/null");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"null", "pipe"}));
+}
+
+TEST(SimProgram, AScriptThatCannotBeReadIsStatusOneWithTheReason) {
+  TempFolder folder;
+  const Outcome outcome = RunSim(folder.Path().string(), "");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.out.find("cannot read script '" + folder.Path().string() + "': Is a directory"), std::string::npos)
+      << outcome.out;
+}
+
+// A saved game reached by a link is written to the link's target, in the target's folder.
+TEST(SimProgram, ASaveThroughALinkReplacesItsTarget) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "kept");
+  std::filesystem::create_symlink("kept/game.dat", folder / "Dropwheel.dat");
+  const Outcome outcome = RunSim("", "new\ntick\nclose " + (folder / "Dropwheel.dat").string() + "\n");
+  EXPECT_EQ(outcome.status, 0) << outcome.out;
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "Dropwheel.dat"));
+  EXPECT_EQ(std::filesystem::file_size(folder / "kept/game.dat"), 220u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-int RunScript(std::istream& script, SimSession& session) {
+int RunScript(std::istream& script, const std::string& name, SimSession& session) {
   std::string line;
   long lineNumber = 0;
   bool recording = false;  // a recording begins with its start-up
@@ -44,7 +44,13 @@ int RunScript(std::istream& script, SimSession& session) {
     }
     if (step == SimStep::End) break;
   }
+  const int readError = errno;
   std::cout.flush();
+  // A script that could not be read to its end (a folder, a read error) did not run.
+  if (script.bad()) {
+    std::cerr << "dropwheel-sim: cannot read script '" << name << "': " << std::strerror(readError) << '\n';
+    return 1;
+  }
   return std::cout ? 0 : 1;
 }
 
@@ -71,7 +77,7 @@ int main(int argc, char** argv) {
   std::optional<VideoFile> video;
   if (!commandLine.video.empty()) video.emplace(session, commandLine.video, commandLine.scale);
   if (session.Start(std::cerr) == SimStep::Fail) return 1;
-  const int status = RunScript(commandLine.script == "-" ? std::cin : file, session);
+  const int status = RunScript(commandLine.script == "-" ? std::cin : file, commandLine.script, session);
   if (status != 0 || !video) return status;
   return video->Write(session, std::cerr) ? 0 : 1;
 }

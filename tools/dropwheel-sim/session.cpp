@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "game/new_game_request.h"
+#include "persist/save_at_close.h"
 #include "persist/save_file.h"
 #include "tools/dropwheel-sim/dump.h"
 #include "tools/dropwheel-sim/frame_file.h"
@@ -46,12 +47,12 @@ SimStep SimSession::Save(const std::string& file, std::ostream& err) {
   return SimStep::Fail;
 }
 
-// The program's close: as the view's destructor, it saves only a game that runs or is paused.
+// The program's close, by the program's own rule.
 SimStep SimSession::Close(const std::string& file, std::ostream& err) {
-  if (m_state == GAME_RUNNING || m_state == GAME_PAUSED) {
-    if (Save(file, err) == SimStep::Fail) return SimStep::Fail;
-  }
-  return SimStep::End;
+  const std::error_code error = SaveAtClose(m_state, file, SavedGameOf(m_game, g_board));
+  if (!error) return SimStep::End;
+  err << "dropwheel-sim: cannot write saved game '" << file << "': " << error.message() << '\n';
+  return SimStep::Fail;
 }
 
 SimStep SimSession::WriteFrame(const std::string& file, std::ostream& err) {

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/colour_conversion.h"
 #include "test_bitmap.h"
+#include "tests/support/test_fonts.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ Ink InkOf(const TestBitmap& canvas, uint32_t background, uint32_t text) {
 class Text : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    ASSERT_TRUE(UseTestFonts("game-faces.conf"));
     font = std::make_unique<CFont>();
     const LOGFONT description = PanelFont();
     ASSERT_TRUE(font->CreateFontIndirect(&description));
@@ -160,6 +162,7 @@ TEST_F(Text, BlendsOverEveryDepth) {
 }
 
 TEST(CFont, StandsInForAMissingFaceAndRefusesAZeroHeight) {
+  ASSERT_TRUE(UseTestFonts("game-faces.conf"));
   CFont font;
   LOGFONT description = PanelFont(L"No Such Face Anywhere");
   EXPECT_TRUE(font.CreateFontIndirect(&description));
@@ -170,6 +173,24 @@ TEST(CFont, StandsInForAMissingFaceAndRefusesAZeroHeight) {
   description.lfHeight = 0;
   EXPECT_FALSE(font.CreateFontIndirect(&description));
   EXPECT_FALSE(font.IsCreated());
+}
+
+// Where only the core faces are installed (no condensed face), the text still shows, in
+// fontconfig's best bold sans-serif face.
+TEST(CFont, TextShowsWithOnlyTheCoreFacesInstalled) {
+  ASSERT_TRUE(UseTestFonts("core-faces.conf"));
+  CFont font;
+  const LOGFONT description = PanelFont();
+  ASSERT_TRUE(font.CreateFontIndirect(&description));
+  TestBitmap canvas(300, 100, 16);
+  canvas.dc.SelectObject(&font);
+  canvas.dc.SetBkMode(TRANSPARENT);
+  canvas.dc.SetTextColor(RGB(255, 255, 0));
+  const RECT rect{0, 0, 300, 100};
+  EXPECT_GT(canvas.dc.DrawText(L"Level 07", -1, &rect, DT_CENTER), 0);
+  EXPECT_GT(InkOf(canvas, 0, 0).pixels, 50) << "no text was drawn";
+  canvas.dc.SelectObject(static_cast<CFont*>(nullptr));
+  ASSERT_TRUE(UseTestFonts("game-faces.conf"));
 }
 
 TEST(CFont, DrawsNothingWhenNoneIsSelected) {

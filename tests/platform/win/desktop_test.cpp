@@ -36,7 +36,7 @@ class FakeScreen : public NativeScreen {
   void Present(const uint16_t*, int32_t, int32_t, std::ptrdiff_t) override {}
   void Show() override {}
   void Raise() override { ++raised; }
-  void ShowMessage(const std::string&, const std::string&) override {}
+  int ShowMessage(const std::string&, const std::string&, const std::vector<std::string>&) override { return -1; }
 
   std::deque<NativeEvent> events;
   int32_t width = 480;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "platform/win/message_queue.h"
+
+// SIGTERM, SIGINT and SIGHUP (the session ending, the terminal closed, Ctrl+C) become requests to
+// close, which the user-interface thread's loop handles as the window's own close button: the
+// program ends its own way and keeps its work. While an object of this class lives, these signals
+// no longer end the process by themselves. One at a time per process.
+class CloseOnSignals {
+ public:
+  // Requests go to the queue of the thread that makes the object.
+  CloseOnSignals();
+  // The earlier handlers come back.
+  ~CloseOnSignals();
+  CloseOnSignals(const CloseOnSignals&) = delete;
+  CloseOnSignals& operator=(const CloseOnSignals&) = delete;
+
+ private:
+  void Watch();
+
+  int m_readFd = -1;
+  std::shared_ptr<MessageQueue> m_queue;
+  std::thread m_watcher;
+};
+
+// Asks the loop that takes from the queue to close the program, from any thread: the topmost
+// window (a dialog, if one is up) is closed first, then the one beneath.
+void PostCloseRequest(MessageQueue& queue);
+// Whether a message taken from a queue is such a request.
+bool IsCloseRequest(const MSG& msg);
