@@ -94,7 +94,8 @@ void CDropwheelView::DrawMessage(const wchar_t* text, TextColour colour, const T
   m_frame.DrawMessage(text, colour, RECT{rect.left, rect.top, rect.right, rect.bottom});
 }
 
-void CDropwheelView::Invalidate() { CWnd::Invalidate(TRUE); }
+// Without the erase flag: OnEraseBkgnd paints nothing, so asking for it would only cost a call.
+void CDropwheelView::Invalidate() { CWnd::Invalidate(FALSE); }
 
 bool CDropwheelView::IsFrameForeground() { return GetForegroundWindow() == ::GetParent(m_hWnd); }
 

@@ -7,6 +7,9 @@
 // largest whole-number scale that fits, so every frame pixel becomes a sharp square.
 struct Scaling {
   int32_t scale = 1;       // drawable pixels per frame pixel
+  int32_t zoom = 1;        // the player's whole-number magnification, a factor of scale
+  int32_t offsetX = 0;     // the black margin left of the frame, in drawable pixels
+  int32_t offsetY = 0;     // the black margin above the frame
   int32_t frameWidth = 0;  // the client area in frame pixels
   int32_t frameHeight = 0;
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
+
+#include "tests/support/window_pixels.h"
 
 namespace {
 
@@ -27,13 +30,14 @@ class SdlScreenTest : public testing::Test {
     m_screen->Show();
   }
 
-  // The pixel at (x, y) as the renderer shows it, narrowed back to 5-6-5.
-  uint16_t ShownPixel(int x, int y) {
-    uint32_t rgb = 0;
-    const SDL_Rect one{x, y, 1, 1};
-    EXPECT_EQ(SDL_RenderReadPixels(m_screen->Renderer(), &one, SDL_PIXELFORMAT_RGB888, &rgb, 4), 0);
-    const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+  uint16_t ShownPixel(int x, int y) { return ShownPixel565(m_screen->Window(), x, y); }
+
+  // Takes every event there is, as one pass of the loop would.
+  void TakeAllEvents() {
+    m_screen->GatherEvents(0);
+    NativeEvent event;
+    while (m_screen->NextEvent(event)) {
+    }
   }
 
   std::unique_ptr<SdlScreen> m_screen;
@@ -61,10 +65,10 @@ TEST_F(SdlScreenTest, PresentShowsTheFramesPixelsExactly) {
     for (int x = 0; x < 480; ++x)
       frame[static_cast<size_t>(y * 480 + x)] = x < 240 ? Green : (y < 320 ? Magenta : Grey);
   }
-  m_screen->Present(frame.data(), 480, 640, 480 * 2);
+  m_screen->Present(frame.data(), 480, 640, 480 * 2, 0, 640);
   EXPECT_EQ(ShownPixel(479, 639), Grey);
   // Stored bottom-up: the last row first, stepping backwards.
-  m_screen->Present(frame.data() + 639 * 480, 480, 640, -480 * 2);
+  m_screen->Present(frame.data() + 639 * 480, 480, 640, -480 * 2, 0, 640);
   EXPECT_EQ(ShownPixel(0, 0), Green);
   EXPECT_EQ(ShownPixel(239, 639), Green);
   EXPECT_EQ(ShownPixel(240, 0), Grey);
@@ -75,34 +79,34 @@ TEST_F(SdlScreenTest, FocusFollowsTheWindowsFocusEvents) {
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.windowID = SDL_GetWindowID(m_screen->Window());
+  TakeAllEvents();  // what the dummy driver reported of its own
   NativeEvent event;
-  while (m_screen->NextEvent(event, 0)) {  // what the dummy driver reported of its own
-  }
   for (const auto& [what, focused] :
        {std::pair{SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_FOCUS_LOST, false}}) {
     focus.window.event = static_cast<uint8_t>(what);
     ASSERT_EQ(SDL_PushEvent(&focus), 1);
-    ASSERT_TRUE(m_screen->NextEvent(event, 0));
+    m_screen->GatherEvents(0);
+    ASSERT_TRUE(m_screen->NextEvent(event));
     EXPECT_EQ(m_screen->HasInputFocus(), focused);
   }
 }
 
 TEST_F(SdlScreenTest, WakeFromAnotherThreadEndsAWait) {
-  NativeEvent event;
-  while (m_screen->NextEvent(event, 0)) {
-  }
+  TakeAllEvents();
   std::thread waker([this] { m_screen->Wake(); });
-  const bool got = m_screen->NextEvent(event, UINT32_MAX);
+  m_screen->GatherEvents(UINT32_MAX);
   waker.join();
+  NativeEvent event;
+  const bool got = m_screen->NextEvent(event);
   ASSERT_TRUE(got);
   EXPECT_EQ(event.kind, NativeEvent::Kind::Wake);
 }
 
 TEST_F(SdlScreenTest, AWaitWithNothingToTakeEndsEmpty) {
+  TakeAllEvents();
+  m_screen->GatherEvents(1);
   NativeEvent event;
-  while (m_screen->NextEvent(event, 0)) {
-  }
-  EXPECT_FALSE(m_screen->NextEvent(event, 1));
+  EXPECT_FALSE(m_screen->NextEvent(event));
 }
 
 }  // namespace
