@@ -47,6 +47,7 @@ void FrameComposer::InitialSetup() {
   m_backBuffer.Create(size.width, size.height, 1, 16, nullptr);
   m_pOldFont = m_backBuffer.m_dc.SelectObject(&m_font);
   m_background.Create(size.width, size.height, 1, 16, nullptr);
+  m_wholeWipeDue = true;
   // The cache has just been made blank, whatever it was last built for: build it at the next frame.
   g_bgLastState = -1;
   BuildTiles(m_tiles);
@@ -73,6 +74,7 @@ void FrameComposer::UpdateLayout() {
     m_backBuffer.m_dc.SelectObject(m_pOldFont);
     FitToClient(m_backBuffer, size.width, size.height);
     m_pOldFont = m_backBuffer.m_dc.SelectObject(&m_font);
+    m_wholeWipeDue = true;
   }
   const ScreenLayout layout = ComputeLayout(size.width, size.height);
   m_cellSize = layout.cellSize;
@@ -100,6 +102,7 @@ void FrameComposer::UpdateBackground(int32_t state) {
                                  picture.Description().bmWidth, picture.Description().bmHeight, SRCCOPY);
   }
   if (state != GAME_UNINIT && state != GAME_IDLE) DrawBoardFrame(m_background);
+  m_wholeWipeDue = true;
 
   g_bgLastState = state;
   g_bgLastWidth = m_clientWidth;
