@@ -23,6 +23,7 @@ void FrameComposer::UpdateBackground(int32_t state) {
                                  picture.Description().bmWidth, picture.Description().bmHeight, SRCCOPY);
   }
   if (state != GAME_UNINIT && state != GAME_IDLE) DrawBoardFrame(m_background);
+  m_wholeWipeDue = true;
 
   g_bgLastState = state;
   g_bgLastWidth = m_layout.clientWidth;

@@ -32,6 +32,7 @@ void FrameComposer::InitialSetup() {
   m_backBuffer.Create(size.width, size.height, 1, 16, nullptr);
   m_pOldFont = m_backBuffer.m_dc.SelectObject(&m_font);
   m_background.Create(size.width, size.height, 1, 16, nullptr);
+  m_wholeWipeDue = true;
   // The cache has just been made blank, whatever it was last built for: build it at the next frame.
   g_bgLastState = -1;
   BuildTiles(m_tiles);
@@ -56,6 +57,7 @@ void FrameComposer::UpdateLayout() {
     m_backBuffer.m_dc.SelectObject(m_pOldFont);
     FitToClient(m_backBuffer, size.width, size.height);
     m_pOldFont = m_backBuffer.m_dc.SelectObject(&m_font);
+    m_wholeWipeDue = true;
   }
   m_layout = ComputeLayout(size.width, size.height);
 }

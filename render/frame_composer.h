@@ -8,6 +8,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/pen.h"
 #include "render/dib_surface.h"
+#include "render/drawn_areas.h"
 #include "render/pens_and_font.h"
 #include "render/screen_layout.h"
 #include "render/tiles.h"
@@ -68,4 +69,8 @@ class FrameComposer {
   CFont m_font;
   CFont* m_pOldFont = nullptr;
   std::array<CPen, GreyPenCount> m_greyPens;
+  // What the drawing routines drew over the background since the back buffer was last wiped, and
+  // whether the next wipe must copy the whole background (a new back buffer or background).
+  DrawnAreas m_drawn;
+  bool m_wholeWipeDue = true;
 };

@@ -1,5 +1,7 @@
 // The drawing routines of a composed frame, each a handful of block transfers and texts into the
 // back buffer; nothing here allocates.
+#include <algorithm>
+#include <climits>
 #include <cwchar>
 
 #include "game/board.h"
@@ -16,22 +18,35 @@ constexpr std::size_t TextCapacity = 40;
 
 }  // namespace
 
+// Outside what was drawn since the last wipe the back buffer still is the background, so copying
+// back only those areas gives the same picture as copying the whole background would.
 void FrameComposer::RedrawAll(int32_t state) {
   UpdateLayout();
   UpdateBackground(state);
-  m_backBuffer.m_dc.BitBlt(0, 0, m_layout.clientWidth, m_layout.clientHeight, &m_background.m_dc, 0, 0, SRCCOPY);
+  if (m_wholeWipeDue) {
+    m_backBuffer.m_dc.BitBlt(0, 0, m_layout.clientWidth, m_layout.clientHeight, &m_background.m_dc, 0, 0, SRCCOPY);
+    m_drawn.Clear();
+    m_wholeWipeDue = false;
+  } else {
+    m_drawn.Restore(m_backBuffer.m_dc, m_background.m_dc);
+  }
 }
 
 void FrameComposer::DrawBoard() {
+  RECT drawn{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
   for (int row = 0; row < BoardRows; ++row) {
     for (int column = 0; column < BoardColumns; ++column) {
       const int value = g_board.At(column, row);
       if (value < 1 || value > TileCount) continue;  // empty; nothing else is ever stored
-      m_tiles[static_cast<std::size_t>(value - 1)].StretchTo(
-          &m_backBuffer.m_dc, m_layout.boardX + (column + 1) * m_layout.cellSize,
-          m_layout.boardY + (row + 1) * m_layout.cellSize, m_layout.cellSize, m_layout.cellSize);
+      const int32_t x = m_layout.boardX + (column + 1) * m_layout.cellSize;
+      const int32_t y = m_layout.boardY + (row + 1) * m_layout.cellSize;
+      m_tiles[static_cast<std::size_t>(value - 1)].StretchTo(&m_backBuffer.m_dc, x, y, m_layout.cellSize,
+                                                             m_layout.cellSize);
+      drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + m_layout.cellSize),
+               std::max(drawn.bottom, y + m_layout.cellSize)};
     }
   }
+  m_drawn.Add(drawn);
 }
 
 void FrameComposer::DrawNextPiece(const Piece& piece) {
@@ -40,6 +55,8 @@ void FrameComposer::DrawNextPiece(const Piece& piece) {
     return;  // no such piece is ever made
   }
   const CDibSurface& tile = m_tiles[static_cast<std::size_t>(piece.colour)];
+  m_drawn.Add({m_layout.nextX + NextCellSize, m_layout.nextY + NextCellSize, m_layout.nextX + 5 * NextCellSize,
+               m_layout.nextY + 5 * NextCellSize});
   // The offsets lie within -1..2, so every cell lands inside the box's centre square.
   for (const CellOffset& cell : ShapeOf(piece).cells) {
     tile.StretchTo(&m_backBuffer.m_dc, m_layout.nextX + (cell.dx + 2) * NextCellSize,
@@ -55,6 +72,9 @@ void FrameComposer::DrawPanel(int32_t level, int32_t score) {
   std::swprintf(levelText, TextCapacity, L"Level %02d", level);
   std::swprintf(scoreText, TextCapacity, L"Score %06d", score);
 
+  m_drawn.Add({m_layout.panelX, m_layout.panelY - BarAbove, m_layout.panelX + PanelWidth,
+               m_layout.panelY + ScoreOffset + PanelHeight});
+  m_drawn.Add({m_layout.nextX, m_layout.nextY, m_layout.nextX + NextBoxSize, m_layout.nextY + NextBoxSize});
   // Only the bar's own 30 rows of each 150 x 100 transfer land; the rest of the panel keeps the picture.
   dc.BitBlt(m_layout.panelX, m_layout.panelY - BarAbove, PanelWidth, PanelHeight, &m_bar.m_dc, 0, 0, SRCCOPY);
   dc.SetBkMode(TRANSPARENT);
@@ -74,6 +94,7 @@ void FrameComposer::DrawPanel(int32_t level, int32_t score) {
 }
 
 void FrameComposer::DrawMessage(const wchar_t* text, COLORREF colour, const RECT& rect) {
+  m_drawn.Add(rect);  // the text is cut at its rectangle
   CDC& dc = m_backBuffer.m_dc;
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colour);

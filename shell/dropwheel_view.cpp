@@ -168,7 +168,8 @@ int32_t& CDropwheelView::State() {
   return doc != nullptr ? doc->m_state : m_noState;
 }
 
-void CDropwheelView::Invalidate() { CWnd::Invalidate(TRUE); }
+// Without the erase flag: OnEraseBkgnd paints nothing, so asking for it would only cost a call.
+void CDropwheelView::Invalidate() { CWnd::Invalidate(FALSE); }
 
 bool CDropwheelView::IsFrameForeground() {
   const bool foreground = GetForegroundWindow() == ::GetParent(m_hWnd);

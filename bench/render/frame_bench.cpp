@@ -1,11 +1,13 @@
 // The cost of composing a frame, against a plain memcpy of the back buffer timed in the same
-// iterations: the counter "ratio" is composing time over copying time. A full frame has every
+// iterations: the counter "ratio" is composing time over copying time. Both are the thread's CPU
+// time, so that other work on a shared machine does not count. A full frame has every
 // cell of the well occupied, a next piece and both panel texts; a background frame is the cached
-// background copied in.
+// background copied in, over a frame that showed a blinking message, as the start screen does.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "game/board.h"
@@ -16,7 +18,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The calling thread's CPU time.
+struct Clock {
+  using time_point = std::chrono::duration<double>;
+  static time_point now() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return time_point(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+  }
+};
 
 void ComposeBesideMemcpy(benchmark::State& state, ClientSize size, bool fullFrame) {
   g_bgLastLandscape = -1;
@@ -30,9 +40,11 @@ void ComposeBesideMemcpy(benchmark::State& state, ClientSize size, bool fullFram
   const auto bytes = static_cast<std::size_t>(backBuffer.bmWidthBytes) * static_cast<std::size_t>(backBuffer.bmHeight);
   std::vector<uint8_t> copy(bytes);
   const Piece next{4, -1, 3, 1, 2, 0};
+  const RECT message{0, size.height / 2 - 40, size.width, size.height / 2 + 40};
   double composing = 0;
   double copying = 0;
   for (auto _ : state) {
+    if (!fullFrame) composer.DrawMessage(L"Press \"New\" to start a new game", RGB(255, 255, 0), message);
     const Clock::time_point start = Clock::now();
     composer.RedrawAll(GAME_RUNNING);
     if (fullFrame) {
@@ -44,10 +56,10 @@ void ComposeBesideMemcpy(benchmark::State& state, ClientSize size, bool fullFram
     std::memcpy(copy.data(), backBuffer.bmBits, bytes);
     benchmark::ClobberMemory();
     const Clock::time_point copied = Clock::now();
-    const double seconds = std::chrono::duration<double>(composed - start).count();
+    const double seconds = (composed - start).count();
     state.SetIterationTime(seconds);
     composing += seconds;
-    copying += std::chrono::duration<double>(copied - composed).count();
+    copying += (copied - composed).count();
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["memcpy_us"] = copying / iterations * 1e6;

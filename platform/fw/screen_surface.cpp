@@ -1,5 +1,8 @@
 #include "platform/fw/screen_surface.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/fw/wnd.h"
 #include "platform/win/window.h"
 
@@ -19,21 +22,52 @@ CBitmap& ScreenSurface::Bitmap() {
   return m_bitmap;
 }
 
+void ScreenSurface::MarkPainted(int32_t top, int32_t bottom) {
+  m_paintedTop = std::min(m_paintedTop, top);
+  m_paintedBottom = std::max(m_paintedBottom, bottom);
+}
+
 void ScreenSurface::PresentIfChanged() {
   NativeScreen* screen = GetNativeScreen();
   const DibSection* dib = m_bitmap.GetSafeHandle();
-  if (!m_changed || screen == nullptr || dib == nullptr) return;
-  m_changed = false;
+  if (m_paintedTop >= m_paintedBottom || screen == nullptr || dib == nullptr) return;
   const DibSection::Rows565 rows = dib->As565();
-  screen->Present(rows.Row(0), dib->Width(), dib->Height(), rows.step);
+  const int32_t width = dib->Width();
+  const int32_t height = dib->Height();
+  int32_t top = std::max(m_paintedTop, 0);
+  int32_t bottom = std::min(m_paintedBottom, height);
+  m_paintedTop = INT32_MAX;
+  m_paintedBottom = INT32_MIN;
+  if (width != m_shownWidth || height != m_shownHeight) {
+    m_shown.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    m_shownWidth = width;
+    m_shownHeight = height;
+    top = 0;
+    bottom = height;
+  }
+  const auto rowBytes = static_cast<std::size_t>(width) * 2;
+  int32_t changedTop = bottom;
+  int32_t changedBottom = top;
+  for (int32_t y = top; y < bottom; ++y) {
+    uint16_t* shown = m_shown.data() + static_cast<std::ptrdiff_t>(y) * width;
+    if (std::memcmp(shown, rows.Row(y), rowBytes) == 0) continue;
+    std::memcpy(shown, rows.Row(y), rowBytes);
+    changedTop = std::min(changedTop, y);
+    changedBottom = y + 1;
+  }
+  // Called even when nothing changed: a screen that lost its picture shows it whole again.
+  screen->Present(rows.Row(0), width, height, rows.step, changedTop, changedBottom);
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) {
   BeginPaint(m_hWnd, &m_paint);
   CreateCompatibleDC(nullptr);
   SelectObject(&ScreenSurface::Instance().Bitmap());
-  ScreenSurface::Instance().MarkChanged();
-  if (m_paint.fErase) SendMessageW(m_hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(static_cast<CDC*>(this)), 0);
+  ScreenSurface::Instance().MarkPainted(m_paint.originY, m_paint.originY + m_paint.rcPaint.bottom);
+  // A window without a handler of its own would only reach the default one, which erases nothing.
+  if (m_paint.fErase && pWnd->HasHandlerFor(WM_ERASEBKGND)) {
+    SendMessageW(m_hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(static_cast<CDC*>(this)), 0);
+  }
 }
 
 CPaintDC::~CPaintDC() {

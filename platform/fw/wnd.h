@@ -46,6 +46,8 @@ class CWnd : public CCmdTarget {
   CWnd* SetFocus();
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Whether the window's message maps have an entry for the message.
+  bool HasHandlerFor(UINT message) const { return FindEntry(message, 0) != nullptr; }
 
  protected:
   // What a message without an entry in any map gets: WM_PAINT validates, WM_CLOSE destroys the

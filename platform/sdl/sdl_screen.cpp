@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #include "platform/sdl/event_translation.h"
 #include "platform/win/tick_count.h"
@@ -73,8 +71,8 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
   screen->m_window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width * zoom,
                        options.height * zoom, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  if (screen->m_window != nullptr) screen->m_renderer = SDL_CreateRenderer(screen->m_window, -1, 0);
-  if (screen->m_renderer == nullptr) {
+  if (screen->m_window != nullptr) screen->m_presenter = OpenPresenter(screen->m_window);
+  if (screen->m_presenter == nullptr) {
     error = SDL_GetError();
     return nullptr;
   }
@@ -88,8 +86,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
 
 SdlScreen::~SdlScreen() {
   m_gamepads.reset();
-  if (m_texture != nullptr) SDL_DestroyTexture(m_texture);
-  if (m_renderer != nullptr) SDL_DestroyRenderer(m_renderer);
+  m_presenter.reset();
   if (m_window != nullptr) SDL_DestroyWindow(m_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -100,39 +97,40 @@ void SdlScreen::MeasureScaling() {
   int drawableWidth = 0;
   int drawableHeight = 0;
   SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
-  if (SDL_GetRendererOutputSize(m_renderer, &drawableWidth, &drawableHeight) != 0) {
-    drawableWidth = windowWidth;
-    drawableHeight = windowHeight;
-  }
+  SDL_GetWindowSizeInPixels(m_window, &drawableWidth, &drawableHeight);
   m_scaling = Scaling::For(windowWidth, windowHeight, drawableWidth, drawableHeight, m_zoomLimits);
 }
 
-bool SdlScreen::NextEvent(NativeEvent& event, uint32_t timeoutMs) {
+void SdlScreen::GatherEvents(uint32_t timeoutMs) {
+  // The wait ends in time for a held d-pad direction's next repeat.
+  timeoutMs = std::min(timeoutMs, m_gamepads->TimeToNextRepeat(GetTickCount()));
+  if (timeoutMs == 0) {
+    SDL_PumpEvents();
+    return;
+  }
+  SDL_Event sdlEvent;
+  const int got =
+      timeoutMs == UINT32_MAX ? SDL_WaitEvent(&sdlEvent) : SDL_WaitEventTimeout(&sdlEvent, static_cast<int>(timeoutMs));
+  if (got) m_waitedFor = sdlEvent;
+}
+
+bool SdlScreen::NextEvent(NativeEvent& event) {
   SDL_Event sdlEvent;
   for (;;) {
-    // A held d-pad direction repeats on the program's clock, and the wait ends for its repeat.
+    // A held d-pad direction repeats on the program's clock.
     if (m_gamepads->TakeRepeat(GetTickCount(), event)) return true;
-    timeoutMs = std::min(timeoutMs, m_gamepads->TimeToNextRepeat(GetTickCount()));
-    int got = 0;
-    if (timeoutMs == 0) {
-      // SDL ends one round of polling at a marker it queues when it gathers events, even when
-      // events were pushed behind the marker; a second look takes those.
-      got = SDL_PollEvent(&sdlEvent) || SDL_PollEvent(&sdlEvent);
-    } else if (timeoutMs == UINT32_MAX) {
-      got = SDL_WaitEvent(&sdlEvent);
-    } else {
-      const uint32_t start = SDL_GetTicks();
-      got = SDL_WaitEventTimeout(&sdlEvent, static_cast<int>(timeoutMs));
-      // Events that mean nothing to the program use up only their own share of the wait.
-      const uint32_t spent = SDL_GetTicks() - start;
-      timeoutMs = spent >= timeoutMs ? 0 : timeoutMs - spent;
+    if (m_waitedFor) {
+      sdlEvent = *m_waitedFor;
+      m_waitedFor.reset();
+    } else if (SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) {
+      return false;
     }
-    if (!got) return m_gamepads->TakeRepeat(GetTickCount(), event);
     if ((sdlEvent.type == SDL_KEYDOWN || sdlEvent.type == SDL_KEYUP) && TakeFullscreenKey(sdlEvent.key)) continue;
     if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScaling();
     if (!TranslateInput(sdlEvent, event)) continue;
     if (event.kind == NativeEvent::Kind::FocusGained) m_focused = true;
     if (event.kind == NativeEvent::Kind::FocusLost) m_focused = false;
+    if (event.kind == NativeEvent::Kind::Exposed) m_presenter->Refresh();
     return true;
   }
 }
@@ -158,30 +156,9 @@ void SdlScreen::Wake() {
   SDL_PushEvent(&wake);
 }
 
-bool SdlScreen::EnsureTexture(int32_t width, int32_t height) {
-  if (m_texture != nullptr && width == m_textureWidth && height == m_textureHeight) return true;
-  if (m_texture != nullptr) SDL_DestroyTexture(m_texture);
-  m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
-  m_textureWidth = m_texture != nullptr ? width : 0;
-  m_textureHeight = m_texture != nullptr ? height : 0;
-  return m_texture != nullptr;
-}
-
-void SdlScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep) {
-  if (width <= 0 || height <= 0 || !EnsureTexture(width, height)) return;
-  void* texels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(m_texture, nullptr, &texels, &pitch) != 0) return;
-  const auto* from = reinterpret_cast<const uint8_t*>(firstRow);
-  auto* to = static_cast<uint8_t*>(texels);
-  for (int32_t y = 0; y < height; ++y)
-    std::memcpy(to + std::ptrdiff_t{y} * pitch, from + y * rowStep, size_t(width) * 2);
-  SDL_UnlockTexture(m_texture);
-  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(m_renderer);
-  const SDL_Rect target{m_scaling.offsetX, m_scaling.offsetY, width * m_scaling.scale, height * m_scaling.scale};
-  SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
-  SDL_RenderPresent(m_renderer);
+void SdlScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep,
+                        int32_t changedTop, int32_t changedBottom) {
+  m_presenter->Present(FramePixels{firstRow, rowStep, width, height}, changedTop, changedBottom, m_scaling);
 }
 
 void SdlScreen::Show() {

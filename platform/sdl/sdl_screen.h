@@ -3,19 +3,20 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/fullscreen_keys.h"
 #include "platform/sdl/gamepads.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/touch_input.h"
 #include "platform/win/native_screen.h"
 
-// The native window on SDL: one resizable window, a renderer and one streaming texture in RGB
-// 5-6-5 that every presented frame is copied into and drawn from at a whole-number scale (see
-// Scaling), centred on black. F11 and Alt+Enter switch the window to the whole screen and back;
-// the program never sees them, and the choice is not kept. Its input is the keyboard, the mouse,
-// the touchscreen and the gamepads' buttons.
+// The native window on SDL: one resizable window and the cheapest way the machine offers to show
+// frames in it (presenter.h), at a whole-number scale (see Scaling), centred on black. F11 and
+// Alt+Enter switch the window to the whole screen and back; the program never sees them, and the
+// choice is not kept. Its input is the keyboard, the mouse, the touchscreen and the gamepads' buttons.
 class SdlScreen : public NativeScreen {
  public:
   ~SdlScreen() override;
@@ -25,32 +26,30 @@ class SdlScreen : public NativeScreen {
   // Null, with the reason in error, when SDL's video cannot start or the window cannot be made.
   static std::unique_ptr<SdlScreen> Open(const NativeScreenOptions& options, std::string& error);
 
-  bool NextEvent(NativeEvent& event, uint32_t timeoutMs) override;
+  void GatherEvents(uint32_t timeoutMs) override;
+  bool NextEvent(NativeEvent& event) override;
   void Wake() override;
   int32_t ClientWidth() const override { return m_scaling.frameWidth; }
   int32_t ClientHeight() const override { return m_scaling.frameHeight; }
   bool HasInputFocus() const override { return m_focused; }
-  void Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep) override;
+  void Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep, int32_t changedTop,
+               int32_t changedBottom) override;
   void Show() override;
   void Raise() override;
   int ShowMessage(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) override;
 
   SDL_Window* Window() const { return m_window; }
-  SDL_Renderer* Renderer() const { return m_renderer; }
 
  private:
   SdlScreen() = default;
   void MeasureScaling();
   // Whether the key event is one of the fullscreen keys, which it then carries out.
   bool TakeFullscreenKey(const SDL_KeyboardEvent& key);
-  bool EnsureTexture(int32_t width, int32_t height);
   bool TranslateInput(const SDL_Event& sdlEvent, NativeEvent& event);
 
   SDL_Window* m_window = nullptr;
-  SDL_Renderer* m_renderer = nullptr;
-  SDL_Texture* m_texture = nullptr;
-  int32_t m_textureWidth = 0;
-  int32_t m_textureHeight = 0;
+  std::unique_ptr<Presenter> m_presenter;
+  std::optional<SDL_Event> m_waitedFor;  // what the last wait returned, still to be handed out
   uint32_t m_windowId = 0;
   uint32_t m_wakeEventType = 0;
   ZoomLimits m_zoomLimits;

@@ -48,8 +48,9 @@ BOOL ReleaseCapture();
 // high bit is set when it was.
 int16_t GetKeyState(int nVirtKey);
 
-// Marks the whole window for painting, and with it every window painted after it, as everything
-// is drawn into one picture without clipping. bErase asks for WM_ERASEBKGND first.
+// Marks the whole window for painting, and with it every window painted after it that overlaps a
+// window so marked, as everything is drawn into one picture without clipping. Windows elsewhere
+// are not painted again. bErase asks for WM_ERASEBKGND first.
 BOOL InvalidateRect(HWND hWnd, const WINRECT* lpRect, BOOL bErase);
 BOOL UpdateWindow(HWND hWnd);
 
@@ -68,13 +69,3 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 void AttachNativeScreen(std::unique_ptr<NativeScreen> screen);
 std::unique_ptr<NativeScreen> DetachNativeScreen();
 NativeScreen* GetNativeScreen();
-
-// Internal to the window layer: the first child of a window, or null.
-HWND FindChildWindow(HWND hWnd);
-// Internal to the window layer: the window's place is forgotten as it is destroyed.
-void ForgetWindowPlace(HWND hWnd);
-// Internal to the window layer: the first window due for painting, in painting order; null when
-// none is.
-HWND FindWindowToPaint();
-// Internal to the window layer: turns one event of the native window into messages.
-void DispatchNativeEvent(const NativeEvent& event);

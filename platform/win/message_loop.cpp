@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/win/close_signals.h"
-#include "platform/win/desktop.h"
+#include "platform/win/desktop_state.h"
 #include "platform/win/tick_count.h"
 #include "platform/win/timers.h"
 #include "platform/win/window_messages.h"
@@ -12,6 +12,9 @@ namespace {
 
 struct Loop {
   bool quit = false;
+  // The native window was looked at since a message was last handed out: the next pass need not
+  // look again before it hands out what is ready.
+  bool looked = false;
   int exitCode = 0;
   std::function<void()> idleHook;
   std::function<void(DWORD)> testWait;
@@ -22,22 +25,25 @@ Loop& TheLoop() {
   return loop;
 }
 
-void TakeNativeEvents() {
+// One look at the native window, waiting up to timeoutMs, and its events turned into messages.
+void LookAtNativeEvents(DWORD timeoutMs) {
   NativeScreen* screen = GetNativeScreen();
   if (screen == nullptr) return;
+  screen->GatherEvents(timeoutMs == INFINITE ? UINT32_MAX : timeoutMs);
   NativeEvent event;
-  while (screen->NextEvent(event, 0)) DispatchNativeEvent(event);
+  while (screen->NextEvent(event)) DispatchNativeEvent(event);
+  TheLoop().looked = true;
 }
 
 void Sleep(DWORD timeoutMs) {
   Loop& loop = TheLoop();
   if (loop.testWait) {
     loop.testWait(timeoutMs);
+    LookAtNativeEvents(0);
     return;
   }
-  if (NativeScreen* screen = GetNativeScreen(); screen != nullptr) {
-    NativeEvent event;
-    if (screen->NextEvent(event, timeoutMs)) DispatchNativeEvent(event);
+  if (GetNativeScreen() != nullptr) {
+    LookAtNativeEvents(timeoutMs);
     return;
   }
   MessageQueue::OfCurrentThread()->WaitUntilPosted(timeoutMs);
@@ -54,10 +60,8 @@ bool TakePosted(MSG& msg) {
   return false;
 }
 
-}  // namespace
-
-BOOL PeekAnyMessage(MSG* lpMsg) {
-  TakeNativeEvents();
+// What is ready without looking at the native window.
+BOOL TakeReadyMessage(MSG* lpMsg) {
   if (TakePosted(*lpMsg)) return TRUE;
   Loop& loop = TheLoop();
   if (loop.quit) {
@@ -72,12 +76,26 @@ BOOL PeekAnyMessage(MSG* lpMsg) {
   return TakeDueTimer(GetTickCount(), lpMsg) ? TRUE : FALSE;
 }
 
+}  // namespace
+
+BOOL PeekAnyMessage(MSG* lpMsg) {
+  Loop& loop = TheLoop();
+  if (!loop.looked) LookAtNativeEvents(0);
+  loop.looked = false;
+  return TakeReadyMessage(lpMsg);
+}
+
+// Each pass looks at the native window once: either before handing out what is ready, or in the
+// sleep, whose events are handed out by the pass that follows it.
 BOOL GetMessageW(MSG* lpMsg) {
-  while (!PeekAnyMessage(lpMsg)) {
-    if (TheLoop().idleHook) TheLoop().idleHook();
-    // The idle hook may have posted or painted; look again before sleeping.
-    if (PeekAnyMessage(lpMsg)) break;
-    Sleep(TimeToNextTimer(GetTickCount()));
+  if (!PeekAnyMessage(lpMsg)) {
+    for (;;) {
+      if (TheLoop().idleHook) TheLoop().idleHook();
+      // The idle hook may have posted or painted.
+      if (TakeReadyMessage(lpMsg)) break;
+      Sleep(TimeToNextTimer(GetTickCount()));
+      if (TakeReadyMessage(lpMsg)) break;
+    }
   }
   return lpMsg->message == WM_QUIT ? FALSE : TRUE;
 }

@@ -78,10 +78,12 @@ class NativeScreen {
  public:
   virtual ~NativeScreen() = default;
 
-  // The next event, waiting up to timeoutMs for one (0: only look; UINT32_MAX: for good). False
-  // when none came in time.
-  virtual bool NextEvent(NativeEvent& event, uint32_t timeoutMs) = 0;
-  // Makes a waiting NextEvent return with a Wake event. Any thread may call it.
+  // Looks at the window system once, waiting up to timeoutMs (0: not at all; UINT32_MAX: for good)
+  // until it has events, and gathers what it has.
+  virtual void GatherEvents(uint32_t timeoutMs) = 0;
+  // The next event gathered, without looking at the window system again; false when none is left.
+  virtual bool NextEvent(NativeEvent& event) = 0;
+  // Makes a waiting GatherEvents return with a Wake event. Any thread may call it.
   virtual void Wake() = 0;
 
   // The client area in frame pixels: what the program draws, before any whole-number scaling.
@@ -89,9 +91,12 @@ class NativeScreen {
   virtual int32_t ClientHeight() const = 0;
   virtual bool HasInputFocus() const = 0;
 
-  // Shows a whole frame: width x height pixels of RGB 5-6-5, the top row at firstRow and each row
-  // rowStep bytes after the one above it (negative for pictures stored bottom-up).
-  virtual void Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep) = 0;
+  // Shows a frame: width x height pixels of RGB 5-6-5, the top row at firstRow and each row
+  // rowStep bytes after the one above it (negative for pictures stored bottom-up). Only rows
+  // [changedTop, changedBottom) differ from the frame shown before, and only they are sent to the
+  // window system, unless the window lost its picture or changed its size.
+  virtual void Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep,
+                       int32_t changedTop, int32_t changedBottom) = 0;
   // Shows the window, which opens hidden.
   virtual void Show() = 0;
   // Brings the window to the front and asks for the keyboard focus.

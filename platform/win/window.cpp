@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/win/desktop.h"
+#include "platform/win/desktop_state.h"
 #include "platform/win/last_error.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/timers.h"
@@ -13,11 +13,6 @@ namespace {
 
 LONG_PTR FromProc(WNDPROC proc) { return reinterpret_cast<LONG_PTR>(proc); }
 WNDPROC ToProc(LONG_PTR value) { return reinterpret_cast<WNDPROC>(value); }
-
-BOOL InvalidWindow() {
-  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return FALSE;
-}
 
 }  // namespace
 

@@ -365,3 +365,32 @@ TEST_F(Composer, AClientOfNoSizeDrawsNothingAndRecoversWhenItGrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wipe copies back only what the frame before drew over the background: the result must be the
+// background pixel for pixel, whatever that frame held, in both orientations.
+TEST_F(Composer, EveryWipeLeavesExactlyTheBackgroundWhateverTheFrameBeforeDrew) {
+  for (const ClientSize client : {ClientSize{480, 588}, ClientSize{640, 480}}) {
+    size = client;
+    Start(GAME_RUNNING);
+    for (int frame = 0; frame < 3; ++frame) {
+      g_board.cells[static_cast<std::size_t>(frame * 37 % BoardCellCount)] = static_cast<int8_t>(1 + frame);
+      g_board.cells[BoardCellCount - 1] = 4;
+      composer.DrawBoard();
+      composer.DrawNextPiece(Piece{4, -1, static_cast<int8_t>(frame), 1, 2, 0});
+      composer.DrawPanel(frame + 1, 1234 * frame);
+      composer.DrawMessage(L"Game Over", RGB(255, 128, 128),
+                           RECT{0, size.height / 2 - 40, size.width, size.height / 2 + 40});
+      composer.RedrawAll(GAME_RUNNING);
+      const CDibSurface& background = composer.Background();
+      int differing = 0;
+      for (int32_t y = 0; y < size.height; ++y) {
+        for (int32_t x = 0; x < size.width; ++x) differing += PixelValue(Frame(), x, y) != PixelValue(background, x, y);
+      }
+      ASSERT_EQ(differing, 0) << size.width << "x" << size.height << ", frame " << frame;
+    }
+  }
+}
+
+}  // namespace

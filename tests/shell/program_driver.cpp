@@ -14,6 +14,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/test_seams.h"
 #include "shell/program_window.h"
+#include "tests/support/window_pixels.h"
 
 namespace {
 
@@ -239,12 +240,7 @@ int32_t ProgramDriver::State() const {
 
 uint16_t ProgramDriver::ShownPixel(int x, int y) const {
   auto* screen = dynamic_cast<SdlScreen*>(GetNativeScreen());
-  if (screen == nullptr) return 0;
-  uint32_t rgb = 0;
-  const SDL_Rect one{x, y, 1, 1};
-  SDL_RenderReadPixels(screen->Renderer(), &one, SDL_PIXELFORMAT_RGB888, &rgb, 4);
-  const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-  return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+  return screen != nullptr ? ShownPixel565(screen->Window(), x, y) : 0;
 }
 
 HWND ProgramDriver::ActiveWindow() const { return GetActiveWindow(); }

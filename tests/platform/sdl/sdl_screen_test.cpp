@@ -4,19 +4,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "platform/win/virtual_keys.h"
+#include "tests/support/window_pixels.h"
 
 namespace {
-
-// A colour as the renderer shows it, narrowed back to the frame's 5-6-5.
-uint16_t To565(uint32_t rgb) {
-  const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-  return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
-}
 
 // The screen headless: SDL's dummy video driver and its software renderer.
 class SdlScreenTest : public testing::Test {
@@ -43,32 +39,27 @@ class SdlScreenTest : public testing::Test {
     m_screen->Show();
   }
 
-  // Takes every event there is; the last one.
-  NativeEvent TakeEvents() {
+  uint16_t ShownPixel(int x, int y) { return ShownPixel565(m_screen->Window(), x, y); }
+
+  // The window's whole picture, narrowed back to 5-6-5.
+  std::vector<uint16_t> ShownPicture() {
+    SDL_Surface* surface = SDL_GetWindowSurface(m_screen->Window());
+    if (surface == nullptr) return {};
+    std::vector<uint16_t> picture;
+    picture.reserve(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+      for (int x = 0; x < surface->w; ++x) picture.push_back(ShownPixel(x, y));
+    }
+    return picture;
+  }
+
+  // Takes every event there is, as one pass of the loop would; the last one.
+  NativeEvent TakeAllEvents() {
+    m_screen->GatherEvents(0);
     NativeEvent event;
     NativeEvent last;
-    while (m_screen->NextEvent(event, 0)) last = event;
+    while (m_screen->NextEvent(event)) last = event;
     return last;
-  }
-
-  // The window's whole drawable as the renderer shows it, narrowed back to 5-6-5.
-  std::vector<uint16_t> ShownPicture() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(m_screen->Renderer(), &width, &height);
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    EXPECT_EQ(SDL_RenderReadPixels(m_screen->Renderer(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), width * 4), 0);
-    std::vector<uint16_t> narrowed(pixels.size());
-    std::transform(pixels.begin(), pixels.end(), narrowed.begin(), To565);
-    return narrowed;
-  }
-
-  // The pixel at (x, y) as the renderer shows it, narrowed back to 5-6-5.
-  uint16_t ShownPixel(int x, int y) {
-    uint32_t rgb = 0;
-    const SDL_Rect one{x, y, 1, 1};
-    EXPECT_EQ(SDL_RenderReadPixels(m_screen->Renderer(), &one, SDL_PIXELFORMAT_RGB888, &rgb, 4), 0);
-    return To565(rgb);
   }
 
   std::unique_ptr<SdlScreen> m_screen;
@@ -96,10 +87,10 @@ TEST_F(SdlScreenTest, PresentShowsTheFramesPixelsExactly) {
     for (int x = 0; x < 480; ++x)
       frame[static_cast<size_t>(y * 480 + x)] = x < 240 ? Green : (y < 320 ? Magenta : Grey);
   }
-  m_screen->Present(frame.data(), 480, 640, 480 * 2);
+  m_screen->Present(frame.data(), 480, 640, 480 * 2, 0, 640);
   EXPECT_EQ(ShownPixel(479, 639), Grey);
   // Stored bottom-up: the last row first, stepping backwards.
-  m_screen->Present(frame.data() + 639 * 480, 480, 640, -480 * 2);
+  m_screen->Present(frame.data() + 639 * 480, 480, 640, -480 * 2, 0, 640);
   EXPECT_EQ(ShownPixel(0, 0), Green);
   EXPECT_EQ(ShownPixel(239, 639), Green);
   EXPECT_EQ(ShownPixel(240, 0), Grey);
@@ -123,9 +114,9 @@ TEST_F(SdlScreenTest, AFrameAtAWholeZoomIsTheFrameAtZoomOneMagnifiedPixelForPixe
   Open(Program);
   const std::vector<uint16_t> frame = NoiseFrame(Width, Height);
   SDL_SetWindowSize(m_screen->Window(), Width, Height);
-  TakeEvents();
+  TakeAllEvents();
   ASSERT_EQ(m_screen->ClientWidth(), Width);
-  m_screen->Present(frame.data(), Width, Height, Width * 2);
+  m_screen->Present(frame.data(), Width, Height, Width * 2, 0, Height);
   const std::vector<uint16_t> once = ShownPicture();
   ASSERT_EQ(once, frame);
 
@@ -134,13 +125,13 @@ TEST_F(SdlScreenTest, AFrameAtAWholeZoomIsTheFrameAtZoomOneMagnifiedPixelForPixe
     const int32_t windowWidth = zoom * Width + zoom - 1, windowHeight = zoom * Height + zoom - 1;
     const int32_t margin = (zoom - 1) / 2;
     SDL_SetWindowSize(m_screen->Window(), windowWidth, windowHeight);
-    const NativeEvent resized = TakeEvents();
+    const NativeEvent resized = TakeAllEvents();
     EXPECT_EQ(resized.kind, NativeEvent::Kind::Resized);
     EXPECT_EQ(resized.width, Width);
     EXPECT_EQ(resized.height, Height);
     ASSERT_EQ(m_screen->ClientWidth(), Width) << "zoom " << zoom;
     ASSERT_EQ(m_screen->ClientHeight(), Height) << "zoom " << zoom;
-    m_screen->Present(frame.data(), Width, Height, Width * 2);
+    m_screen->Present(frame.data(), Width, Height, Width * 2, 0, Height);
     const std::vector<uint16_t> magnified = ShownPicture();
     ASSERT_EQ(magnified.size(), static_cast<size_t>(windowWidth) * static_cast<size_t>(windowHeight));
     int32_t wrong = 0;
@@ -172,14 +163,15 @@ TEST_F(SdlScreenTest, F11AndAltEnterSwitchToTheWholeScreenAndBackUnseenByTheProg
       ASSERT_EQ(SDL_PushEvent(&event), 1);
     }
   };
-  TakeEvents();
+  TakeAllEvents();
   for (const auto& [key, mod, whole] : {std::tuple{SDLK_F11, KMOD_NONE, true},
                                         {SDLK_F11, KMOD_NONE, false},
                                         {SDLK_RETURN, KMOD_LALT, true},
                                         {SDLK_RETURN, KMOD_LALT, false}}) {
     press(key, static_cast<uint16_t>(mod));
     NativeEvent event;
-    while (m_screen->NextEvent(event, 0)) {
+    m_screen->GatherEvents(0);
+    while (m_screen->NextEvent(event)) {
       EXPECT_NE(event.kind, NativeEvent::Kind::KeyDown) << "the program saw the key " << event.key;
       EXPECT_NE(event.kind, NativeEvent::Kind::KeyUp) << "the program saw the key " << event.key;
     }
@@ -187,7 +179,8 @@ TEST_F(SdlScreenTest, F11AndAltEnterSwitchToTheWholeScreenAndBackUnseenByTheProg
   }
   press(SDLK_RETURN, KMOD_NONE);
   NativeEvent event;
-  ASSERT_TRUE(m_screen->NextEvent(event, 0));
+  m_screen->GatherEvents(0);
+  ASSERT_TRUE(m_screen->NextEvent(event));
   EXPECT_EQ(event.kind, NativeEvent::Kind::KeyDown);
   EXPECT_EQ(event.key, VK_RETURN);
 }
@@ -196,34 +189,34 @@ TEST_F(SdlScreenTest, FocusFollowsTheWindowsFocusEvents) {
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.windowID = SDL_GetWindowID(m_screen->Window());
+  TakeAllEvents();  // what the dummy driver reported of its own
   NativeEvent event;
-  while (m_screen->NextEvent(event, 0)) {  // what the dummy driver reported of its own
-  }
   for (const auto& [what, focused] :
        {std::pair{SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_FOCUS_LOST, false}}) {
     focus.window.event = static_cast<uint8_t>(what);
     ASSERT_EQ(SDL_PushEvent(&focus), 1);
-    ASSERT_TRUE(m_screen->NextEvent(event, 0));
+    m_screen->GatherEvents(0);
+    ASSERT_TRUE(m_screen->NextEvent(event));
     EXPECT_EQ(m_screen->HasInputFocus(), focused);
   }
 }
 
 TEST_F(SdlScreenTest, WakeFromAnotherThreadEndsAWait) {
-  NativeEvent event;
-  while (m_screen->NextEvent(event, 0)) {
-  }
+  TakeAllEvents();
   std::thread waker([this] { m_screen->Wake(); });
-  const bool got = m_screen->NextEvent(event, UINT32_MAX);
+  m_screen->GatherEvents(UINT32_MAX);
   waker.join();
+  NativeEvent event;
+  const bool got = m_screen->NextEvent(event);
   ASSERT_TRUE(got);
   EXPECT_EQ(event.kind, NativeEvent::Kind::Wake);
 }
 
 TEST_F(SdlScreenTest, AWaitWithNothingToTakeEndsEmpty) {
+  TakeAllEvents();
+  m_screen->GatherEvents(1);
   NativeEvent event;
-  while (m_screen->NextEvent(event, 0)) {
-  }
-  EXPECT_FALSE(m_screen->NextEvent(event, 1));
+  EXPECT_FALSE(m_screen->NextEvent(event));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/win/desktop.h"
+#include "platform/win/desktop_state.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
 #include "platform/win/test_seams.h"
@@ -23,7 +23,8 @@ DWORD Now() { return g_now; }
 // A native window that the test feeds with events.
 class FakeScreen : public NativeScreen {
  public:
-  bool NextEvent(NativeEvent& event, uint32_t) override {
+  void GatherEvents(uint32_t) override { ++looks; }
+  bool NextEvent(NativeEvent& event) override {
     if (events.empty()) return false;
     event = events.front();
     events.pop_front();
@@ -33,7 +34,7 @@ class FakeScreen : public NativeScreen {
   int32_t ClientWidth() const override { return width; }
   int32_t ClientHeight() const override { return height; }
   bool HasInputFocus() const override { return focused; }
-  void Present(const uint16_t*, int32_t, int32_t, std::ptrdiff_t) override {}
+  void Present(const uint16_t*, int32_t, int32_t, std::ptrdiff_t, int32_t, int32_t) override {}
   void Show() override {}
   void Raise() override { ++raised; }
   int ShowMessage(const std::string&, const std::string&, const std::vector<std::string>&) override { return -1; }
@@ -43,6 +44,7 @@ class FakeScreen : public NativeScreen {
   int32_t height = 640;
   bool focused = true;
   int raised = 0;
+  int looks = 0;
 };
 
 class DesktopTest : public testing::Test {
@@ -164,19 +166,27 @@ TEST_P(TimerTest, TheLoopSleepsUntilTheNextTimerAndEndsTimersWithTheirWindow) {
   EXPECT_EQ(sleeps, (std::vector<DWORD>{25, INFINITE}));
 }
 
-TEST_F(DesktopTest, InvalidatingAWindowRepaintsItAndEverythingDrawnAfterItInOrder) {
+TEST_F(DesktopTest, InvalidatingAWindowRepaintsItAndWhatIsDrawnOverItButNothingElse) {
   const HWND frame = Window();
   const HWND view = Window(frame, 0, 0, 480, 588);
   const HWND bar = Window(frame, 0, 588, 480, 52);
   ShowWindow(frame, SW_SHOW);
+  TakeAll();
+  const auto paintedAfter = [&](HWND invalidated) {
+    InvalidateRect(invalidated, nullptr, FALSE);
+    std::vector<HWND> painted;
+    for (const MSG& m : Only(TakeAll(), WM_PAINT)) painted.push_back(m.hwnd);
+    return painted;
+  };
+  EXPECT_EQ(paintedAfter(view), (std::vector<HWND>{view})) << "the bar beside it keeps its picture";
+  EXPECT_EQ(paintedAfter(frame), (std::vector<HWND>{frame, view, bar})) << "children lie over their parent";
+
+  // A dialog over both is painted again with either, in painting order.
   const HWND dialog = Window();
   ShowWindow(dialog, SW_SHOW);
   TakeAll();
-
-  InvalidateRect(view, nullptr, TRUE);
-  std::vector<HWND> painted;
-  for (const MSG& m : Only(TakeAll(), WM_PAINT)) painted.push_back(m.hwnd);
-  EXPECT_EQ(painted, (std::vector<HWND>{view, bar, dialog}));
+  EXPECT_EQ(paintedAfter(view), (std::vector<HWND>{view, dialog}));
+  EXPECT_EQ(paintedAfter(bar), (std::vector<HWND>{bar, dialog}));
 
   InvalidateRect(bar, nullptr, FALSE);
   MSG msg;
@@ -185,6 +195,30 @@ TEST_F(DesktopTest, InvalidatingAWindowRepaintsItAndEverythingDrawnAfterItInOrde
   ASSERT_TRUE(BeginPaint(bar, &paint));
   EXPECT_FALSE(paint.fErase);
   EXPECT_EQ(paint.originY, 588) << "the bar's client area on the screen";
+}
+
+TEST_F(DesktopTest, EachPassOfTheLoopLooksAtTheNativeWindowOnce) {
+  const HWND window = Window();
+  SetTimer(window, 1, 25, nullptr);
+  SetIdleWaitForTesting([](DWORD timeoutMs) { g_now += timeoutMs; });
+  MSG msg;
+  ASSERT_TRUE(GetMessageW(&msg));
+  const int looksBefore = m_screen->looks;
+  for (int pass = 0; pass < 5; ++pass) {
+    ASSERT_TRUE(GetMessageW(&msg));
+    EXPECT_EQ(msg.message, WM_TIMER);
+  }
+  EXPECT_EQ(m_screen->looks - looksBefore, 5) << "the sleep's look serves the pass that follows it";
+
+  // Input that arrives while the loop sleeps is handed out by the pass that follows.
+  SetFocus(window);
+  NativeEvent key;
+  key.kind = NativeEvent::Kind::KeyDown;
+  key.key = VK_LEFT;
+  SetIdleWaitForTesting([&](DWORD) { m_screen->events.push_back(key); });
+  ASSERT_TRUE(GetMessageW(&msg));
+  EXPECT_EQ(msg.message, WM_KEYDOWN);
+  EXPECT_EQ(msg.wParam, VK_LEFT);
 }
 
 TEST_F(DesktopTest, TheForegroundIsTheActiveWindowOnlyWhileTheNativeWindowHasTheFocus) {

@@ -1,0 +1,54 @@
+#include "platform/sdl/presenter.h"
+
+#include <SDL_syswm.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+namespace {
+
+// A render node is the graphics processor's device for programs that only draw.
+bool HasRenderNode() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HasAcceleratedGraphics(SDL_Window* window) {
+  if (const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+      software != nullptr && *software != '\0' && std::string_view(software) != "0") {
+    return false;
+  }
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info)) return false;
+  switch (info.subsystem) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    case SDL_SYSWM_X11: {
+      // An X server that hands the graphics processor to its clients offers DRI; one that cannot
+      // (Xvfb, a server on a plain frame buffer) leaves OpenGL to a software rasteriser.
+      int opcode = 0;
+      int event = 0;
+      int error = 0;
+      return HasRenderNode() && (XQueryExtension(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
+                                 XQueryExtension(info.info.x11.display, "DRI2", &opcode, &event, &error));
+    }
+#endif
+    case SDL_SYSWM_WAYLAND: return HasRenderNode();
+    default: return false;
+  }
+}
+
+std::unique_ptr<Presenter> OpenPresenter(SDL_Window* window) {
+  if (HasAcceleratedGraphics(window)) {
+    if (std::unique_ptr<Presenter> presenter = OpenTexturePresenter(window)) return presenter;
+    return OpenSurfacePresenter(window);
+  }
+  if (std::unique_ptr<Presenter> presenter = OpenSurfacePresenter(window)) return presenter;
+  return OpenTexturePresenter(window);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/gdi/dc.h"
+
+// The rectangles drawn into a picture since it was last a plain copy of its background, so that
+// making it one again copies only those. A few rectangles are kept apart; beyond that they are
+// joined into one that holds them all.
+class DrawnAreas {
+ public:
+  void Add(const RECT& area);
+  // Copies each area from `from` into `to`, at the same place, and forgets them.
+  void Restore(CDC& to, const CDC& from);
+  // Forgets the areas, as a copy of the whole background has made them plain again.
+  void Clear() { m_count = 0; }
+
+ private:
+  static constexpr std::size_t Capacity = 8;
+  std::array<RECT, Capacity> m_areas{};
+  std::size_t m_count = 0;
+};

@@ -1,0 +1,135 @@
+// Both ways of showing frames, on SDL's dummy driver, whose windows keep their pixels in a
+// surface that the test reads back.
+#include "platform/sdl/presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+#include "tests/support/window_pixels.h"
+
+namespace {
+
+constexpr uint16_t Green = 0x07E0, Magenta = 0xF81F, Grey = 0x8410, White = 0xFFFF, Black = 0;
+
+struct PresenterCase {
+  const char* name;
+  std::unique_ptr<Presenter> (*open)(SDL_Window*);
+};
+void PrintTo(const PresenterCase& presenter, std::ostream* out) { *out << presenter.name; }
+
+class PresenterTest : public testing::TestWithParam<PresenterCase> {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    m_window = SDL_CreateWindow("test", 0, 0, WindowWidth, WindowHeight, 0);
+    ASSERT_NE(m_window, nullptr) << SDL_GetError();
+    m_presenter = GetParam().open(m_window);
+    ASSERT_NE(m_presenter, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    m_presenter.reset();
+    if (m_window != nullptr) SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  uint16_t Shown(int x, int y) { return ShownPixel565(m_window, x, y); }
+
+  // A frame whose left half is green and whose right half is magenta above grey.
+  static std::vector<uint16_t> Halves(int32_t width, int32_t height) {
+    std::vector<uint16_t> pixels(static_cast<size_t>(width * height));
+    for (int32_t y = 0; y < height; ++y) {
+      for (int32_t x = 0; x < width; ++x)
+        pixels[static_cast<size_t>(y * width + x)] = x < width / 2 ? Green : (y < height / 2 ? Magenta : Grey);
+    }
+    return pixels;
+  }
+
+  static Scaling Plain(int32_t width, int32_t height) {
+    Scaling scaling;
+    scaling.frameWidth = width;
+    scaling.frameHeight = height;
+    return scaling;
+  }
+
+  static constexpr int32_t WindowWidth = 100;
+  static constexpr int32_t WindowHeight = 80;
+  SDL_Window* m_window = nullptr;
+  std::unique_ptr<Presenter> m_presenter;
+};
+
+TEST_P(PresenterTest, ShowsTheFramesPixelsExactlyTopDownOrBottomUp) {
+  std::vector<uint16_t> frame = Halves(WindowWidth, WindowHeight);
+  frame[0] = White;  // a colour whose every bit must survive the widening
+  m_presenter->Present(FramePixels{frame.data(), WindowWidth * 2, WindowWidth, WindowHeight}, 0, WindowHeight,
+                       Plain(WindowWidth, WindowHeight));
+  EXPECT_EQ(Shown(0, 0), White);
+  EXPECT_EQ(Shown(1, 0), Green);
+  EXPECT_EQ(Shown(99, 0), Magenta);
+  EXPECT_EQ(Shown(99, 79), Grey);
+
+  // Stored bottom-up: the last row first, stepping backwards; a new geometry shows all of it.
+  const FramePixels upsideDown{frame.data() + (WindowHeight - 1) * WindowWidth, -WindowWidth * 2, WindowWidth,
+                               WindowHeight - 1};
+  m_presenter->Present(upsideDown, 0, 0, Plain(WindowWidth, WindowHeight - 1));
+  EXPECT_EQ(Shown(99, 0), Grey);
+  EXPECT_EQ(Shown(99, 78), Magenta);
+  EXPECT_EQ(Shown(0, 79), Black) << "below the frame the window is black";
+}
+
+TEST_P(PresenterTest, MagnifiesEveryPixelToASharpSquareAtTheOffsetWithBlackMargins) {
+  constexpr int32_t Width = 40, Height = 30;
+  const std::vector<uint16_t> frame = Halves(Width, Height);
+  Scaling scaling = Plain(Width, Height);
+  scaling.scale = 2;
+  scaling.offsetX = 10;
+  scaling.offsetY = 10;
+  m_presenter->Present(FramePixels{frame.data(), Width * 2, Width, Height}, 0, Height, scaling);
+  EXPECT_EQ(Shown(9, 10), Black);
+  EXPECT_EQ(Shown(10, 9), Black);
+  EXPECT_EQ(Shown(10, 10), Green);
+  EXPECT_EQ(Shown(49, 39), Green) << "frame pixel (19, 14)";
+  EXPECT_EQ(Shown(50, 39), Magenta) << "frame pixel (20, 14)";
+  EXPECT_EQ(Shown(50, 40), Grey) << "frame pixel (20, 15)";
+  EXPECT_EQ(Shown(89, 69), Grey) << "frame pixel (39, 29)";
+  EXPECT_EQ(Shown(90, 69), Black);
+  EXPECT_EQ(Shown(89, 70), Black);
+}
+
+TEST_P(PresenterTest, CopiesOnlyTheRowsItIsToldChanged) {
+  std::vector<uint16_t> frame = Halves(WindowWidth, WindowHeight);
+  const FramePixels rows{frame.data(), WindowWidth * 2, WindowWidth, WindowHeight};
+  m_presenter->Present(rows, 0, WindowHeight, Plain(WindowWidth, WindowHeight));
+  for (int32_t y : {10, 11, 60}) frame[static_cast<size_t>(y * WindowWidth)] = White;
+  m_presenter->Present(rows, 10, 12, Plain(WindowWidth, WindowHeight));
+  EXPECT_EQ(Shown(0, 10), White);
+  EXPECT_EQ(Shown(0, 11), White);
+  EXPECT_EQ(Shown(0, 60), Green) << "a row outside the changed ones keeps its old picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presenters, PresenterTest,
+                         testing::Values(PresenterCase{"window_surface", &OpenSurfacePresenter},
+                                         PresenterCase{"renderer_texture", &OpenTexturePresenter}),
+                         [](const testing::TestParamInfo<PresenterCase>& param) { return param.param.name; });
+
+TEST(PresenterChoiceTest, WithoutAGraphicsProcessorTheWindowsOwnSurfaceIsUsed) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 48, 0);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(HasAcceleratedGraphics(window));
+  {
+    std::unique_ptr<Presenter> presenter = OpenPresenter(window);
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(SDL_GetRenderer(window), nullptr) << "no renderer was made";
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
