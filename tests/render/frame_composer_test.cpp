@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "render/background_cache.h"
 #include "surface_pixels.h"
+#include "tests/support/test_fonts.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ const std::vector<uint8_t> BevelGreysAtCell18{0,   32,  64,  96,  128, 160, 192,
 
 class Composer : public testing::Test {
  protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(UseTestFonts("game-faces.conf")); }
+
   void SetUp() override {
     g_bgLastState = 0;
     g_bgLastWidth = 0;
