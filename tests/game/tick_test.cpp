@@ -42,35 +42,46 @@ TEST_F(TickTest, TheCounterGoesUpOnEveryTickInEveryState) {
   }
 }
 
-TEST_F(TickTest, IdleBlinksItsInvitationOverTheBackgroundAloneFiveTicksOfTen) {
-  host.state = GAME_IDLE;
+// Each waiting state blinks its message every tenth tick and takes it away five ticks later, idle
+// over the background alone, paused and over over the whole frame: well, next piece and panel.
+struct BlinkCase {
+  const char* name;
+  int32_t state;
+  const char* callsOverTwentyTicks;
+  const wchar_t* message;
+  TextColour colour;
+};
+
+class BlinkTest : public TickTest, public testing::WithParamInterface<BlinkCase> {};
+
+TEST_P(BlinkTest, BlinksItsMessageInItsColourAcrossTheMiddleOfTheScreen) {
+  const BlinkCase& c = GetParam();
+  host.state = c.state;
   std::string calls;
   for (int n = 1; n <= 20; ++n) calls += std::to_string(n) + ":" + TickAt(n) + " ";
-  EXPECT_EQ(calls, "1: 2: 3: 4: 5:RI 6: 7: 8: 9: 10:RMI 11: 12: 13: 14: 15:RI 16: 17: 18: 19: 20:RMI ");
-  EXPECT_EQ(host.lastMessage, L"Press \"New\" to start a new game");
-  EXPECT_EQ(host.lastColour, 0x0000FFFFu);
+  EXPECT_EQ(calls, c.callsOverTwentyTicks);
+  EXPECT_EQ(host.lastMessage, c.message);
+  EXPECT_EQ(host.lastColour, c.colour);
   EXPECT_EQ(host.lastRect.left, 0);
   EXPECT_EQ(host.lastRect.top, 294 - 40);
   EXPECT_EQ(host.lastRect.right, 480);
   EXPECT_EQ(host.lastRect.bottom, 294 + 40);
+  EXPECT_EQ(host.state, c.state);
 }
 
-TEST_F(TickTest, PausedAndOverBlinkOverAFullFrame) {
-  struct Case {
-    int32_t state;
-    const wchar_t* message;
-    TextColour colour;
-  };
-  for (const Case& c :
-       {Case{GAME_PAUSED, L"Press \"Enter\" key to resume", 0x00FFFF00}, Case{GAME_OVER, L"Game Over", 0x008080FF}}) {
-    host.state = c.state;
-    EXPECT_EQ(TickAt(10), "RBNPMI");
-    EXPECT_EQ(host.lastMessage, c.message);
-    EXPECT_EQ(host.lastColour, c.colour);
-    EXPECT_EQ(TickAt(15), "RBNPI");
-    EXPECT_EQ(host.state, c.state);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    WaitingStates, BlinkTest,
+    testing::Values(
+        BlinkCase{"Idle", GAME_IDLE,
+                  "1: 2: 3: 4: 5:RI 6: 7: 8: 9: 10:RMI 11: 12: 13: 14: 15:RI 16: 17: 18: 19: 20:RMI ",
+                  L"Press \"New\" to start a new game", 0x0000FFFF},
+        BlinkCase{"Paused", GAME_PAUSED,
+                  "1: 2: 3: 4: 5:RBNPI 6: 7: 8: 9: 10:RBNPMI 11: 12: 13: 14: 15:RBNPI 16: 17: 18: 19: 20:RBNPMI ",
+                  L"Press \"Enter\" key to resume", 0x00FFFF00},
+        BlinkCase{"Over", GAME_OVER,
+                  "1: 2: 3: 4: 5:RBNPI 6: 7: 8: 9: 10:RBNPMI 11: 12: 13: 14: 15:RBNPI 16: 17: 18: 19: 20:RBNPMI ",
+                  L"Game Over", 0x008080FF}),
+    [](const testing::TestParamInfo<BlinkCase>& param) { return std::string(param.param.name); });
 
 TEST_F(TickTest, ARestoredGameIsPausedOnTheFirstTickEvenWhenItDrawsNothing) {
   host.state = GAME_RESUMABLE;

@@ -10,6 +10,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "render/frame_composer.h"
+#include "tests/support/test_fonts.h"
 
 // Every form is replaced, so that every allocation is counted and all of them come from malloc()
 // and go back to free(), a pairing the sanitizer accepts. Kept out of line: inlined, they would show
@@ -39,7 +40,12 @@ std::atomic<long> g_allocations{0};
 
 namespace {
 
-TEST(FrameComposition, AllocatesNothing) {
+class FrameComposition : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(UseTestFonts("game-faces.conf")); }
+};
+
+TEST_F(FrameComposition, AllocatesNothing) {
   for (const ClientSize size : {ClientSize{480, 588}, ClientSize{640, 480}}) {
     FrameComposer composer([size] { return size; }, fixture::FindArt);
     composer.InitialSetup();
@@ -66,7 +72,7 @@ TEST(FrameComposition, AllocatesNothing) {
 
 // The program's texts are ASCII, whose glyphs are made with the font; any other character is
 // made on its first use and kept.
-TEST(FrameComposition, RasterisesACharacterBeyondAsciiOnlyOnce) {
+TEST_F(FrameComposition, RasterisesACharacterBeyondAsciiOnlyOnce) {
   FrameComposer composer([] { return ClientSize{480, 588}; }, fixture::FindArt);
   composer.InitialSetup();
   composer.RedrawAll(GAME_OVER);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fixture_art.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "render/background_cache.h"
 #include "surface_pixels.h"
+#include "tests/support/test_fonts.h"
 
 namespace {
 
@@ -32,13 +35,16 @@ Ink InkOf(const CDibSurface& frame, COLORREF colour, const RECT& area) {
   return ink;
 }
 
-uint8_t BevelLevel(int32_t ring, int32_t cell) {
-  const int32_t pen = ring < 8 ? ring : ring >= cell - 8 ? cell - 1 - ring : 7;
-  return static_cast<uint8_t>(32 * pen);
-}
+// The bevel's greys as a player sees them, from the outermost ring of the frame to the innermost.
+const std::vector<uint8_t> BevelGreysAtCell25{0,   32,  64,  96,  128, 160, 192, 224, 224, 224, 224, 224, 224,
+                                              224, 224, 224, 224, 224, 192, 160, 128, 96,  64,  32,  0};
+const std::vector<uint8_t> BevelGreysAtCell18{0,   32,  64,  96,  128, 160, 192, 224, 224,
+                                              224, 224, 192, 160, 128, 96,  64,  32,  0};
 
 class Composer : public testing::Test {
  protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(UseTestFonts("game-faces.conf")); }
+
   void SetUp() override {
     g_bgLastState = 0;
     g_bgLastWidth = 0;
@@ -228,14 +234,19 @@ TEST_F(Composer, FormatsTheLevelWithTwoDigitsAndTheScoreWithSix) {
 }
 
 TEST_F(Composer, TheBevelRisesToLightGreyAndFallsBackToBlackInBothOrientations) {
-  for (const ClientSize client : {ClientSize{480, 588}, ClientSize{640, 480}}) {
-    size = client;
+  struct Case {
+    ClientSize client;
+    const std::vector<uint8_t>& greys;
+  };
+  for (const Case& c : {Case{{480, 588}, BevelGreysAtCell25}, Case{{640, 480}, BevelGreysAtCell18}}) {
+    size = c.client;
     Start(GAME_RUNNING);
     const ScreenLayout layout = composer.Layout();
     const int32_t cell = layout.cellSize;
+    ASSERT_EQ(static_cast<size_t>(cell), c.greys.size());
     const int32_t middleY = layout.boardY + 10 * cell;
     for (int32_t ring = 0; ring < cell; ++ring) {
-      const uint8_t level = BevelLevel(ring, cell);
+      const uint8_t level = c.greys[static_cast<size_t>(ring)];
       const COLORREF grey = On565(RGB(level, level, level));
       EXPECT_EQ(At(layout.boardX + ring, middleY), grey) << "left, ring " << ring;
       EXPECT_EQ(At(layout.boardX + 12 * cell - ring, middleY), grey) << "right, ring " << ring;
@@ -261,7 +272,7 @@ TEST_F(Composer, OnlyAGameInProgressHasTheFrameOfTheWell) {
   for (const Case& c : cases) {
     composer.RedrawAll(c.state);
     for (int32_t ring = 1; ring < 25; ++ring) {
-      const uint8_t level = BevelLevel(ring, 25);
+      const uint8_t level = BevelGreysAtCell25[static_cast<size_t>(ring)];
       const COLORREF expected = c.framed ? On565(RGB(level, level, level)) : Picture();
       ASSERT_EQ(At(10 + ring, 270), expected) << GameStateName(c.state) << " ring " << ring;
     }

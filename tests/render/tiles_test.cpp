@@ -4,6 +4,7 @@
 
 #include "render/pens_and_font.h"
 #include "surface_pixels.h"
+#include "tests/support/test_fonts.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ TEST(GreyPens, AreThirtyTwoApartFromBlackAndNoneIsWhite) {
 }
 
 TEST(TextFont, IsTwentyFourPixelsSemiboldAntiAliasedTahoma) {
+  ASSERT_TRUE(UseTestFonts("game-faces.conf"));
   const LOGFONT font = TextFontDescription();
   EXPECT_EQ(font.lfHeight, 24);
   EXPECT_EQ(font.lfWeight, 600);

@@ -30,11 +30,11 @@ TEST(ResourceTablesTest, MenuBarButtonsNameExistingStringsAndPopups) {
       EXPECT_LT(button.submenu, popups.size());
     }
   }
-  EXPECT_EQ(bar->buttons[0].command, 0xE100);
+  EXPECT_EQ(bar->buttons[0].command, framework_command::FileNew);
   EXPECT_EQ(bar->buttons[1].submenu, 0);
   ASSERT_EQ(popups[0].items.size(), 2u);
   EXPECT_EQ(popups[0].items[0].text, L"About Dropwheel...");
-  EXPECT_EQ(popups[0].items[1].command, 0xE141);
+  EXPECT_EQ(popups[0].items[1].command, framework_command::AppExit);
 }
 
 TEST(ResourceTablesTest, EveryDialogControlLiesInsideItsDialog) {

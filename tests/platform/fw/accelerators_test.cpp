@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fw/win_app.h"
 #include "platform/win/desktop_state.h"
 #include "platform/win/messages.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
+#include "res/resource_ids.h"
 
 namespace {
 
@@ -25,9 +27,9 @@ void HoldModifiers(uint32_t modifiers) {
 }
 
 TEST(AcceleratorTableTest, KeyDownsWithExactlyTheirModifiersBecomeCommands) {
-  const CAcceleratorTable table({{FVIRTKEY, static_cast<uint16_t>(VK_LEFT), 0x8006},
-                                 {FVIRTKEY | FCONTROL, 'N', 0xE100},
-                                 {FVIRTKEY | FCONTROL, 'C', 0xE122}});
+  const CAcceleratorTable table({{FVIRTKEY, static_cast<uint16_t>(VK_LEFT), ID_CMD_LEFT},
+                                 {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
+                                 {FVIRTKEY | FCONTROL, 'C', framework_command::EditCopy}});
   const HWND target = CreateWindowW(&CommandRecorder);
   struct Case {
     UINT message;
@@ -38,10 +40,10 @@ TEST(AcceleratorTableTest, KeyDownsWithExactlyTheirModifiersBecomeCommands) {
     WPARAM command;
   };
   const Case cases[] = {
-      {WM_KEYDOWN, VK_LEFT, 1, 0, true, 0x8006},
-      {WM_KEYDOWN, VK_LEFT, 1 | KEY_WAS_DOWN, 0, true, 0x8006},  // an auto-repeat is one command too
-      {WM_KEYDOWN, VK_LEFT, 1, MOD_CONTROL_DOWN, false, 0},      // Ctrl+Left is no entry
-      {WM_KEYDOWN, 'N', 1, MOD_CONTROL_DOWN, true, 0xE100},
+      {WM_KEYDOWN, VK_LEFT, 1, 0, true, ID_CMD_LEFT},
+      {WM_KEYDOWN, VK_LEFT, 1 | KEY_WAS_DOWN, 0, true, ID_CMD_LEFT},  // an auto-repeat is one command too
+      {WM_KEYDOWN, VK_LEFT, 1, MOD_CONTROL_DOWN, false, 0},           // Ctrl+Left is no entry
+      {WM_KEYDOWN, 'N', 1, MOD_CONTROL_DOWN, true, ID_FILE_NEW},
       {WM_KEYDOWN, 'N', 1, 0, false, 0},  // N alone is no entry
       {WM_KEYDOWN, 'C', 1, MOD_CONTROL_DOWN | MOD_SHIFT_DOWN, false, 0},
       {WM_KEYUP, VK_LEFT, 1 | KEY_WAS_DOWN, 0, false, 0},

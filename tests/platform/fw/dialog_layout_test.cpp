@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_fonts.h"
+
 namespace {
 
 TEST(DialogLayoutTest, DialogUnitsScaleByTheFontsAverageWidthAndHeight) {
@@ -32,6 +34,7 @@ TEST(DialogLayoutTest, UnitsRoundToTheNearestPixel) {
 }
 
 TEST(DialogLayoutTest, BaseUnitsComeFromTheFontThatIsUsed) {
+  ASSERT_TRUE(UseTestFonts("game-faces.conf"));
   CFont font;
   LOGFONT logFont;
   logFont.lfHeight = -21;
