@@ -46,7 +46,11 @@ std::error_code ExistingMode(const std::filesystem::path& target, FileSystem& fi
 int CreateTemporary(const std::filesystem::path& target, FileSystem& files, std::filesystem::path& temporary) {
   static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-    std::string name = "." + target.filename().string() + ".";
+    // Appended piece by piece: `"." + name` inserts at the front of a temporary, which g++ 12 at
+    // -O3 wrongly reports as overlapping copies (-Wrestrict).
+    std::string name = ".";
+    name += target.filename().native();
+    name += '.';
     for (int i = 0; i < 6; ++i) name += Letters[arc4random_uniform(sizeof Letters - 1)];
     temporary = target.parent_path() / name;
     const int fd = files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -29,9 +29,15 @@ bool Fail(std::string& error, std::string message) {
 bool ExpectArguments(const std::vector<std::string_view>& words, std::size_t min, std::size_t max, std::string& error) {
   const std::size_t given = words.size() - 1;
   if (given >= min && given <= max) return true;
-  return Fail(error, "'" + std::string(words[0]) + "' takes " +
-                         (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
-                         " argument" + (max == 1 ? "" : "s") + ", got " + std::to_string(given));
+  // Appended piece by piece: a literal prepended to a temporary string is what g++ 12 at -O3
+  // wrongly reports as overlapping copies (-Wrestrict).
+  std::string message = "'";
+  message += words[0];
+  message += "' takes ";
+  message += min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
+  message += max == 1 ? " argument" : " arguments";
+  message += ", got " + std::to_string(given);
+  return Fail(error, std::move(message));
 }
 
 bool ParseArgument(std::string_view word, const char* what, int64_t min, int64_t max, int64_t& value,
@@ -162,7 +168,10 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
     const std::size_t start = line.find_first_not_of(" \t\r", afterVerb);
     const std::size_t end = line.find_last_not_of(" \t\r");
     if (start == std::string_view::npos || start > end) {
-      return Fail(error, "'" + std::string(verb) + "' needs a file name");
+      std::string message = "'";
+      message += verb;
+      message += "' needs a file name";
+      return Fail(error, std::move(message));
     }
     command.kind = verb == "save"    ? ScriptCommand::Kind::Save
                    : verb == "close" ? ScriptCommand::Kind::Close
