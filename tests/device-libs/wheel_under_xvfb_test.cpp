@@ -128,7 +128,7 @@ TEST_F(WheelUnderXvfbTest, TwoNotchesTurnTheFallingPieceAQuarterTurn) {
                      "DROPWHEEL_TEST_SYSFS_ROOT=" + (m_folder / "sys").string(), "LSAN_OPTIONS=detect_leaks=0"});
   ASSERT_GT(m_program, 0);
   m_window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(m_window.empty()) << "no window titled Dropwheel";
+  ASSERT_FALSE(m_window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
   // No window manager: the focus is moved by hand; the wheel turns where the pointer is.
   ASSERT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + m_window); }));
   ASSERT_TRUE(m_display.Xdotool("mousemove --window " + m_window + " 150 250"));

@@ -68,7 +68,7 @@ class XvfbTest : public testing::Test {
     m_program = StartProgram();
     EXPECT_GT(m_program, 0);
     const std::string window = m_display.FindWindow("Dropwheel");
-    EXPECT_FALSE(window.empty()) << "no window titled Dropwheel";
+    EXPECT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
     // No window manager: the focus is moved by hand, once the window is mapped.
     EXPECT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + window); }));
     return window;
@@ -154,7 +154,7 @@ TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
   m_program = StartProgram();
   ASSERT_GT(m_program, 0);
   const std::string window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel";
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
   // Keys go where the X server's focus is, which the window manager moves some time after it
   // makes the window active; and the first frame shows once the program has started.
   const auto focused = [&] {
@@ -237,7 +237,7 @@ TEST_F(XvfbTest, TwoInstalledCopiesShareOneSavedGameAndAHangUpKeepsIt) {
   m_program = start("a/bin");
   ASSERT_GT(m_program, 0);
   const std::string window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel";
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
   ASSERT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + window); }));
 
   const pid_t second = start("b/bin");
@@ -268,7 +268,7 @@ TEST_F(XvfbTest, TheDisplayGoingAwayKeepsTheGame) {
   m_program = StartProgram();
   ASSERT_GT(m_program, 0);
   const std::string window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel";
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
   ASSERT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + window); }));
   ASSERT_TRUE(m_display.Xdotool("key F1"));
   ASSERT_TRUE(WaitFor([&] {

@@ -1,5 +1,6 @@
 #include "tests/support/x_session.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,9 +29,8 @@ uint32_t BigEndian32(const std::string& bytes, std::size_t offset) {
   return value;
 }
 
-}  // namespace
-
-pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment) {
+pid_t SpawnWith(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
+                const posix_spawn_file_actions_t* actions) {
   std::vector<std::string> environment(extraEnvironment);
   for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
   std::vector<char*> argv;
@@ -40,13 +40,42 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
   for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
   envp.push_back(nullptr);
   pid_t pid = -1;
-  return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+  return posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+}
+
+}  // namespace
+
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment) {
+  return SpawnWith(arguments, extraEnvironment, nullptr);
 }
 
 VirtualDisplay::VirtualDisplay(const std::string& screen) {
+  char pattern[] = "/tmp/dropwheel-xvfb-log-XXXXXX";
+  const int log = mkstemp(pattern);
+  if (log < 0) return;
+  close(log);
+  m_log = pattern;
+  // A server that has told its number can still be gone before a client reaches it; one that
+  // does not answer is replaced, and what it said is kept for the failure message.
+  for (int attempt = 0; attempt < 3 && m_name.empty(); ++attempt) {
+    Start(screen);
+    if (!m_name.empty() && !Answers()) {
+      Stop();
+      m_name.clear();
+    }
+  }
+}
+
+void VirtualDisplay::Start(const std::string& screen) {
   int fds[2];
   if (pipe(fds) != 0) return;
-  m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {});
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, m_log.c_str(), O_WRONLY | O_APPEND, 0);
+  m_server = SpawnWith({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {},
+                       &actions);
+  posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   // Xvfb writes the display's number and a newline once it accepts clients.
   std::string number;
@@ -55,7 +84,31 @@ VirtualDisplay::VirtualDisplay(const std::string& screen) {
   if (!number.empty()) m_name = ":" + number;
 }
 
-VirtualDisplay::~VirtualDisplay() { Stop(); }
+bool VirtualDisplay::Answers() const {
+  return WaitFor([this] { return Xdotool("getdisplaygeometry"); }, std::chrono::seconds(5));
+}
+
+std::string VirtualDisplay::Diagnosis() const {
+  std::string diagnosis = "display " + m_name;
+  if (m_server <= 0) {
+    diagnosis += ": its server was stopped";
+  } else if (siginfo_t ended{}; waitid(P_PID, static_cast<id_t>(m_server), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                                ended.si_pid == m_server) {
+    // Not reaped here: Stop() still owns the process id.
+    diagnosis += ended.si_code == CLD_EXITED ? ": its server exited with status " + std::to_string(ended.si_status)
+                                             : ": its server was killed by signal " + std::to_string(ended.si_status);
+  } else {
+    diagnosis += Answers() ? ": its server answers" : ": its server runs but does not answer";
+  }
+  std::string said;
+  Capture("cat " + m_log, said);
+  return diagnosis + (said.empty() ? "" : "; it said: " + said);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  Stop();
+  if (!m_log.empty()) unlink(m_log.c_str());
+}
 
 void VirtualDisplay::Stop() {
   if (m_server <= 0) return;

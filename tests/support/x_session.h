@@ -44,10 +44,16 @@ class VirtualDisplay {
   std::vector<std::string> WindowsTitled(const std::string& title) const;
   // Ends the server now, as a display that goes away under its clients.
   void Stop();
+  // Whether the server still runs and answers, and what it wrote: for a test's failure message.
+  std::string Diagnosis() const;
 
  private:
+  void Start(const std::string& screen);
+  bool Answers() const;
+
   pid_t m_server = -1;
   std::string m_name;
+  std::string m_log;  // the server's standard error
 };
 
 // A window manager (Debian's openbox) on a display, from the time it manages the screen for as
