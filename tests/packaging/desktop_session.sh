@@ -6,10 +6,11 @@ session_xvfb=
 session_program=
 session_folder=
 
-# Starts Xvfb and sets DISPLAY for what runs here; session_end stops it.
+# Starts Xvfb and sets DISPLAY for what runs here; session_end stops it. -noreset: a server that
+# resets when its last client (an xdotool) leaves drops the connections still being set up then.
 session_start() {
   session_folder=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$session_folder/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp -noreset 3>"$session_folder/display" 2>/dev/null &
   session_xvfb=$!
   wait_until 20 test -s "$session_folder/display" || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$session_folder/display")"

@@ -55,26 +55,18 @@ VirtualDisplay::VirtualDisplay(const std::string& screen) {
   if (log < 0) return;
   close(log);
   m_log = pattern;
-  // A server that has told its number can still be gone before a client reaches it; one that
-  // does not answer is replaced, and what it said is kept for the failure message.
-  for (int attempt = 0; attempt < 3 && m_name.empty(); ++attempt) {
-    Start(screen);
-    if (!m_name.empty() && !Answers()) {
-      Stop();
-      m_name.clear();
-    }
-  }
-}
-
-void VirtualDisplay::Start(const std::string& screen) {
   int fds[2];
   if (pipe(fds) != 0) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, m_log.c_str(), O_WRONLY | O_APPEND, 0);
-  m_server = SpawnWith({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {},
-                       &actions);
+  // -noreset: a server resets when its last client leaves, and closes the connections still being
+  // set up then; with short-lived clients such as xdotool coming and going, the program's own
+  // connection would now and then be dropped at start.
+  m_server =
+      SpawnWith({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                {}, &actions);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   // Xvfb writes the display's number and a newline once it accepts clients.

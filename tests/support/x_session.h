@@ -48,7 +48,6 @@ class VirtualDisplay {
   std::string Diagnosis() const;
 
  private:
-  void Start(const std::string& screen);
   bool Answers() const;
 
   pid_t m_server = -1;
