@@ -44,11 +44,16 @@ bool HasAcceleratedGraphics(SDL_Window* window) {
   }
 }
 
+std::unique_ptr<Presenter> OpenCheaperPresenter(bool accelerated, const PresenterOpener& openTexture,
+                                                const PresenterOpener& openSurface) {
+  const PresenterOpener& first = accelerated ? openTexture : openSurface;
+  const PresenterOpener& second = accelerated ? openSurface : openTexture;
+  if (std::unique_ptr<Presenter> presenter = first()) return presenter;
+  return second();
+}
+
 std::unique_ptr<Presenter> OpenPresenter(SDL_Window* window) {
-  if (HasAcceleratedGraphics(window)) {
-    if (std::unique_ptr<Presenter> presenter = OpenTexturePresenter(window)) return presenter;
-    return OpenSurfacePresenter(window);
-  }
-  if (std::unique_ptr<Presenter> presenter = OpenSurfacePresenter(window)) return presenter;
-  return OpenTexturePresenter(window);
+  return OpenCheaperPresenter(
+      HasAcceleratedGraphics(window), [window] { return OpenTexturePresenter(window); },
+      [window] { return OpenSurfacePresenter(window); });
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/sdl/scaling.h"
@@ -50,3 +51,10 @@ bool HasAcceleratedGraphics(SDL_Window* window);
 // The cheaper of the two for this machine: a renderer where a graphics processor draws, the
 // window's surface otherwise; the other one when the chosen one cannot be made.
 std::unique_ptr<Presenter> OpenPresenter(SDL_Window* window);
+
+using PresenterOpener = std::function<std::unique_ptr<Presenter>()>;
+// OpenPresenter's choice, given whether a graphics processor draws and how to open each: the
+// texture first when it does, the surface first when it does not, and the other when the first
+// cannot be made. Null when neither can.
+std::unique_ptr<Presenter> OpenCheaperPresenter(bool accelerated, const PresenterOpener& openTexture,
+                                                const PresenterOpener& openSurface);

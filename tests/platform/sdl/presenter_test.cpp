@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/support/window_pixels.h"
@@ -116,6 +118,50 @@ INSTANTIATE_TEST_SUITE_P(Presenters, PresenterTest,
                          testing::Values(PresenterCase{"window_surface", &OpenSurfacePresenter},
                                          PresenterCase{"renderer_texture", &OpenTexturePresenter}),
                          [](const testing::TestParamInfo<PresenterCase>& param) { return param.param.name; });
+
+// Stands for one of the two presenters in the choice: it shows nothing and carries its name.
+class StandInPresenter : public Presenter {
+ public:
+  explicit StandInPresenter(const char* name) : m_name(name) {}
+  void Present(const FramePixels&, int32_t, int32_t, const Scaling&) override {}
+  void Refresh() override {}
+  const char* m_name;
+};
+
+TEST(PresenterChoiceTest, TheCheaperOneFirstAndTheOtherWhenItCannotBeMade) {
+  const struct {
+    bool accelerated, textureOpens, surfaceOpens;
+    const char* chosen;  // null: none
+    const char* firstTried;
+  } cases[] = {
+      {true, true, true, "texture", "texture"},   {true, false, true, "surface", "texture"},
+      {true, false, false, nullptr, "texture"},   {false, true, true, "surface", "surface"},
+      {false, true, false, "texture", "surface"}, {false, false, false, nullptr, "surface"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> tried;
+    const auto opener = [&tried](const char* name, bool opens) {
+      return [&tried, name, opens]() -> std::unique_ptr<Presenter> {
+        tried.emplace_back(name);
+        return opens ? std::make_unique<StandInPresenter>(name) : nullptr;
+      };
+    };
+    const std::unique_ptr<Presenter> presenter =
+        OpenCheaperPresenter(c.accelerated, opener("texture", c.textureOpens), opener("surface", c.surfaceOpens));
+    const std::string label = std::string(c.accelerated ? "with" : "without") + " a graphics processor, texture " +
+                              (c.textureOpens ? "opens" : "fails") + ", surface " +
+                              (c.surfaceOpens ? "opens" : "fails");
+    ASSERT_FALSE(tried.empty()) << label;
+    EXPECT_EQ(tried.front(), c.firstTried) << label;
+    EXPECT_EQ(tried.size(), c.chosen != nullptr && std::string(c.chosen) == c.firstTried ? 1u : 2u) << label;
+    if (c.chosen == nullptr) {
+      EXPECT_EQ(presenter, nullptr) << label;
+    } else {
+      ASSERT_NE(presenter, nullptr) << label;
+      EXPECT_STREQ(static_cast<StandInPresenter&>(*presenter).m_name, c.chosen) << label;
+    }
+  }
+}
 
 TEST(PresenterChoiceTest, WithoutAGraphicsProcessorTheWindowsOwnSurfaceIsUsed) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
