@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/fw/paint_dc.h"
 #include "platform/fw/popup_menu.h"
-#include "platform/fw/screen_surface.h"
 #include "platform/fw/ui_style.h"
 #include "platform/win/virtual_keys.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/fw/icon_drawing.h"
 #include "platform/fw/modal_loop.h"
-#include "platform/fw/screen_surface.h"
+#include "platform/fw/paint_dc.h"
 #include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
 #include "platform/win/virtual_keys.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/fw/modal_loop.h"
-#include "platform/fw/screen_surface.h"
+#include "platform/fw/paint_dc.h"
 #include "platform/fw/ui_style.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"

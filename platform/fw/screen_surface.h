@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/gdi/bitmap.h"
-#include "platform/gdi/dc.h"
 #include "platform/win/desktop.h"
 
 // The picture of the whole native window, in RGB 5-6-5, that every window paints its part of.
@@ -31,22 +30,4 @@ class ScreenSurface {
   std::vector<uint16_t> m_shown;
   int32_t m_shownWidth = 0;
   int32_t m_shownHeight = 0;
-};
-
-// The device context of one paint: the screen's picture, with the window's client area at
-// (OriginX(), OriginY()). Sends WM_ERASEBKGND first when the invalidation asked for it.
-class CWnd;
-class CPaintDC : public CDC {
- public:
-  explicit CPaintDC(CWnd* pWnd);
-  ~CPaintDC();
-
-  int32_t OriginX() const { return m_paint.originX; }
-  int32_t OriginY() const { return m_paint.originY; }
-  // The picture drawn into, for drawing that the context has no call for.
-  DibSection* Surface() const;
-
- private:
-  HWND m_hWnd;
-  PAINTSTRUCT m_paint{};
 };

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/fw/screen_surface.h"
+#include "platform/fw/paint_dc.h"
 
 CView::~CView() {
   if (m_pDocument != nullptr) m_pDocument->RemoveView(this);
