@@ -2,10 +2,16 @@
 """Plays random scripts and hand-made edge cases through dropwheel-sim and through the model of the
 rules, and compares them dump by dump.
 
-    run_model_check.py --sim PATH [--scripts N] [--seed S] [--only SEED]
+    run_model_check.py --sim PATH [--scripts N] [--seed S]              everything, as one run
+    run_model_check.py --sim PATH --cases                              the hand-made cases
+    run_model_check.py --sim PATH [--scripts N] [--seed S] --part K/P  every P-th random script from the K-th
+    run_model_check.py --rules [--scripts N] [--seed S]                the model alone: every rule exercised
+    run_model_check.py --sim PATH --only SEED                          one random script
 
-Stops at the first difference, shrinks that script and prints it with the first differing field.
-Fails too when some rule was never exercised by the whole run.
+Stops at the first difference, shrinks that script, writes it to model_mismatch-SEED.script in the
+current folder and prints it with the first differing field. Fails too when some rule was never
+exercised by the whole run. The parts let CTest run the check side by side: --cases, each --part
+and --rules together check what the whole run checks.
 """
 
 import argparse
@@ -45,7 +51,7 @@ def script_text(options, lines):
 def report_difference(sim, label, options, lines, difference):
     print("MISMATCH in %s: %s" % (label, difference))
     shrunk = minimise(sim, options, lines)
-    path = os.path.abspath("model_mismatch.script")
+    path = os.path.abspath("model_mismatch-%s.script" % label.rsplit(" ", 1)[-1])
     with open(path, "w") as script:
         script.write(script_text(options, shrunk) + "\n")
     print("Shrunk script, %d of %d lines, written to %s%s" % (
@@ -106,30 +112,77 @@ def check_cases(sim, events):
     return failed
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--sim", required=True, help="path of dropwheel-sim")
-    parser.add_argument("--scripts", type=int, default=300, help="number of random scripts")
-    parser.add_argument("--seed", type=int, default=1, help="seed of the first random script")
-    parser.add_argument("--only", type=int, help="run just the random script of this seed")
-    args = parser.parse_args()
-
+def exercised_by_the_model(seeds):
+    """What the model alone makes happen in the cases and the random scripts, without the player."""
     events = Counter()
-    if args.only is not None:
-        passed = check_random(args.sim, [args.only], events)
-        print("%d passed, %d failed" % (passed, 1 - passed))
-        return 0 if passed else 1
+    for case in CASES:
+        try:
+            options, lines, _ = case()
+        except RuntimeError:
+            continue  # reported by the run of the cases
+        game = new_game(options)
+        play(options, lines, game)
+        events.update(game.events)
+    for seed in seeds:
+        events.update(generate(seed)[2].events)
+    return events
 
-    failed_cases = check_cases(args.sim, events)
-    seeds = range(args.seed * 100000, args.seed * 100000 + args.scripts)
-    passed_scripts = check_random(args.sim, seeds, events)
+
+def report_rules(events):
+    """Whether every rule was exercised, saying how often each was."""
     unseen = [name for name in REQUIRED_EVENTS if events[name] == 0]
-
     print("Rules exercised: " + ", ".join("%s %d" % (name, events[name]) for name in REQUIRED_EVENTS))
     if unseen:
         print("NEVER EXERCISED: " + ", ".join(unseen))
+    return not unseen
+
+
+def part_of(text):
+    number, count = (int(value) for value in text.split("/"))
+    if not 1 <= number <= count:
+        raise argparse.ArgumentTypeError("a part is K/P with 1 <= K <= P, not %r" % text)
+    return number, count
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sim", help="path of dropwheel-sim (all but --rules)")
+    parser.add_argument("--scripts", type=int, default=300, help="number of random scripts")
+    parser.add_argument("--seed", type=int, default=1, help="seed of the first random script")
+    parser.add_argument("--only", type=int, help="run just the random script of this seed")
+    parser.add_argument("--cases", action="store_true", help="run just the hand-made cases")
+    parser.add_argument("--part", type=part_of, help="run just part K of P of the random scripts")
+    parser.add_argument("--rules", action="store_true", help="check, on the model alone, that every rule is exercised")
+    args = parser.parse_args()
+    if not args.rules and not args.sim:
+        parser.error("--sim is required but with --rules")
+
+    events = Counter()
+    seeds = range(args.seed * 100000, args.seed * 100000 + args.scripts)
+    if args.rules:
+        exercised = report_rules(exercised_by_the_model(seeds))
+        print("%d passed, %d failed" % (int(exercised), int(not exercised)))
+        return 0 if exercised else 1
+    if args.only is not None:
+        seeds = [args.only]
+    elif args.part:
+        number, count = args.part
+        seeds = seeds[number - 1::count]
+    if args.only is not None or args.part:
+        passed = check_random(args.sim, seeds, events)
+        failed = int(passed < len(seeds))
+        print("%d passed, %d failed" % (passed, failed))
+        return 1 if failed else 0
+    if args.cases:
+        failed_cases = check_cases(args.sim, events)
+        print("%d passed, %d failed" % (len(CASES) - failed_cases, failed_cases))
+        return 1 if failed_cases else 0
+
+    failed_cases = check_cases(args.sim, events)
+    passed_scripts = check_random(args.sim, seeds, events)
+    exercised = report_rules(events)
     passed = len(CASES) - failed_cases + passed_scripts
-    failed = failed_cases + (passed_scripts < len(seeds)) + bool(unseen)
+    failed = failed_cases + (passed_scripts < len(seeds)) + (not exercised)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 
