@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The well: 10 columns by 18 rows, row 0 at the top, stored row by row. A cell holds 0 when

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "game/host.h"
 #include "render/frame_composer.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "device/bridge.h"
 #include "game/wheel.h"
 #include "platform/fw/win_app.h"

@@ -23,7 +23,7 @@ BOOL CDropwheelDoc::OnNewDocument() {
     return TRUE;
   }
   ReplayRecorder& recorder = theApp.m_recorder;
-  const NewGameOutcome outcome = RequestNewGame(m_state, [&recorder] {
+  const NewGameOutcome outcome = RequestNewGame(m_state, [&] {
     recorder.NewAsked();
     CConfirmNew dialog;
     dialog.DoModal();

@@ -141,28 +141,6 @@ void CDropwheelView::OnCmdPause() {
   m_game.OnCmdPause();
 }
 
-void CDropwheelView::OnLButtonDown(UINT, int x, int y) {
-  // A stroke that leaves the view still belongs to it until it ends.
-  SetCapture(m_hWnd);
-  m_gestures.Press(x, y, GetTickCount(), m_frame.Layout().cellSize);
-}
-
-void CDropwheelView::OnMouseMove(UINT, int x, int y) { ApplyGesture(m_gestures.Move(x, y, GetTickCount())); }
-
-void CDropwheelView::OnLButtonUp(UINT, int x, int y) {
-  ReleaseCapture();
-  ApplyGesture(m_gestures.Release(x, y, GetTickCount()));
-}
-
-void CDropwheelView::ApplyGesture(const GestureSteps& steps) {
-  for (int32_t i = 0; i < steps.columns; ++i) OnCmdRight();
-  for (int32_t i = 0; i > steps.columns; --i) OnCmdLeft();
-  for (int32_t i = 0; i < steps.rows; ++i) OnCmdDown();
-  // A tap is Up in a running game and Enter otherwise: it turns the piece, or resumes.
-  if (steps.tap) State() == GAME_RUNNING ? OnCmdRotate() : OnCmdEnter();
-  if (steps.flick) OnCmdEnter();
-}
-
 int32_t& CDropwheelView::State() {
   CDropwheelDoc* doc = GetDocument();
   return doc != nullptr ? doc->m_state : m_noState;

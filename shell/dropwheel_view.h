@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "device/bridge.h"
 #include "game/dropwheel_game.h"
 #include "platform/fw/view.h"

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "platform/fw/resources.h"
 
 // The framework's view of the program's resource tables and artwork (res/).

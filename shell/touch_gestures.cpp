@@ -24,13 +24,13 @@ GestureSteps TouchGestures::Move(int32_t x, int32_t y, uint32_t now) {
   // Within half a cell of where it began, a press is still a tap.
   const int32_t tapArea = m_cellSize / 2;
   if (m_axis == Axis::Undecided && (std::abs(dx) >= tapArea || std::abs(dy) >= tapArea)) {
-    m_axis = std::abs(dx) >= std::abs(dy) ? Axis::Sideways : Axis::Down;
+    m_axis = std::abs(dx) >= std::abs(dy) ? Axis::Sideways : Axis::Vertical;
   }
   if (m_axis == Axis::Sideways) {
     const int32_t columns = dx / m_cellSize;
     steps.columns = columns - m_columnsDone;
     m_columnsDone = columns;
-  } else if (m_axis == Axis::Down && now - m_startTime > FlickMaxMs) {
+  } else if (m_axis == Axis::Vertical && now - m_startTime > FlickMaxMs) {
     const int32_t rows = std::max(RowsTo(y), m_rowsDone);
     steps.rows = rows - m_rowsDone;
     m_rowsDone = rows;
@@ -45,7 +45,7 @@ GestureSteps TouchGestures::Release(int32_t x, int32_t y, uint32_t now) {
   const uint32_t duration = now - m_startTime;
   if (m_axis == Axis::Undecided) {
     steps.tap = duration <= TapMaxMs;
-  } else if (m_axis == Axis::Down && duration <= FlickMaxMs) {
+  } else if (m_axis == Axis::Vertical && duration <= FlickMaxMs) {
     // Quick: a flick when it went far enough, otherwise the rows it made, now that it ended.
     if (y - m_startY >= FlickCells * m_cellSize) {
       steps.flick = true;

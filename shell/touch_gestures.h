@@ -29,7 +29,7 @@ class TouchGestures {
   GestureSteps Release(int32_t x, int32_t y, uint32_t now);
 
  private:
-  enum class Axis { Undecided, Sideways, Down };
+  enum class Axis { Undecided, Sideways, Vertical };  // Vertical: up or down
 
   // Rows the stroke has earned so far, given where it is.
   int32_t RowsTo(int32_t y) const;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 
 #include "device-libs/nav/stick_dial.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/fw/wnd.h"
 
 inline constexpr DWORD CBRS_SIZE_FIXED = 0x0002;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"
 

@@ -8,6 +8,7 @@
 #include "platform/fw/single_instance.h"
 #include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
+#include "platform/sdl/open_native_screen.h"
 #include "platform/win/close_signals.h"
 #include "platform/win/desktop.h"
 #include "platform/win/messages.h"

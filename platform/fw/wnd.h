@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/fw/cmd_target.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/message_queue.h"

@@ -2,6 +2,7 @@
 
 // The innermost loops of the block transfers: the three raster operations on pixel values, and
 // whole rows of 16-bit pixels copied or combined several pixels at a time.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/fullscreen_keys.h"
 #include "platform/sdl/gamepads.h"
+#include "platform/sdl/open_native_screen.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/touch_input.h"

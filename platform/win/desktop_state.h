@@ -3,6 +3,7 @@
 // Internal to the window layer: the state behind desktop.h, shared by the files that each do one
 // of its jobs (geometry and visibility, focus and capture, invalidation and painting, native
 // event dispatch).
+#include <cstdint>
 #include <memory>
 #include <vector>
 

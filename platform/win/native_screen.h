@@ -9,7 +9,8 @@
 
 // The one native window that every window of the program is shown in, as the window layer sees
 // it: a source of input events, a client area measured in frame pixels, and a place to show a
-// finished frame. The window system behind it (SDL) implements this and nothing else reaches it.
+// finished frame. The window system behind it (SDL) implements this and nothing else reaches it;
+// the framework opens it through platform/sdl/open_native_screen.h.
 // Frame pixels are the program's own: however the native window magnifies them, sizes and pointer
 // positions arrive in them.
 
@@ -107,6 +108,3 @@ class NativeScreen {
   virtual int ShowMessage(const std::string& title, const std::string& text,
                           const std::vector<std::string>& buttons) = 0;
 };
-
-// Opens the native window. Null when that is impossible (no display): error then says why.
-std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& options, std::string& error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Shapes as point-membership tests with a bounding box; drawing samples them (paint.h), so every

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "game/dropwheel_game.h"
 #include "game/game_state.h"
