@@ -2,6 +2,7 @@
 
 // Small stand-ins for the four bitmap resources, with the properties the composition relies on
 // and colours that tell their parts apart, served by id like the real ones.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <span>

@@ -2,6 +2,7 @@
 
 // Reads a surface's pixels straight from its memory, as the presenter does: rows bottom-up,
 // padded to 4 bytes; 4-bit indices through the surface's colour table.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 

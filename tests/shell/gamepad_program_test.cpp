@@ -11,6 +11,7 @@
 #include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/command_ids.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -32,15 +33,9 @@ class GamepadProgramTest : public testing::Test {
     // The dummy video driver never gives a window the keyboard focus, and without it SDL holds
     // back gamepad presses, as it does while another program has the focus.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    char pattern[] = "/tmp/dropwheel-gamepad-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
     g_leftCommands = g_rightCommands = g_enterCommands = 0;
   }
-  void TearDown() override {
-    std::filesystem::remove_all(m_folder);
-    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
-  }
+  void TearDown() override { SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS); }
 
   static void CountCommands() {
     const HWND frame = AfxGetMainWnd()->m_hWnd;
@@ -48,7 +43,8 @@ class GamepadProgramTest : public testing::Test {
         reinterpret_cast<WNDPROC>(SetWindowLongW(frame, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
   }
 
-  std::filesystem::path m_folder;
+  TempFolder m_temp;
+  std::filesystem::path m_folder = m_temp.Path();
 };
 
 TEST_F(GamepadProgramTest, EveryButtonOfTheTablePlaysAsItsKey) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/board.h"
 #include "game/piece.h"
 

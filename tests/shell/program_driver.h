@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>

@@ -36,13 +36,6 @@ constexpr int WellBevelX = 22, WellBevelY = 300;
 
 class ProgramTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/dropwheel-program-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(m_folder); }
-
   std::uintmax_t SaveFileSize() const {
     std::error_code error;
     const auto size = std::filesystem::file_size(m_folder / "Dropwheel.dat", error);
@@ -63,7 +56,8 @@ class ProgramTest : public testing::Test {
     return program.Focus(true).Key(SDLK_F1).Ticks(1).Check([&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
   }
 
-  std::filesystem::path m_folder;
+  TempFolder m_temp;
+  std::filesystem::path m_folder = m_temp.Path();
 };
 
 TEST_F(ProgramTest, AFirstStartIsIdleWithTheInvitationBlinkingAboveTheSoftKeys) {

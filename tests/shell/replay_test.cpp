@@ -37,9 +37,6 @@ class ReplayTest : public testing::Test {
   // The program-wide values as a fresh process has them, and a bridge with a tilt sensor: the
   // frame hooks the wheel on its own window.
   void SetUp() override {
-    char pattern[] = "/tmp/dropwheel-replay-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
     g_sensor = {};
     CDeviceBridge& bridge = theApp.m_bridge;
     bridge.m_pfnSensorOpen = &OpenSensor;
@@ -52,7 +49,6 @@ class ReplayTest : public testing::Test {
     bridge.CloseAll();
     bridge.m_bSensorAvailable = 0;
     theApp.m_recorder.Close();
-    std::filesystem::remove_all(m_folder);
   }
 
   static void FreshProcess() {
@@ -137,7 +133,8 @@ class ReplayTest : public testing::Test {
     return std::string(bytes.begin(), bytes.end());
   }
 
-  std::filesystem::path m_folder;
+  TempFolder m_temp;
+  std::filesystem::path m_folder = m_temp.Path();
   std::map<int32_t, std::string> m_programDumps;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/fw/win_app.h"
 #include "program_driver.h"
 #include "res/resource_tables.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -30,14 +31,8 @@ SDL_Point QuestionButton(int id) {
 
 class TouchProgramTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/dropwheel-touch-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-  std::filesystem::path m_folder;
+  TempFolder m_temp;
+  std::filesystem::path m_folder = m_temp.Path();
 };
 
 TEST_F(TouchProgramTest, FingerGesturesOnTheViewPlayWhereTheKeysWould) {

@@ -16,6 +16,7 @@
 #include "platform/fw/win_app.h"
 #include "platform/sdl/sdl_screen.h"
 #include "program_driver.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/x_session.h"
 
 // SDL's X libraries leave blocks at exit that the leak check cannot tell from the program's own;
@@ -33,17 +34,12 @@ class WholeGameTest : public testing::Test {
   void SetUp() override {
     ASSERT_FALSE(m_display.Name().empty()) << "Xvfb (Debian's xvfb) did not start";
     setenv("DISPLAY", m_display.Name().c_str(), 1);
-    char pattern[] = "/tmp/dropwheel-whole-game-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
   }
-  void TearDown() override {
-    unsetenv("DISPLAY");
-    std::filesystem::remove_all(m_folder);
-  }
+  void TearDown() override { unsetenv("DISPLAY"); }
 
   VirtualDisplay m_display;
-  std::filesystem::path m_folder;
+  TempFolder m_temp;
+  std::filesystem::path m_folder = m_temp.Path();
 };
 
 // Plays one step of the piece in play each time it is called: a turn, a column or the drop, by

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "persist/saved_game.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/x_session.h"
 
 namespace {
@@ -32,9 +33,6 @@ class XvfbTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(m_display.Name().empty()) << "Xvfb (Debian's xvfb) did not start";
-    char pattern[] = "/tmp/dropwheel-xvfb-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
     // A copy of its own, so that the saved game lands in this folder, beside the executable.
     std::filesystem::copy_file(DROPWHEEL_PATH, m_folder / "dropwheel");
   }
@@ -44,7 +42,6 @@ class XvfbTest : public testing::Test {
       kill(m_program, SIGTERM);
       waitpid(m_program, nullptr, 0);
     }
-    std::filesystem::remove_all(m_folder);
   }
 
   // In a sanitizer build the program's leak check stays off here: on X11, SDL's desktop-bus and
@@ -81,6 +78,14 @@ class XvfbTest : public testing::Test {
     return colour && To565(*colour) == FrameGrey;
   }
 
+  // Exit from the menu as a player does it with keys: F2 opens the menu, and once it shows, Down
+  // goes to "Exit" and Enter chooses it.
+  void ExitByKeys(const std::string& window) {
+    ASSERT_TRUE(m_display.Xdotool("key F2"));
+    ASSERT_TRUE(WaitFor([&] { return GameMenuShown(m_display, window); })) << "F2 opened no menu";
+    ASSERT_TRUE(m_display.Xdotool("key Down Return"));
+  }
+
   // Waits for the program to end by itself; its exit status.
   int Ended() {
     int status = -1;
@@ -96,7 +101,8 @@ class XvfbTest : public testing::Test {
   }
 
   VirtualDisplay m_display{"1920x1080x24"};
-  std::filesystem::path m_folder;
+  TempFolder m_temp;
+  std::filesystem::path m_folder = m_temp.Path();
   pid_t m_program = -1;
 };
 
@@ -116,8 +122,8 @@ TEST_F(XvfbTest, KeysPlayTheGameAndExitSavesIt) {
   ASSERT_TRUE(m_display.Xdotool("key F1"));
   ASSERT_TRUE(WaitFor([&] { return BevelShown(window); }))
       << "New started no game: the bevel shows " << std::hex << ShownPixel(window, 22, 300).value_or(0);
-  ASSERT_TRUE(m_display.Xdotool("key --delay 100 Left Left"));
-  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Down Return"));
+  ASSERT_TRUE(m_display.Xdotool("key Left Left"));
+  ExitByKeys(window);
   status = Ended();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
@@ -209,7 +215,9 @@ TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
   ASSERT_TRUE(m_display.Xdotool(at + "120 614 click 1"));
   ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "the click on New started no game";
   ASSERT_TRUE(m_display.Xdotool(at + "240 300 mousedown 1 " + at + "215 302 " + at + "190 304 mouseup 1"));
-  ASSERT_TRUE(m_display.Xdotool("sleep 0.2 " + at + "360 614 click 1 sleep 0.2 " + at + "300 560 click 1"));
+  ASSERT_TRUE(m_display.Xdotool(at + "360 614 click 1"));
+  ASSERT_TRUE(WaitFor([&] { return GameMenuShown(m_display, window); })) << "the click on Menu opened no menu";
+  ASSERT_TRUE(m_display.Xdotool(at + "300 560 click 1"));
   const int status = Ended();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   const DecodedSavedGame saved = SavedGame();

@@ -185,3 +185,13 @@ std::optional<uint32_t> WindowPixels::At(int x, int y) const {
   }
   return value & 0xFFFFFF;
 }
+
+bool GameMenuShown(const VirtualDisplay& display, const std::string& window) {
+  const std::optional<WindowPixels> pixels = WindowPixels::Take(display, window);
+  const std::optional<uint32_t> colour = pixels ? pixels->At(300, 560) : std::nullopt;
+  if (!colour) return false;
+  // Compared as the program draws them, in 5-6-5: white (255, 255, 255), and the lit item's blue
+  // (0, 51, 153).
+  const uint32_t rgb565 = (*colour >> 19 & 0x1F) << 11 | (*colour >> 10 & 0x3F) << 5 | (*colour >> 3 & 0x1F);
+  return rgb565 == 0xFFFF || rgb565 == 0x0193;
+}

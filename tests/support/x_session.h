@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -86,3 +87,8 @@ class WindowPixels {
   std::size_t m_firstPixel = 0;
   bool m_leastSignificantFirst = true;
 };
+
+// Whether the game's menu shows in its phone-sized window: the "Exit" item, white or lit, at
+// (300, 560), where the game's own picture has neither colour. What a test waits for between
+// opening the menu and choosing from it.
+bool GameMenuShown(const VirtualDisplay& display, const std::string& window);

@@ -1,4 +1,5 @@
 #include "platform/fw/single_instance.h"
+#include "tests/support/temp_folder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,13 +20,6 @@ namespace {
 
 class SingleInstanceTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/dropwheel-instance-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(m_folder); }
-
   SingleInstance::Options OptionsFor(const std::string& key) {
     SingleInstance::Options options;
     options.key = key;
@@ -80,7 +74,8 @@ class SingleInstanceTest : public testing::Test {
     return fd;
   }
 
-  std::filesystem::path m_folder;
+  TempFolder m_temp;
+  std::filesystem::path m_folder = m_temp.Path();
   std::vector<uint32_t> m_waits;
   long m_holder = -1;
   int m_lockFd = -1;

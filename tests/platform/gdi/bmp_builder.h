@@ -3,6 +3,7 @@
 // Writes small bitmap files for tests, byte by byte as the file format lays them out, so that a
 // test states a picture's header fields and pixels and gets the file's bytes.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>

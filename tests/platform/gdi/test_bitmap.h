@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // A bitmap selected into its own memory context, with direct access to its pixel values, for
 // tests that draw through the context and look at what landed.
 #include <gtest/gtest.h>

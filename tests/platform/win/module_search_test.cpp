@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +50,7 @@ std::string RunAndRead(const std::string& command) {
 
 TEST_P(ModuleSearchTest, FindsTheLibraryInTheRightPlace) {
   const SearchCase& c = GetParam();
-  const ScratchFolder scratch(SCRATCH_PARENT);
+  const TempFolder scratch(SCRATCH_PARENT);
   // The program in the bin folder of an installed tree, its private folder where the install puts it.
   const fs::path program = scratch.Subfolder("prefix/bin");
   const fs::path privateFolder = (program / PRIVATE_MODULE_FOLDER).lexically_normal();

@@ -9,7 +9,7 @@
 #include "platform/win/last_error.h"
 #include "platform/win/test_seams.h"
 #include "platform/win/wide_text.h"
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +35,7 @@ class ModulesTest : public ::testing::Test {
     return target;
   }
 
-  ScratchFolder m_folder{SCRATCH_PARENT};
+  TempFolder m_folder{SCRATCH_PARENT};
 };
 
 TEST_F(ModulesTest, ALibraryInTheModuleFolderIsLoadedByItsModuleName) {
