@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 // Sets an environment variable, or removes it, for as long as this object lives; then puts back
 // what was there.

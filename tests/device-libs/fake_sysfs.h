@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 // Attribute files of one device: file name to contents.
 using Attributes = std::map<std::string, std::string>;
@@ -22,7 +22,7 @@ class FakeSysfs {
   std::filesystem::path DeviceFolder(unsigned number) const;
 
  private:
-  ScratchFolder m_folder;
+  TempFolder m_folder;
 };
 
 // The attributes of a three-axis accelerometer whose raw readings are the given numbers, with a

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(IioFindTest, FindsNothingWhereThereIsNoIioTree) {
-  const ScratchFolder empty(SCRATCH_PARENT);
+  const TempFolder empty(SCRATCH_PARENT);
   EXPECT_FALSE(IioAccelerometer::Find(empty.Path()));
   EXPECT_FALSE(IioAccelerometer::Find(empty.Path() / "missing"));
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "environment_variable.h"
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +43,7 @@ class ReadAttributeTest : public testing::Test {
     return file;
   }
 
-  ScratchFolder m_folder{SCRATCH_PARENT};
+  TempFolder m_folder{SCRATCH_PARENT};
 };
 
 TEST_F(ReadAttributeTest, ReadsASmallRegularFileWhole) {

@@ -16,6 +16,7 @@
 
 #include "game/pieces.h"
 #include "persist/saved_game.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/x_session.h"
 
 namespace fs = std::filesystem;
@@ -54,9 +55,6 @@ class WheelUnderXvfbTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(m_display.Name().empty()) << "Xvfb (Debian's xvfb) did not start";
-    char pattern[] = "/tmp/dropwheel-wheel-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
     // A copy of the program with the two libraries beside it, as a player has them; its saved
     // game and its lock stay in this folder.
     for (const fs::path file : {DROPWHEEL_PATH, NAV_LIBRARY, SENSOR_LIBRARY}) {
@@ -79,7 +77,6 @@ class WheelUnderXvfbTest : public testing::Test {
       kill(m_program, SIGTERM);
       waitpid(m_program, nullptr, 0);
     }
-    fs::remove_all(m_folder);
   }
 
   // The cells of the well that show a block tile (a white border, a black centre pixel). The window is 480 pixels wide
@@ -114,7 +111,8 @@ class WheelUnderXvfbTest : public testing::Test {
   }
 
   VirtualDisplay m_display;
-  fs::path m_folder;
+  TempFolder m_temp;
+  fs::path m_folder = m_temp.Path();
   pid_t m_program = -1;
   std::string m_window;
 };
@@ -145,8 +143,10 @@ TEST_F(WheelUnderXvfbTest, TwoNotchesTurnTheFallingPieceAQuarterTurn) {
   EXPECT_TRUE(WaitForShape(entered, seen))
       << "rolled back twice, the piece did not turn back counter-clockwise: " << Describe(seen);
 
-  // Exit from the menu (F2, Down to "Exit", Enter).
-  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Down Return"));
+  // Exit from the menu: F2, and once it shows, Down to "Exit" and Enter.
+  ASSERT_TRUE(m_display.Xdotool("key F2"));
+  ASSERT_TRUE(WaitFor([&] { return GameMenuShown(m_display, m_window); })) << "F2 opened no menu";
+  ASSERT_TRUE(m_display.Xdotool("key Down Return"));
   int status = -1;
   EXPECT_TRUE(WaitFor([&] { return waitpid(m_program, &status, WNOHANG) == m_program; })) << "Exit did not end it";
   m_program = -1;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/win/win_types.h"
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 // One call that a stand-in device library received.
 struct DeviceCall {
@@ -60,5 +60,5 @@ class DeviceLayout {
   DeviceLayout& operator=(const DeviceLayout&) = delete;
 
  private:
-  ScratchFolder m_folder;
+  TempFolder m_folder;
 };

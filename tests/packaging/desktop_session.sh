@@ -87,9 +87,22 @@ focused_game_window() {
   echo "$window"
 }
 
-# Closes the game as a player does, with Exit from the menu, and waits for it to end.
+# Whether the game's menu shows: its "Exit" item, white or lit, at (300, 560), where the game's
+# own picture has neither colour; compared in 5-6-5, as the game draws them.
+game_menu_shown() {
+  local colour
+  colour=$(shown_colour "$1" 300 560) || return 1
+  local r=$((16#${colour:0:2})) g=$((16#${colour:2:2})) b=$((16#${colour:4:2}))
+  local rgb565=$(((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)))
+  [ "$rgb565" = $((16#FFFF)) ] || [ "$rgb565" = $((16#0193)) ]
+}
+
+# Closes the game in the window as a player does, with Exit from the menu (F2, and once the menu
+# shows, Down to "Exit" and Enter), and waits for it to end.
 exit_from_menu() {
-  xdotool key --delay 150 F2 Down Return
+  xdotool key F2
+  wait_until 20 game_menu_shown "$1" || fail "F2 opened no menu"
+  xdotool key Down Return
   local status=0
   wait "$session_program" || status=$?
   session_program=
@@ -113,8 +126,8 @@ plays_saves_and_is_offered_again() {
   ! well_frame_shown "$window" || fail "the well's frame shows before any game"
   xdotool key F1
   wait_until 20 well_frame_shown "$window" || fail "New started no game"
-  xdotool key --delay 100 Left Left
-  exit_from_menu
+  xdotool key Left Left
+  exit_from_menu "$window"
 
   [ "$(stat -c %s "$saved" 2>/dev/null)" = 220 ] || fail "no game saved in $saved"
   if compgen -G "$prefix/$bindir/Dropwheel.dat*" >/dev/null; then fail "the game saved beside its executable"; fi
@@ -127,6 +140,6 @@ plays_saves_and_is_offered_again() {
   launch_from_menu "$prefix" "$home"
   window=$(focused_game_window)
   wait_until 20 well_frame_shown "$window" || fail "the saved game is not offered at the next start"
-  exit_from_menu
+  exit_from_menu "$window"
   [ "$(md5sum <"$saved")" = "$before" ] || fail "the offered game changed though it was not played"
 }

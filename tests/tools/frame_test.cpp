@@ -15,6 +15,7 @@
 
 #include "game/piece.h"
 #include "game/shapes.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -213,14 +214,8 @@ class FrameCommand : public testing::Test {
     EXPECT_NEAR((left + right) / 2.0, on.Width() / 2.0, 3.0);
   }
 
-  // One folder per test, as CTest runs the tests side by side.
-  std::filesystem::path directory = [] {
-    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "dropwheel-frames" /
-                                       testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-  }();
+  TempFolder m_temp;
+  std::filesystem::path directory = m_temp.Path();
 };
 
 // A few pieces dropped, some steered, so that the well holds cells of several colours.

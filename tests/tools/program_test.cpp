@@ -13,6 +13,7 @@
 
 #include "tests/persist/temp_folder.h"
 #include "tests/support/run_command.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ using Outcome = CommandOutcome;
 
 Outcome RunSim(const std::string& arguments, const std::string& script) {
   // CTest runs each test as a process of its own, side by side: one script file per test.
-  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
-                                     (std::string("sim-") + test.test_suite_name() + "." + test.name() + ".script");
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "game.script";
   std::ofstream(file) << script;
   return RunCommand(std::string(DROPWHEEL_SIM_PATH) + " " + arguments + " < " + file.string() + " 2>&1");
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,14 +34,6 @@ std::set<std::string> ArtworkFilesUnder(const fs::path& root) {
 
 class ArtworkProgram : public testing::Test {
  protected:
-  void SetUp() override {
-    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    m_folder = fs::temp_directory_path() / ("dropwheel-artwork-" + std::to_string(::getpid()) + "-" + test);
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
-  }
-  void TearDown() override { fs::remove_all(m_folder); }
-
   // Runs the program with the arguments (already quoted for the shell); returns its exit status
   // and keeps what it wrote to its error stream.
   int Run(const std::string& arguments) {
@@ -55,7 +49,8 @@ class ArtworkProgram : public testing::Test {
 
   std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
 
-  fs::path m_folder;
+  TempFolder m_temp;
+  fs::path m_folder = m_temp.Path();
   std::string m_errors;
 };
 
