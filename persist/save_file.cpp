@@ -6,55 +6,12 @@
 #include <span>
 
 #include "persist/follow_links.h"
+#include "persist/regular_file.h"
 #include "persist/replace_file.h"
-#include "persist/save_file_error.h"
 
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
-
-// Reads up to the record's size into buffer and counts the bytes in filled; bytes past the
-// record are never looked at.
-std::error_code ReadRecordBytes(FileSystem& files, int fd, SavedGameBytes& buffer, std::size_t& filled) {
-  filled = 0;
-  while (filled < buffer.size()) {
-    const ssize_t got = files.Read(fd, buffer.data() + filled, buffer.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return LastError();
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  return {};
-}
-
-// Opens the file without ever waiting (a pipe at the path would otherwise block the open for ever)
-// and only when it is a regular file; -1 with the reason in error otherwise. The type is looked at
-// before the open, so that no device or pipe is ever opened, and again after it.
-int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& files, std::error_code& error) {
-  struct stat status {};
-  if (files.PathStatus(path.c_str(), &status) != 0) {
-    error = LastError();
-    return -1;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    error = SaveFileError::NotRegularFile;
-    return -1;
-  }
-  const int fd = files.Open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-  if (fd < 0) {
-    error = LastError();
-    return -1;
-  }
-  if (files.Status(fd, &status) != 0) {
-    error = LastError();
-  } else if (!S_ISREG(status.st_mode)) {
-    error = SaveFileError::NotRegularFile;
-  } else {
-    return fd;
-  }
-  files.Close(fd);
-  return -1;
-}
 
 // Creates the file empty, but only where there is none: whatever stands there already is not ours
 // to cut.
@@ -102,7 +59,7 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& path, GameFields& field
   if (fd < 0) return result;
   SavedGameBytes buffer{};
   std::size_t filled = 0;
-  result.error = ReadRecordBytes(files, fd, buffer, filled);
+  result.error = ReadUpTo(files, fd, buffer, filled);
   files.Close(fd);
   if (result.error) return result;
 

@@ -5,12 +5,13 @@
 #include "res/resource_tables.h"
 
 const char* const ProgramUsage =
-    "usage: dropwheel [--record FILE] [--help] [--version]\n"
+    "usage: dropwheel [--record FILE] [--scores] [--help] [--version]\n"
     "Plays Dropwheel in a window. Keys: Left and Right move the piece, Up turns it, Down moves it\n"
     "one row down, Enter drops it (or resumes a paused game), P pauses; F1 is \"New\", F2 opens\n"
     "\"Menu\". A gamepad's buttons and gestures on the game (tap, drag, flick) play it too.\n"
     "A game in progress is saved when the window closes and offered again at the next start.\n"
-    "--record FILE writes everything played as a script that 'dropwheel-sim FILE' replays.\n";
+    "--record FILE writes everything played as a script that 'dropwheel-sim FILE' replays.\n"
+    "--scores prints the ten best games kept and ends, without opening a window.\n";
 
 ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& arguments) {
   ProgramCommandLine result;
@@ -27,6 +28,10 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& argum
     }
     if (argument == "--help" || argument == "-h") {
       result.action = ProgramCommandLine::Action::Help;
+      return result;
+    }
+    if (argument == "--scores") {
+      result.action = ProgramCommandLine::Action::Scores;
       return result;
     }
     if (argument == "--version") {

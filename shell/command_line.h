@@ -5,7 +5,7 @@
 
 // What the command line asks of the program.
 struct ProgramCommandLine {
-  enum class Action { Run, Help, Version, Error };
+  enum class Action { Run, Help, Version, Scores, Error };
   Action action = Action::Run;
   std::string recordPath;  // for Run: where --record writes the game; empty for nowhere
   std::string error;       // for Error: the one line that says what was wrong

@@ -107,8 +107,13 @@ void CDropwheelView::OnDraw(CDC* pDC) {
 }
 
 void CDropwheelView::OnTimer(UINT_PTR) {
+  const int32_t before = State();
   m_game.OnTimer();
   theApp.m_recorder.Tick();
+  // The tick on which the next piece could not enter: the game's end reaches the document here.
+  if (before != GAME_OVER && State() == GAME_OVER && GetDocument() != nullptr) {
+    GetDocument()->OnGameOver(m_game.m_score, m_game.m_level);
+  }
 }
 
 BOOL CDropwheelView::OnEraseBkgnd(CDC*) { return 0; }

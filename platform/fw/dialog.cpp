@@ -56,6 +56,7 @@ int CDialog::DoModal() {
   const DialogBaseUnits units = DialogBaseUnits::Of(ui_style::Font());
   m_titleHeight = units.y + 16;
   m_itemRects = LayOutItems(m_template, units, m_titleHeight);
+  m_itemHighlighted.assign(m_template.items.size(), false);
 
   CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
   const HWND ownerHandle = owner != nullptr ? owner->m_hWnd : nullptr;
@@ -81,6 +82,20 @@ BOOL CDialog::OnInitDialog() { return TRUE; }
 void CDialog::EndDialog(int nResult) {
   m_nModalResult = nResult;
   m_ended = true;
+}
+
+void CDialog::SetDlgItemTextW(int nID, const wchar_t* text) {
+  for (DialogItemTemplate& item : m_template.items) {
+    if (item.id == nID) item.text = text;
+  }
+  Invalidate(FALSE);
+}
+
+void CDialog::HighlightDlgItem(int nID, bool highlight) {
+  for (size_t i = 0; i < m_template.items.size(); ++i) {
+    if (m_template.items[i].id == nID) m_itemHighlighted[i] = highlight;
+  }
+  Invalidate(FALSE);
 }
 
 void CDialog::OnOK() { EndDialog(IDOK); }
@@ -175,7 +190,14 @@ void CDialog::OnPaint() {
     const RECT rect = shifted(m_itemRects[i]);
     switch (item.kind) {
       case DialogItemTemplate::Kind::Static:
-        ui_style::DrawLabel(dc, item.text.c_str(), rect, ui_style::TextColour, false);
+      case DialogItemTemplate::Kind::CentredStatic:
+        if (m_itemHighlighted[i]) {
+          dc.FillSolidRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                           ui_style::HighlightColour);
+        }
+        ui_style::DrawLabel(dc, item.text.c_str(), rect,
+                            m_itemHighlighted[i] ? ui_style::HighlightTextColour : ui_style::TextColour,
+                            item.kind == DialogItemTemplate::Kind::CentredStatic);
         break;
       case DialogItemTemplate::Kind::Icon:
         if (DibSection* surface = dc.Surface(); surface != nullptr) {

@@ -22,6 +22,11 @@ class CDialog : public CWnd {
   virtual int DoModal();
   virtual BOOL OnInitDialog();
   void EndDialog(int nResult);
+  // From OnInitDialog on: the text of the template's item nID. No such item, no change.
+  void SetDlgItemTextW(int nID, const wchar_t* text);
+  // From OnInitDialog on: a static item shown on a band of the highlight colour, as the chosen
+  // line of a menu is. Items side by side make one band.
+  void HighlightDlgItem(int nID, bool highlight);
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
   const MessageMap* GetMessageMap() const override;
@@ -46,6 +51,7 @@ class CDialog : public CWnd {
   CWnd* m_pParentWnd;
   DialogTemplate m_template{};
   std::vector<RECT> m_itemRects;
+  std::vector<bool> m_itemHighlighted;
   std::optional<size_t> m_focus;    // the focused button's item index
   std::optional<size_t> m_pressed;  // the button under a press in progress
   int32_t m_titleHeight = 0;

@@ -145,8 +145,8 @@ TEST_F(WheelUnderXvfbTest, TwoNotchesTurnTheFallingPieceAQuarterTurn) {
   EXPECT_TRUE(WaitForShape(entered, seen))
       << "rolled back twice, the piece did not turn back counter-clockwise: " << Describe(seen);
 
-  // Exit from the menu (F2, Down to "Exit", Enter).
-  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Down Return"));
+  // Exit from the menu (F2, Up round to "Exit", Enter).
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Up Return"));
   int status = -1;
   EXPECT_TRUE(WaitFor([&] { return waitpid(m_program, &status, WNOHANG) == m_program; })) << "Exit did not end it";
   m_program = -1;

@@ -89,7 +89,7 @@ focused_game_window() {
 
 # Closes the game as a player does, with Exit from the menu, and waits for it to end.
 exit_from_menu() {
-  xdotool key --delay 150 F2 Down Return
+  xdotool key --delay 150 F2 Up Return
   local status=0
   wait "$session_program" || status=$?
   session_program=

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "persist/saved_game.h"
+#include "tests/persist/saved_game_fixture.h"
+#include "tests/support/run_command.h"
 #include "tests/support/x_session.h"
 
 namespace {
@@ -111,13 +113,13 @@ TEST_F(XvfbTest, KeysPlayTheGameAndExitSavesIt) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
   // New; once the well's frame shows, the game runs: two steps left, then Exit from the menu
-  // (F2, Down to "Exit", Enter).
+  // (F2, Up round to "Exit", Enter).
   EXPECT_FALSE(BevelShown(window));
   ASSERT_TRUE(m_display.Xdotool("key F1"));
   ASSERT_TRUE(WaitFor([&] { return BevelShown(window); }))
       << "New started no game: the bevel shows " << std::hex << ShownPixel(window, 22, 300).value_or(0);
   ASSERT_TRUE(m_display.Xdotool("key --delay 100 Left Left"));
-  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Down Return"));
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Up Return"));
   status = Ended();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
@@ -282,6 +284,59 @@ TEST_F(XvfbTest, TheDisplayGoingAwayKeepsTheGame) {
   m_program = -1;
   EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_TRUE(DecodeSavedGame(ReadFile(m_folder / "Dropwheel.dat")).game.has_value()) << "the game was lost";
+}
+
+// A game resumed one landing from its end, played out with the keys: it enters the best scores in
+// its place, the table opened from the menu shows it marked, and `dropwheel --scores`, with no
+// display at all, prints the table kept in the file.
+TEST_F(XvfbTest, AGameThatEndsInTheWindowEntersTheBestScoresMarked) {
+  const std::string earlier = "dropwheel scores 1\n9000 9 2026-01-01T08:00:00\n100 1 2026-01-02T08:00:00\n";
+  {
+    std::ofstream scores(m_folder / "scores");
+    scores << earlier;
+  }
+  {
+    const SavedGameBytes bytes = EncodeSavedGame(AlmostOverGame());
+    std::ofstream saved(m_folder / "Dropwheel.dat", std::ios::binary);
+    saved.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  const std::string window = StartFocused();
+  ASSERT_FALSE(window.empty());
+  const auto kept = [&] {
+    const std::vector<uint8_t> bytes = ReadFile(m_folder / "scores");
+    return std::string(bytes.begin(), bytes.end());
+  };
+  // Enter resumes, Enter drops; the next piece cannot enter.
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 Return Return"));
+  ASSERT_TRUE(WaitFor([&] { return kept().find("\n4321 9 ") != std::string::npos; })) << kept();
+  EXPECT_EQ(kept().substr(0, kept().find("4321")), "dropwheel scores 1\n9000 9 2026-01-01T08:00:00\n");
+
+  // The marked row: a band of the title's blue below the title bar, beside the texts.
+  const auto markedPixels = [&] {
+    const std::optional<WindowPixels> pixels = WindowPixels::Take(m_display, window);
+    int band = 0;
+    for (int y = 60; pixels && y < 580; ++y) {
+      const std::optional<uint32_t> colour = pixels->At(462, y);
+      band += colour && To565(*colour) == To565(0x003399);
+    }
+    return band;
+  };
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Return"));
+  EXPECT_TRUE(WaitFor([&] { return markedPixels() >= 20; })) << "no marked row";
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 Escape F2 Up Return"));
+  const int status = Ended();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  const CommandOutcome printed = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=detect_leaks=0 " +
+                                            (m_folder / "dropwheel").string() + " --scores");
+  EXPECT_EQ(printed.status, 0);
+  EXPECT_EQ(printed.out.rfind("Rank   Score  Level  Date\n"
+                              "   1    9000      9  2026-01-01 08:00\n"
+                              "   2    4321      9  ",
+                              0),
+            0u)
+      << printed.out;
+  EXPECT_NE(printed.out.find("\n   3     100      1  2026-01-02 08:00\n"), std::string::npos) << printed.out;
 }
 
 }  // namespace
