@@ -2,7 +2,9 @@
 
 #include <array>
 #include <iostream>
+#include <string>
 
+#include "platform/win/wide_text.h"
 #include "res/resource_tables.h"
 #include "shell/about_dlg.h"
 #include "shell/dropwheel_doc.h"
@@ -44,7 +46,19 @@ BOOL CDropwheelApp::InitInstance() {
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
+  TellOfUnreadGame();
   return TRUE;
+}
+
+void CDropwheelApp::TellOfUnreadGame() {
+  auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+  auto* view = frame != nullptr ? dynamic_cast<CDropwheelView*>(frame->GetActiveView()) : nullptr;
+  CDropwheelDoc* doc = view != nullptr ? view->GetDocument() : nullptr;
+  if (doc == nullptr || !doc->UnreadGameReason()) return;
+  const std::string text = "The saved game in " + doc->m_savePath.string() + " cannot be read (" +
+                           doc->UnreadGameReason().message() +
+                           "). It is kept: a new game asks first, and moves it aside before saving.";
+  AfxMessageBox(Utf8ToWide(text).c_str());
 }
 
 int CDropwheelApp::ExitInstance() { return m_bGameLost ? 1 : CWinApp::ExitInstance(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "device/bridge.h"
 #include "game/wheel.h"
 #include "platform/fw/win_app.h"
@@ -21,6 +23,10 @@ class CDropwheelApp : public CWinApp, public WheelState {
   const MessageMap* GetMessageMap() const override;
 
   CDeviceBridge m_bridge;
+  // The saved game's path (SaveFilePath), found once before the start: the one-copy rule and the
+  // document both go by it, and files kept beside the saved game go in its folder. Empty when
+  // there is nowhere to keep it.
+  std::filesystem::path m_savePath;
   // --record: opened once this is the one running copy, before anything else is written.
   std::string m_recordPath;
   ReplayRecorder m_recorder;
@@ -28,6 +34,8 @@ class CDropwheelApp : public CWinApp, public WheelState {
 
  private:
   void OnAppAbout();
+  // A saved game that could not be read is told of in a message once the window shows.
+  void TellOfUnreadGame();
 };
 
 extern CDropwheelApp theApp;

@@ -1,37 +1,58 @@
 #include "shell/dropwheel_doc.h"
 
+#include <ctime>
+#include <iostream>
+
 #include "game/new_game_request.h"
 #include "persist/save_file.h"
-#include "persist/save_path.h"
 #include "platform/fw/cmd_target.h"
 #include "shell/confirm_new.h"
 #include "shell/dropwheel_app.h"
-
-namespace {
-const RunningProgram* g_programForTesting = nullptr;
-}  // namespace
-
-void SetRunningProgramForTesting(const RunningProgram* program) { g_programForTesting = program; }
 
 const CRuntimeClass* CDropwheelDoc::GetRuntimeClass() const { return RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"); }
 
 BOOL CDropwheelDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
   if (m_state == GAME_UNINIT) {
-    m_savePath = SaveFilePath(g_programForTesting != nullptr ? *g_programForTesting : ThisProgram());
+    m_savePath = theApp.m_savePath;
     EnsureSaveFile(m_savePath);
     return TRUE;
   }
   ReplayRecorder& recorder = theApp.m_recorder;
-  const NewGameOutcome outcome = RequestNewGame(m_state, [&recorder] {
+  const auto ask = [&recorder] {
     recorder.NewAsked();
     CConfirmNew dialog;
     dialog.DoModal();
     recorder.NewAnswered(dialog.m_bConfirmed == 1);
     return dialog.m_bConfirmed == 1;
-  });
+  };
+  // A saved game that could not be read may still hold a game: it is asked for as one in progress.
+  if (m_unreadReason && m_state != GAME_RUNNING && m_state != GAME_PAUSED && !ask()) return FALSE;
+  const NewGameOutcome outcome = RequestNewGame(m_state, ask);
   if (outcome == NewGameOutcome::Started) recorder.NewStarted();
   if (outcome == NewGameOutcome::Declined) return FALSE;
+  // When the unread game cannot be moved aside, the file stays as it is; the save at close tries
+  // again and fails rather than write over it.
+  if (KeepUnreadGameAside()) return TRUE;
   if (outcome == NewGameOutcome::StartedOverGame) EmptySaveFile(m_savePath);
   return TRUE;
+}
+
+void CDropwheelDoc::NoteUnreadGame(const std::error_code& reason) {
+  m_unreadReason = reason;
+  std::cerr << "dropwheel: cannot read the saved game '" << m_savePath.string() << "': " << reason.message()
+            << "; it is kept, and nothing is saved over it until it is moved aside\n";
+}
+
+std::error_code CDropwheelDoc::KeepUnreadGameAside() {
+  if (!m_unreadReason) return {};
+  std::filesystem::path keptAs;
+  if (const std::error_code error = KeepUnreadSaveFile(m_savePath, std::time(nullptr), keptAs)) {
+    std::cerr << "dropwheel: cannot move the unread saved game '" << m_savePath.string()
+              << "' aside: " << error.message() << '\n';
+    return error;
+  }
+  std::cerr << "dropwheel: the saved game that could not be read is kept as '" << keptAs.string() << "'\n";
+  m_unreadReason.clear();
+  return {};
 }

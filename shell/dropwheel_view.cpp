@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "persist/save_at_close.h"
 #include "persist/save_file.h"
+#include "persist/save_game_in_progress.h"
 #include "persist/saved_game.h"
 #include "platform/fw/win_app.h"
 #include "platform/win/tick_count.h"
@@ -34,8 +34,16 @@ bool CDropwheelView::SaveAtClose(bool mayAsk) {
   SavedGame game = SavedGameOf(m_game, g_board);
   game.versionMajor = doc->m_versionMajor;
   game.versionMinor = doc->m_versionMinor;
+  const bool inProgress = doc->m_state == GAME_RUNNING || doc->m_state == GAME_PAUSED;
   for (;;) {
-    const std::error_code error = ::SaveAtClose(doc->m_state, doc->m_savePath, game);
+    std::error_code notFlushed;
+    std::error_code error = inProgress ? doc->KeepUnreadGameAside() : std::error_code();
+    if (!error) error = ::SaveGameInProgress(doc->m_state, doc->m_savePath, game, SystemFiles(), &notFlushed);
+    // The game is in the file by then: only a power cut soon after could still lose the rename.
+    if (!error && notFlushed) {
+      std::cerr << "dropwheel: warning: the game is saved in '" << doc->m_savePath.string()
+                << "', but its folder could not be flushed to disk: " << notFlushed.message() << '\n';
+    }
     if (!error) return true;
     const std::string reason = doc->m_savePath.empty() ? "there is no folder to keep saved games in" : error.message();
     const std::string line = "cannot save the game to '" + doc->m_savePath.string() + "': " + reason + ".";
@@ -94,7 +102,12 @@ void CDropwheelView::OnInitialUpdate() {
   theApp.m_recorder.Seeded(m_pBridge != nullptr, clock);
   CDropwheelDoc* doc = GetDocument();
   if (doc != nullptr && doc->m_state == GAME_UNINIT) {
-    doc->m_state = ReadSavedGame(doc->m_savePath, m_game, g_board).state;
+    const SavedGameRead read = ReadSavedGame(doc->m_savePath, m_game, g_board);
+    doc->m_state = read.state;
+    // A file that is there but cannot be read may hold a game: it is kept, never replaced unseen.
+    if (read.error && read.error != std::errc::no_such_file_or_directory && !doc->m_savePath.empty()) {
+      doc->NoteUnreadGame(read.error);
+    }
     theApp.m_recorder.Started(
         doc->m_state == GAME_RESUMABLE ? std::optional(EncodeSavedGame(SavedGameOf(m_game, g_board))) : std::nullopt);
   }

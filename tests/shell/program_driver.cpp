@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "persist/save_path.h"
 #include "platform/fw/win_app.h"
 #include "platform/fw/win_main.h"
 #include "platform/sdl/sdl_screen.h"
@@ -13,6 +14,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
 #include "platform/win/test_seams.h"
+#include "shell/dropwheel_app.h"
 #include "shell/program_window.h"
 #include "tests/support/window_pixels.h"
 
@@ -31,7 +33,7 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   m_program.executable = folder / "dropwheel";
   m_program.user = geteuid();
-  SetRunningProgramForTesting(&m_program);
+  theApp.m_savePath = SaveFilePath(m_program);
   SetTickCountSource(&FakeClock);
   AfxSetResourceSource(resources != nullptr ? resources : &m_resources);
   SetIdleWaitForTesting([this](DWORD timeoutMs) { Idle(timeoutMs); });
@@ -40,7 +42,7 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
 ProgramDriver::~ProgramDriver() {
   SetIdleWaitForTesting({});
   SetTickCountSource(nullptr);
-  SetRunningProgramForTesting(nullptr);
+  theApp.m_savePath.clear();
   AfxSetResourceSource(nullptr);
 }
 

@@ -433,9 +433,7 @@ TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
     g_frameProc =
         reinterpret_cast<WNDPROC>(SetWindowLongW(frame, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
     SingleInstance::Options options;
-    std::error_code ignored;
-    options.key = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    options.folder = m_folder;
+    options.key = program.SaveFile();
     options.wait = [](uint32_t) {};
     long holder = 0;
     SingleInstance::Claim(
@@ -447,6 +445,49 @@ TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
     EXPECT_EQ(GetForegroundWindow(), AfxGetMainWnd()->m_hWnd);
   });
   EXPECT_EQ(program.Run(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game that is there but cannot be read (here a folder in its place, as a read failing with
+// EIO or a file the player may not read) is never replaced unseen: the start says so, New asks as
+// over a game in progress, and the first save moves it aside first and says where.
+TEST_F(ProgramTest, ASavedGameThatCannotBeReadIsToldOfAskedForAndMovedAsideBeforeTheFirstSave) {
+  std::filesystem::create_directory(m_folder / "Dropwheel.dat");
+  WriteBytes(m_folder / "Dropwheel.dat/inside", FixtureFile());
+  ProgramDriver program(m_folder);
+  testing::internal::CaptureStderr();
+  std::string startErrors;
+  program.Focus(true).Check([&] {
+    startErrors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(program.State(), GAME_IDLE);
+  });
+  program.Ticks(1).Key(SDLK_F1).Check([&] {
+    EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "New did not ask";
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Dropwheel.dat"));
+    testing::internal::CaptureStderr();
+  });
+  // Tab moves the focus from NO to YES; Enter presses it.
+  program.Key(SDLK_TAB).Key(SDLK_RETURN).Ticks(1).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
+  EXPECT_EQ(program.Run(), 0);
+  const std::string laterErrors = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(startErrors.find("cannot read the saved game '" + (m_folder / "Dropwheel.dat").string() +
+                             "': not a regular file"),
+            std::string::npos)
+      << startErrors;
+  EXPECT_NE(startErrors.find("cannot be read (not a regular file). It is kept"), std::string::npos)
+      << "no message at the start: " << startErrors;
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+    if (entry.path().filename().string().starts_with("Dropwheel.dat.unread-")) kept.push_back(entry.path());
+  }
+  ASSERT_EQ(kept.size(), 1u) << laterErrors;
+  EXPECT_EQ(ReadBytes(kept[0] / "inside"), FixtureFile()) << "the unread game is kept whole";
+  EXPECT_NE(laterErrors.find("kept as '" + kept[0].string() + "'"), std::string::npos) << laterErrors;
+  EXPECT_EQ(SaveFileSize(), 220u) << "the new game is saved in the usual place";
 }
 
 }  // namespace

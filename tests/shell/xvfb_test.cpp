@@ -262,6 +262,46 @@ TEST_F(XvfbTest, TwoInstalledCopiesShareOneSavedGameAndAHangUpKeepsIt) {
   EXPECT_FALSE(std::filesystem::exists(m_folder / "a/bin/Dropwheel.dat"));
 }
 
+// A later start of the same saved game, however its path is spelt (the data folder through a link,
+// doubled slashes) and with or without a runtime folder, only hands over to the running copy: it
+// opens no display at all (here it has none it could open) and ends with 0, and the running copy
+// alone has a window.
+TEST_F(XvfbTest, ALaterStartOfTheSameSavedGameOpensNoDisplayWhateverItsPathOrEnvironment) {
+  const std::filesystem::path run = m_folder / "run";
+  std::filesystem::create_directories(run);
+  std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+  std::filesystem::create_directories(m_folder / "a/bin");
+  std::filesystem::copy_file(DROPWHEEL_PATH, m_folder / "a/bin/dropwheel");
+  std::filesystem::create_directories(m_folder / "real/data");
+  std::filesystem::create_directory_symlink(m_folder / "real", m_folder / "home");
+  m_program = Spawn(
+      {(m_folder / "a/bin/dropwheel").string()},
+      {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + run.string(),
+       "XDG_DATA_HOME=" + (m_folder / "real/data").string(), "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0"});
+  ASSERT_GT(m_program, 0);
+  const std::string window = m_display.FindWindow("Dropwheel");
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
+
+  for (const std::string& dataHome :
+       {(m_folder / "home/data").string(), m_folder.string() + "//real//data", (m_folder / "real/data").string()}) {
+    for (const std::string& runtime : {std::string(), run.string()}) {
+      SCOPED_TRACE("XDG_DATA_HOME=" + dataHome + " XDG_RUNTIME_DIR=" + runtime);
+      const pid_t later = Spawn({(m_folder / "a/bin/dropwheel").string()},
+                                {"DISPLAY=:65000", "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + dataHome,
+                                 "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0"});
+      int status = -1;
+      ASSERT_TRUE(WaitFor([&] { return Exited(later, status); })) << "the later start did not end";
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+  }
+  EXPECT_EQ(m_display.WindowsTitled("Dropwheel").size(), 1u);
+  int status = -1;
+  ASSERT_EQ(kill(m_program, SIGTERM), 0);
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); }));
+  m_program = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 // The display goes away under a running game (Xlib then ends the process itself): the game is
 // saved all the same, and nothing runs on destroyed objects on the way out.
 TEST_F(XvfbTest, TheDisplayGoingAwayKeepsTheGame) {

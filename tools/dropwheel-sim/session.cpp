@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "game/new_game_request.h"
-#include "persist/save_at_close.h"
 #include "persist/save_file.h"
+#include "persist/save_game_in_progress.h"
 #include "tools/dropwheel-sim/dump.h"
 #include "tools/dropwheel-sim/frame_file.h"
 
@@ -49,7 +49,7 @@ SimStep SimSession::Save(const std::string& file, std::ostream& err) {
 
 // The program's close, by the program's own rule.
 SimStep SimSession::Close(const std::string& file, std::ostream& err) {
-  const std::error_code error = SaveAtClose(m_state, file, SavedGameOf(m_game, g_board));
+  const std::error_code error = SaveGameInProgress(m_state, file, SavedGameOf(m_game, g_board));
   if (!error) return SimStep::End;
   err << "dropwheel-sim: cannot write saved game '" << file << "': " << error.message() << '\n';
   return SimStep::Fail;

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "persist/replace_file.h"
+#include "files/replace_file.h"
 
 VideoFile::VideoFile(SimSession& session, std::filesystem::path path, int32_t scale)
     : m_path(std::move(path)), m_video(scale) {

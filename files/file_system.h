@@ -5,8 +5,9 @@
 
 #include <cstddef>
 
-// The few system calls the saved-game file needs, behind an interface so that a test can make any
-// one of them fail. Each call keeps the POSIX contract: -1 and errno on failure.
+// The few system calls our files need, behind an interface so that a test can make any one of them
+// fail: every file operation that a test injects faults into goes through it. Each call keeps the
+// POSIX contract: -1 and errno on failure.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -23,6 +24,7 @@ class FileSystem {
   virtual int PathStatus(const char* path, struct stat* status) = 0;  // stat, following links
   virtual int ChangeMode(int fd, mode_t mode) = 0;                    // fchmod
   virtual int Truncate(int fd, off_t length) = 0;                     // ftruncate
+  virtual int Lock(int fd, int operation) = 0;                        // flock
 };
 
 // The real calls.
@@ -40,6 +42,7 @@ class PosixFileSystem : public FileSystem {
   int PathStatus(const char* path, struct stat* status) override;
   int ChangeMode(int fd, mode_t mode) override;
   int Truncate(int fd, off_t length) override;
+  int Lock(int fd, int operation) override;
 };
 
 // The one instance the program uses. It is never destroyed, so that a save made on the way out of

@@ -1,21 +1,42 @@
-#include "persist/replace_file.h"
+#include "files/replace_file.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "persist/follow_links.h"
-#include "persist/save_file_error.h"
+#include "files/file_error.h"
+#include "files/follow_links.h"
 
 namespace {
 
 constexpr int TemporaryNameAttempts = 100;
+constexpr std::string_view TemporaryLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t TemporaryRandomLength = 6;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// ".NAME.", which the random letters of a temporary file follow. Appended piece by piece:
+// `"." + name` inserts at the front of a temporary, which g++ 12 at -O3 wrongly reports as
+// overlapping copies (-Wrestrict).
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  std::string prefix = ".";
+  prefix += target.filename().native();
+  prefix += '.';
+  return prefix;
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + TemporaryRandomLength || !name.starts_with(prefix)) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return TemporaryLetters.find(c) != std::string_view::npos; });
+}
 
 // Flushes the folder's entry for a renamed file, so that the rename itself survives a crash.
 std::error_code FlushFolder(const std::filesystem::path& folder, FileSystem& files) {
@@ -32,7 +53,7 @@ std::error_code FlushFolder(const std::filesystem::path& folder, FileSystem& fil
 std::error_code ExistingMode(const std::filesystem::path& target, FileSystem& files, std::optional<mode_t>& mode) {
   struct stat status {};
   if (files.PathStatus(target.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : LastError();
-  if (!S_ISREG(status.st_mode)) return SaveFileError::NotRegularFile;
+  if (!S_ISREG(status.st_mode)) return FileError::NotRegularFile;
   // Opening for writing, without cutting, asks the kernel the one question that counts.
   const int fd = files.Open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) return LastError();
@@ -42,19 +63,21 @@ std::error_code ExistingMode(const std::filesystem::path& target, FileSystem& fi
 }
 
 // A new, empty file beside the target with a name of its own, so that writers of the same target
-// never share one: ".Dropwheel.dat." and six random letters.
+// never share one, locked so that RemoveLeftoverReplacements leaves it alone while it is written.
 int CreateTemporary(const std::filesystem::path& target, FileSystem& files, std::filesystem::path& temporary) {
-  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-    // Appended piece by piece: `"." + name` inserts at the front of a temporary, which g++ 12 at
-    // -O3 wrongly reports as overlapping copies (-Wrestrict).
-    std::string name = ".";
-    name += target.filename().native();
-    name += '.';
-    for (int i = 0; i < 6; ++i) name += Letters[arc4random_uniform(sizeof Letters - 1)];
+    std::string name = TemporaryPrefix(target);
+    for (std::size_t i = 0; i < TemporaryRandomLength; ++i) {
+      name += TemporaryLetters[arc4random_uniform(static_cast<uint32_t>(TemporaryLetters.size()))];
+    }
     temporary = target.parent_path() / name;
     const int fd = files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd >= 0) {
+      // Without locks (some network folders) the write goes on: the lock only keeps the clean-up away.
+      files.Lock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
+    if (errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
@@ -84,7 +107,8 @@ std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> byt
   return {};
 }
 
-std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, FileSystem& files) {
+std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, FileSystem& files,
+                            std::error_code* folderNotFlushed) {
   // Without a file name the temporary file would land in some other folder.
   if (!path.has_filename()) return std::make_error_code(std::errc::invalid_argument);
   const std::filesystem::path target = FollowLinks(path);
@@ -100,5 +124,29 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const u
     files.Unlink(temporary.c_str());
     return error;
   }
-  return FlushFolder(target.has_parent_path() ? target.parent_path() : ".", files);
+  const std::error_code flush = FlushFolder(target.has_parent_path() ? target.parent_path() : ".", files);
+  if (folderNotFlushed != nullptr) *folderNotFlushed = flush;
+  return {};
+}
+
+std::size_t RemoveLeftoverReplacements(const std::filesystem::path& path, FileSystem& files) {
+  const std::filesystem::path target = FollowLinks(path);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const std::string prefix = TemporaryPrefix(target);
+  std::size_t removed = 0;
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+    const std::filesystem::path& candidate = entry.path();
+    if (!IsTemporaryName(candidate.filename().native(), prefix)) continue;
+    const int fd = files.Open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0) continue;
+    struct stat status {};
+    // A writer that still runs holds its lock; a killed one held it no longer than it lived.
+    if (files.Status(fd, &status) == 0 && S_ISREG(status.st_mode) && files.Lock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        files.Unlink(candidate.c_str()) == 0) {
+      ++removed;
+    }
+    files.Close(fd);
+  }
+  return removed;
 }

@@ -1,6 +1,7 @@
-#include "persist/file_system.h"
+#include "files/file_system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ int PosixFileSystem::PathStatus(const char* path, struct stat* status) { return 
 int PosixFileSystem::ChangeMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 
 int PosixFileSystem::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+
+int PosixFileSystem::Lock(int fd, int operation) { return ::flock(fd, operation); }
 
 FileSystem& SystemFiles() {
   static PosixFileSystem& files = *new PosixFileSystem;
