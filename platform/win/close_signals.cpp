@@ -19,6 +19,7 @@ constexpr char StopWatching = 0;
 // The pipe's writing end, for the handler: writing is all a signal handler may safely do here.
 std::atomic<int> g_writeFd = -1;
 std::array<struct sigaction, ClosingSignals.size()> g_previous{};
+std::atomic<bool> g_closeRequested = false;
 
 void OnSignal(int signal) {
   const int savedErrno = errno;
@@ -29,11 +30,17 @@ void OnSignal(int signal) {
 
 }  // namespace
 
-void PostCloseRequest(MessageQueue& queue) { queue.Post({nullptr, WM_CLOSE, 0, 0}); }
+void PostCloseRequest(MessageQueue& queue) {
+  g_closeRequested = true;
+  queue.Post({nullptr, WM_CLOSE, 0, 0});
+}
+
+bool CloseWasRequestedBySignal() { return g_closeRequested; }
 
 bool IsCloseRequest(const MSG& msg) { return msg.hwnd == nullptr && msg.message == WM_CLOSE; }
 
 CloseOnSignals::CloseOnSignals() : m_queue(MessageQueue::OfCurrentThread()) {
+  g_closeRequested = false;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
   m_readFd = fds[0];
@@ -48,7 +55,14 @@ CloseOnSignals::CloseOnSignals() : m_queue(MessageQueue::OfCurrentThread()) {
 
 CloseOnSignals::~CloseOnSignals() {
   if (m_readFd < 0) return;
-  for (std::size_t i = 0; i < ClosingSignals.size(); ++i) sigaction(ClosingSignals[i], &g_previous[i], nullptr);
+  // Once a signal has asked the program to close, more of them (a logout sends a few) find it on
+  // its way out already: they are ignored rather than ending it with another status.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (std::size_t i = 0; i < ClosingSignals.size(); ++i) {
+    sigaction(ClosingSignals[i], g_closeRequested ? &ignore : &g_previous[i], nullptr);
+  }
   [[maybe_unused]] const ssize_t written = write(g_writeFd.load(), &StopWatching, 1);
   m_watcher.join();
   close(g_writeFd.exchange(-1));

@@ -11,9 +11,10 @@
 // no longer end the process by themselves. One at a time per process.
 class CloseOnSignals {
  public:
-  // Requests go to the queue of the thread that makes the object.
+  // Requests go to the queue of the thread that makes the object. No request has come yet.
   CloseOnSignals();
-  // The earlier handlers come back.
+  // The earlier handlers come back; but when a request has come, the program is ending because of
+  // it, and these signals are ignored from then on.
   ~CloseOnSignals();
   CloseOnSignals(const CloseOnSignals&) = delete;
   CloseOnSignals& operator=(const CloseOnSignals&) = delete;
@@ -31,3 +32,6 @@ class CloseOnSignals {
 void PostCloseRequest(MessageQueue& queue);
 // Whether a message taken from a queue is such a request.
 bool IsCloseRequest(const MSG& msg);
+// Whether such a request was posted since the last CloseOnSignals object was made: the program is
+// then closing because the session or the terminal asked, and asks no one anything on its way out.
+bool CloseWasRequestedBySignal();
