@@ -3,7 +3,8 @@
 namespace {
 
 // The longest start of word that fits in width, at least one character so that a line never
-// stays empty.
+// stays empty; where that start holds a slash, it ends after the last one, so that a path breaks
+// between its folders.
 size_t FittingStart(const CFont& font, std::wstring_view word, int32_t width) {
   int64_t used = font.GlyphOf(word[0]).advance;
   size_t length = 1;
@@ -11,7 +12,8 @@ size_t FittingStart(const CFont& font, std::wstring_view word, int32_t width) {
     used += font.GlyphOf(word[length]).advance;
     ++length;
   }
-  return length;
+  const size_t slash = word.substr(0, length).rfind(L'/');
+  return slash != std::wstring_view::npos && slash > 0 ? slash + 1 : length;
 }
 
 // Greedy filling of one paragraph (text without line feeds) into lines.

@@ -54,10 +54,10 @@ TEST_F(WordWrapTest, LinesFitTheWidthInWholeWordsAndKeepEveryWord) {
   EXPECT_EQ(WrapWords(*font, text, 3000).size(), 1u) << "a wide box takes the text on one line";
 }
 
-// A word wider than the whole line (a long path) is broken between characters, so that all of
-// it shows; a line feed always ends a line.
+// A word wider than the whole line (a long path) is broken, between its folders where it has
+// them, so that all of it shows; a line feed always ends a line.
 TEST_F(WordWrapTest, AWordWiderThanTheLineIsBrokenAndALineFeedEndsALine) {
-  const std::wstring path = L"/home/player/a-very-long-folder-name-indeed/another-one/Dropwheel.dat";
+  const std::wstring path = L"/home/player/games/dropwheel/saved/Dropwheel.dat";
   const int32_t width = 200;
   ASSERT_GT(TextWidth(*font, path), width);
   const std::vector<std::wstring> lines = WrapWords(*font, L"at " + path + L" now", width);
@@ -68,6 +68,9 @@ TEST_F(WordWrapTest, AWordWiderThanTheLineIsBrokenAndALineFeedEndsALine) {
   }
   std::erase(joined, L' ');
   EXPECT_EQ(joined, L"at" + path + L"now") << "every character shows, in order";
+  for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].back(), L'/') << "the path breaks between folders, line " << i;
+  }
   EXPECT_EQ(WrapWords(*font, L"one\ntwo", 1000), (std::vector<std::wstring>{L"one", L"two"}));
   EXPECT_TRUE(WrapWords(*font, L"", 100).empty());
   EXPECT_EQ(WrapWords(*font, L"x", 0), std::vector<std::wstring>{L"x"}) << "no width still shows every character";
