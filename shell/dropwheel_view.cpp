@@ -1,19 +1,15 @@
 #include "shell/dropwheel_view.h"
 
 #include <array>
-#include <iostream>
 #include <optional>
-#include <string>
 
 #include "persist/save_file.h"
-#include "persist/save_game_in_progress.h"
 #include "persist/saved_game.h"
-#include "platform/fw/win_app.h"
 #include "platform/win/tick_count.h"
-#include "platform/win/wide_text.h"
 #include "res/resources.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
+#include "shell/save_retry_dialogue.h"
 
 CDropwheelView::CDropwheelView()
     : FrameHost(
@@ -34,26 +30,7 @@ bool CDropwheelView::SaveAtClose(bool mayAsk) {
   SavedGame game = SavedGameOf(m_game, g_board);
   game.versionMajor = doc->m_versionMajor;
   game.versionMinor = doc->m_versionMinor;
-  const bool inProgress = doc->m_state == GAME_RUNNING || doc->m_state == GAME_PAUSED;
-  for (;;) {
-    std::error_code notFlushed;
-    std::error_code error = inProgress ? doc->KeepUnreadGameAside() : std::error_code();
-    if (!error) error = ::SaveGameInProgress(doc->m_state, doc->m_savePath, game, SystemFiles(), &notFlushed);
-    // The game is in the file by then: only a power cut soon after could still lose the rename.
-    if (!error && notFlushed) {
-      std::cerr << "dropwheel: warning: the game is saved in '" << doc->m_savePath.string()
-                << "', but its folder could not be flushed to disk: " << notFlushed.message() << '\n';
-    }
-    if (!error) return true;
-    const std::string reason = doc->m_savePath.empty() ? "there is no folder to keep saved games in" : error.message();
-    const std::string line = "cannot save the game to '" + doc->m_savePath.string() + "': " + reason + ".";
-    if (!mayAsk) {
-      std::cerr << "dropwheel: " << line << '\n';
-      return false;
-    }
-    const std::string question = line + " Retry, or Cancel to close without saving.";
-    if (AfxMessageBox(Utf8ToWide(question).c_str(), MB_RETRYCANCEL) != IDRETRY) return false;
-  }
+  return SaveWithRetryDialogue(*doc, game, mayAsk);
 }
 
 void CDropwheelView::OnDestroy() {

@@ -26,8 +26,9 @@ class CDropwheelView : public CView, private FrameHost {
 
   // Keeps a running or paused game in the saved-game file, once, on whichever way out comes
   // first: the view's window going (Exit, the window's close, a closing signal) or an abrupt end
-  // of the process. A failure is one line on standard error and, when mayAsk, a message box that
-  // offers to try again or to close without saving. False when the game was lost.
+  // of the process. A failure is one line on standard error and, when mayAsk and no closing
+  // signal asked, a message box that offers to try again or to close without saving (see
+  // SaveWithRetryDialogue). False when the game was lost.
   bool SaveAtClose(bool mayAsk);
 
   const DropwheelGame& Game() const { return m_game; }

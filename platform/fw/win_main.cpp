@@ -6,12 +6,15 @@
 #include <memory>
 
 #include "files/replace_file.h"
+#include "platform/fw/message_box.h"
 #include "platform/fw/resources.h"
+#include "platform/fw/screen_surface.h"
 #include "platform/fw/single_instance.h"
 #include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
 #include "platform/win/close_signals.h"
 #include "platform/win/desktop.h"
+#include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
 #include "platform/win/wide_text.h"
 
@@ -78,6 +81,8 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   std::unique_ptr<NativeScreen> screen = OpenNativeScreen(screenOptions, error);
   if (screen == nullptr) return 1;
   AttachNativeScreen(std::move(screen));
+  // Whatever was painted shows once the loop, or a message box's loop, runs out of messages.
+  SetIdleHook([] { ScreenSurface::Instance().PresentIfChanged(); });
 
   int status = 0;
   if (outcome == SingleInstance::Outcome::NotAnswering) {
@@ -99,6 +104,7 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   }
   g_shownMainWindow = nullptr;
   instance.reset();
+  SetIdleHook({});
   DetachNativeScreen();
   return status;
 }

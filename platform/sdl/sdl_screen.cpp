@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "platform/sdl/event_translation.h"
+#include "platform/sdl/video_settings.h"
+#include "platform/sdl/window_showing.h"
 #include "platform/win/tick_count.h"
 
 namespace {
@@ -32,25 +34,13 @@ std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& option
 }
 
 std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, std::string& error) {
-  // A puzzle game has no reason to keep the screen saver away.
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // A click that brings the window to the front also presses what it lands on, as a tap does.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // The program handles SIGTERM and SIGINT itself while it runs (CloseOnSignals); outside that,
-  // for instance under a message box at start-up, they end it as they end any program.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   const auto isSet = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != '\0'; };
   if (requested == nullptr && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
-  // SDL 2.26 takes the window's class and app id from these variables only; one the user has set
-  // stays.
-  if (!options.appId.empty()) {
-    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
-  }
+  ApplyVideoSettings(options.appId);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -62,8 +52,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
     error = "no X11 or Wayland display found";
     return nullptr;
   }
-  // Magnified pixels stay sharp squares, whatever the user's environment asks of SDL.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "nearest", SDL_HINT_OVERRIDE);
+  ApplyRenderSettings();
   std::unique_ptr<SdlScreen> screen(new SdlScreen);
   screen->m_zoomLimits = options.zoomLimits;
   const int32_t zoom = FirstZoom(options);
@@ -137,10 +126,7 @@ bool SdlScreen::NextEvent(NativeEvent& event) {
 
 bool SdlScreen::TakeFullscreenKey(const SDL_KeyboardEvent& key) {
   const FullscreenKeys::Outcome outcome = m_fullscreenKeys.Take(key);
-  if (outcome == FullscreenKeys::Outcome::Toggle) {
-    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
+  if (outcome == FullscreenKeys::Outcome::Toggle) ToggleFullscreen(m_window);
   return outcome != FullscreenKeys::Outcome::NotOurs;
 }
 
@@ -162,28 +148,8 @@ void SdlScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height,
 }
 
 void SdlScreen::Show() {
-  SDL_ShowWindow(m_window);
+  ShowSdlWindow(m_window);
   m_focused = m_focused || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
-}
-
-int SdlScreen::ShowMessage(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) {
-  std::vector<SDL_MessageBoxButtonData> data;
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    Uint32 flags = 0;
-    if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (i + 1 == buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    data.push_back({flags, static_cast<int>(i), buttons[i].c_str()});
-  }
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                               m_window,
-                               title.c_str(),
-                               text.c_str(),
-                               static_cast<int>(data.size()),
-                               data.data(),
-                               nullptr};
-  int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) return -1;
-  return pressed;
 }
 
 void SdlScreen::Raise() {

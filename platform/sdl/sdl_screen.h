@@ -36,7 +36,6 @@ class SdlScreen : public NativeScreen {
                int32_t changedBottom) override;
   void Show() override;
   void Raise() override;
-  int ShowMessage(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) override;
 
   SDL_Window* Window() const { return m_window; }
 

@@ -12,7 +12,7 @@
 // program started with nohup) stays ignored. One at a time per process.
 class CloseOnSignals {
  public:
-  // Requests go to the queue of the thread that makes the object.
+  // Requests go to the queue of the thread that makes the object. No request has come yet.
   CloseOnSignals();
   // The earlier handlers come back; but once a closing signal has come, the closing signals stay
   // ignored: the program is already closing as asked, and a later signal of the same storm must
@@ -34,3 +34,6 @@ class CloseOnSignals {
 void PostCloseRequest(MessageQueue& queue);
 // Whether a message taken from a queue is such a request.
 bool IsCloseRequest(const MSG& msg);
+// Whether such a request was posted since the last CloseOnSignals object was made: the program is
+// then closing because the session or the terminal asked, and asks no one anything on its way out.
+bool CloseWasRequestedBySignal();

@@ -143,7 +143,7 @@ ProgramDriver& ProgramDriver::LetGo(VirtualGamepad& pad, SDL_GameControllerButto
   return *this;
 }
 
-void ProgramDriver::PushFinger(uint32_t type, int x, int y) {
+void ProgramDriver::PushFinger(uint32_t type, int x, int y, SDL_TouchID device) {
   auto* screen = dynamic_cast<SdlScreen*>(GetNativeScreen());
   ASSERT_NE(screen, nullptr);
   int width = 0;
@@ -151,14 +151,15 @@ void ProgramDriver::PushFinger(uint32_t type, int x, int y) {
   SDL_GetWindowSize(screen->Window(), &width, &height);
   SDL_Event event{};
   event.type = type;
+  event.tfinger.touchId = device;
   event.tfinger.fingerId = 1;
   event.tfinger.x = static_cast<float>(x) / static_cast<float>(width);
   event.tfinger.y = static_cast<float>(y) / static_cast<float>(height);
   Push(event);
 }
 
-ProgramDriver& ProgramDriver::Finger(uint32_t type, int x, int y) {
-  Add([this, type, x, y](DWORD) { PushFinger(type, x, y); });
+ProgramDriver& ProgramDriver::Finger(uint32_t type, int x, int y, SDL_TouchID device) {
+  Add([this, type, x, y, device](DWORD) { PushFinger(type, x, y, device); });
   return *this;
 }
 

@@ -54,7 +54,13 @@ class XvfbTest : public testing::Test {
   pid_t StartProgram() {
     return Spawn({(m_folder / "dropwheel").string()},
                  {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(), "SDL_VIDEODRIVER=x11",
-                  "LSAN_OPTIONS=detect_leaks=0"});
+                  "LSAN_OPTIONS=detect_leaks=0"},
+                 (m_folder / "stderr").string());
+  }
+
+  std::string StandardError() const {
+    const std::vector<uint8_t> bytes = ReadFile(m_folder / "stderr");
+    return {bytes.begin(), bytes.end()};
   }
 
   // The colour the window shows at (x, y), as the X server has it.
@@ -322,6 +328,36 @@ TEST_F(XvfbTest, TheDisplayGoingAwayKeepsTheGame) {
   m_program = -1;
   EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_TRUE(DecodeSavedGame(ReadFile(m_folder / "Dropwheel.dat")).game.has_value()) << "the game was lost";
+}
+
+// The player closes (Exit, from the menu) while the saved game cannot be written: the program
+// asks in a box drawn in its own window, with no helper program's window beside it. The session
+// then ends, with SIGTERM twice as a logout may send it: the program ends at once, with status 1
+// and the failure on standard error.
+TEST_F(XvfbTest, ASignalWhileTheFailedSaveAsksEndsTheProgramAtOnceWithTheReport) {
+  const std::string window = StartFocused();
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
+  std::filesystem::remove(m_folder / "Dropwheel.dat");
+  std::filesystem::create_directory(m_folder / "Dropwheel.dat");
+  ASSERT_TRUE(m_display.Xdotool("key F2 Down Return"));
+  constexpr uint16_t TitleBlue = 0x0193;  // (0, 51, 153)
+  ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 5).value_or(0)) == TitleBlue; }))
+      << "no box over the game; standard error: " << StandardError();
+  EXPECT_EQ(m_display.WindowsTitled("Dropwheel").size(), 1u) << "a second window shows the box";
+
+  ASSERT_EQ(kill(m_program, SIGTERM), 0);
+  ASSERT_EQ(kill(m_program, SIGTERM), 0);
+  const auto signalled = std::chrono::steady_clock::now();
+  int status = -1;
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); }, std::chrono::seconds(2)))
+      << "the program waited on its box after the signals";
+  m_program = -1;
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(2));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+  EXPECT_NE(StandardError().find("cannot save the game to '" + (m_folder / "Dropwheel.dat").string() + "': "),
+            std::string::npos)
+      << StandardError();
 }
 
 }  // namespace

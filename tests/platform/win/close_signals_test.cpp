@@ -31,16 +31,23 @@ class CloseOnSignalsTest : public testing::Test {
 };
 
 // Each closing signal reaches the loop's queue as a request to close, and the process lives on.
+// The program knows that a signal asked, from the first request until the next watch begins.
 TEST_F(CloseOnSignalsTest, TermIntAndHupBecomeRequestsToCloseInTheLoopsQueue) {
-  const CloseOnSignals signals;
-  MessageQueue& queue = *MessageQueue::OfCurrentThread();
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    ASSERT_EQ(raise(signal), 0);
-    ASSERT_TRUE(queue.WaitUntilPosted(PostedWithinMs)) << strsignal(signal);
-    MSG msg{};
-    ASSERT_TRUE(queue.Take(msg));
-    EXPECT_TRUE(IsCloseRequest(msg)) << strsignal(signal);
+  {
+    const CloseOnSignals signals;
+    EXPECT_FALSE(CloseWasRequestedBySignal());
+    MessageQueue& queue = *MessageQueue::OfCurrentThread();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      ASSERT_EQ(raise(signal), 0);
+      ASSERT_TRUE(queue.WaitUntilPosted(PostedWithinMs)) << strsignal(signal);
+      MSG msg{};
+      ASSERT_TRUE(queue.Take(msg));
+      EXPECT_TRUE(IsCloseRequest(msg)) << strsignal(signal);
+      EXPECT_TRUE(CloseWasRequestedBySignal());
+    }
   }
+  const CloseOnSignals next;
+  EXPECT_FALSE(CloseWasRequestedBySignal());
 }
 
 TEST(CloseOnSignals, AWindowsOwnCloseIsNoRequestToCloseTheProgram) {
@@ -48,14 +55,30 @@ TEST(CloseOnSignals, AWindowsOwnCloseIsNoRequestToCloseTheProgram) {
   EXPECT_FALSE(IsCloseRequest(MSG{nullptr, WM_QUIT, 0, 0}));
 }
 
-// Once the object is gone, the earlier handlers are back.
-TEST_F(CloseOnSignalsTest, PutsTheEarlierHandlersBack) {
-  struct sigaction before {};
-  sigaction(SIGHUP, nullptr, &before);
-  { const CloseOnSignals signals; }
+// Once the object is gone, the earlier handlers are back; but after a request, the program is
+// ending by it, and a second signal (a logout sends more than one) must not end it another way.
+TEST_F(CloseOnSignalsTest, PutsTheEarlierHandlersBackOrIgnoresTheSignalsAfterARequest) {
+  constexpr std::array Closing{SIGTERM, SIGINT, SIGHUP};
+  std::array<struct sigaction, Closing.size()> before{};
+  for (size_t i = 0; i < Closing.size(); ++i) sigaction(Closing[i], nullptr, &before[i]);
   struct sigaction after {};
-  sigaction(SIGHUP, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, before.sa_handler);
+  { const CloseOnSignals signals; }
+  for (size_t i = 0; i < Closing.size(); ++i) {
+    sigaction(Closing[i], nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before[i].sa_handler) << strsignal(Closing[i]);
+  }
+
+  {
+    const CloseOnSignals signals;
+    PostCloseRequest(*MessageQueue::OfCurrentThread());
+    MSG msg{};
+    ASSERT_TRUE(MessageQueue::OfCurrentThread()->Take(msg));
+  }
+  for (size_t i = 0; i < Closing.size(); ++i) {
+    sigaction(Closing[i], nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN) << strsignal(Closing[i]);
+    sigaction(Closing[i], &before[i], nullptr);
+  }
 }
 
 // Started with nohup: a hang-up the player asked to be ignored stays ignored, while the other
