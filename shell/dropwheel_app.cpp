@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/fw/message_box.h"
 #include "platform/win/wide_text.h"
 #include "res/resource_tables.h"
 #include "shell/about_dlg.h"
