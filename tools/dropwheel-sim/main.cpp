@@ -3,11 +3,11 @@
 // read or written (or the memory for the frames could not be had), 2 bad arguments or script.
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <new>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
