@@ -94,6 +94,24 @@ std::error_code FillTemporary(FileSystem& files, int fd, std::span<const uint8_t
   return error;
 }
 
+struct Replacement {
+  std::filesystem::path target;     // the path's links followed
+  std::optional<mode_t> mode;       // the target's permissions, which the replacement keeps
+  std::filesystem::path temporary;  // made empty beside the target
+  int fd = -1;                      // open on the temporary file
+};
+
+// The steps of a replacement up to the writing: the target found and checked, and a temporary
+// file made beside it.
+std::error_code PrepareReplacement(const std::filesystem::path& path, FileSystem& files, Replacement& replacement) {
+  // Without a file name the temporary file would land in some other folder.
+  if (!path.has_filename()) return std::make_error_code(std::errc::invalid_argument);
+  replacement.target = FollowLinks(path);
+  if (const std::error_code refused = ExistingMode(replacement.target, files, replacement.mode)) return refused;
+  replacement.fd = CreateTemporary(replacement.target, files, replacement.temporary);
+  return replacement.fd < 0 ? LastError() : std::error_code{};
+}
+
 }  // namespace
 
 std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> bytes) {
@@ -107,21 +125,23 @@ std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> byt
   return {};
 }
 
+std::error_code CheckReplaceable(const std::filesystem::path& path, FileSystem& files) {
+  Replacement replacement;
+  if (const std::error_code error = PrepareReplacement(path, files, replacement)) return error;
+  files.Close(replacement.fd);
+  files.Unlink(replacement.temporary.c_str());
+  return {};
+}
+
 std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, FileSystem& files,
                             std::error_code* folderNotFlushed) {
-  // Without a file name the temporary file would land in some other folder.
-  if (!path.has_filename()) return std::make_error_code(std::errc::invalid_argument);
-  const std::filesystem::path target = FollowLinks(path);
-  std::optional<mode_t> mode;
-  if (const std::error_code refused = ExistingMode(target, files, mode)) return refused;
-
-  std::filesystem::path temporary;
-  const int fd = CreateTemporary(target, files, temporary);
-  if (fd < 0) return LastError();
-  std::error_code error = FillTemporary(files, fd, bytes, mode);
-  if (!error && files.Rename(temporary.c_str(), target.c_str()) != 0) error = LastError();
+  Replacement replacement;
+  if (const std::error_code error = PrepareReplacement(path, files, replacement)) return error;
+  const std::filesystem::path& target = replacement.target;
+  std::error_code error = FillTemporary(files, replacement.fd, bytes, replacement.mode);
+  if (!error && files.Rename(replacement.temporary.c_str(), target.c_str()) != 0) error = LastError();
   if (error) {
-    files.Unlink(temporary.c_str());
+    files.Unlink(replacement.temporary.c_str());
     return error;
   }
   const std::error_code flush = FlushFolder(target.has_parent_path() ? target.parent_path() : ".", files);

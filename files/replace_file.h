@@ -29,6 +29,11 @@ std::error_code ReplaceFile(const std::filesystem::path& target, std::span<const
 // the target (the copy that holds the target's lock), at its start.
 std::size_t RemoveLeftoverReplacements(const std::filesystem::path& target, FileSystem& files);
 
+// Whether ReplaceFile could replace the target now, checked the way it begins: the target (its
+// links followed) must be a regular file this process may write, or missing in a folder where a
+// temporary file can be made, which is made and removed again. Writes nothing else.
+std::error_code CheckReplaceable(const std::filesystem::path& target, FileSystem& files);
+
 // Writes all of the bytes, going on after a partial write or an interruption. A write that makes
 // no progress counts as a full disk.
 std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> bytes);

@@ -12,16 +12,16 @@
 #include "shell/save_retry_dialogue.h"
 
 CDropwheelView::CDropwheelView()
-    : FrameHost(
-          [this] {
-            RECT client;
-            GetClientRect(&client);
-            const ClientSize size{client.right - client.left, client.bottom - client.top};
-            theApp.m_recorder.ClientSize(size.width, size.height);
-            return size;
-          },
-          &FindBitmapResource),
-      m_game(*this, theApp) {}
+    : FrameHost(RecordingClientSizeReader(
+                    [this] {
+                      RECT client;
+                      GetClientRect(&client);
+                      return ClientSize{client.right - client.left, client.bottom - client.top};
+                    },
+                    theApp.m_recorder),
+                &FindBitmapResource),
+      m_recordingHost(*this, theApp.m_recorder),
+      m_game(m_recordingHost, theApp) {}
 
 bool CDropwheelView::SaveAtClose(bool mayAsk) {
   CDropwheelDoc* doc = GetDocument();
@@ -161,18 +161,12 @@ int32_t& CDropwheelView::State() {
 // Without the erase flag: OnEraseBkgnd paints nothing, so asking for it would only cost a call.
 void CDropwheelView::Invalidate() { CWnd::Invalidate(FALSE); }
 
-bool CDropwheelView::IsFrameForeground() {
-  const bool foreground = GetForegroundWindow() == ::GetParent(m_hWnd);
-  theApp.m_recorder.Focus(foreground);
-  return foreground;
-}
+bool CDropwheelView::IsFrameForeground() { return GetForegroundWindow() == ::GetParent(m_hWnd); }
 
 bool CDropwheelView::HasBridge() { return m_pBridge != nullptr; }
 
 TiltSample CDropwheelView::ReadSensor() {
   SensorSample sample{};
   m_pBridge->ReadSensor(&sample);
-  const TiltSample tilt{sample.portraitTilt, sample.landscapeTilt};
-  theApp.m_recorder.Tilt(tilt);
-  return tilt;
+  return {sample.portraitTilt, sample.landscapeTilt};
 }

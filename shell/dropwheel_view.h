@@ -5,6 +5,7 @@
 #include "platform/fw/view.h"
 #include "render/frame_host.h"
 #include "shell/dropwheel_doc.h"
+#include "shell/recording_host.h"
 #include "shell/touch_gestures.h"
 
 // The window the game is shown in, and the game's owner: the game in progress, the drawing, the
@@ -57,6 +58,7 @@ class CDropwheelView : public CView, private FrameHost {
   bool HasBridge() override;
   TiltSample ReadSensor() override;
 
+  RecordingHost m_recordingHost;  // the game's host: this view, with --record's recording in between
   DropwheelGame m_game;
   TouchGestures m_gestures;
   int32_t m_noState = GAME_UNINIT;  // the state seen while there is no document
