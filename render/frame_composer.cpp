@@ -34,7 +34,6 @@ void FrameComposer::InitialSetup() {
   m_background.Create(size.width, size.height, 1, 16, nullptr);
   m_wholeWipeDue = true;
   m_panelGround = PanelGround::Other;  // a new back buffer holds no background yet
-  m_wellOnBackground = false;
   // The cache has just been made blank, whatever it was last built for: build it at the next frame.
   g_bgLastState = -1;
   BuildTiles(m_tiles);

@@ -92,7 +92,5 @@ class FrameComposer {
   PanelGround m_panelGround = PanelGround::Other;
   Piece m_nextPieceDrawn;
   PanelMemo m_panelMemo;
-  // Whether the well's area is the background alone since the last wipe.
-  bool m_wellOnBackground = false;
   WellRows m_wellRows;
 };

@@ -16,10 +16,6 @@ constexpr int32_t BarAbove = 2;               // the bar's top row lies this far
 constexpr int32_t ScoreOffset = 50;           // the score's text and bar lie this far below the level's
 constexpr std::size_t TextCapacity = 40;
 
-bool Overlap(const RECT& a, const RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 }  // namespace
 
 RECT FrameComposer::WellArea(const ScreenLayout& layout) {
@@ -46,7 +42,6 @@ void FrameComposer::RedrawAll(int32_t state) {
     m_drawn.Restore(m_backBuffer.m_dc, m_background.m_dc);
   }
   m_panelGround = PanelGround::Background;
-  m_wellOnBackground = true;
 }
 
 // Over a plain background each row with an occupied cell is copied whole from its kept picture;
@@ -55,8 +50,8 @@ void FrameComposer::DrawBoard() {
   const std::array<CDibSurface, TileCount>& cells = m_layout.landscape != 0 ? m_landscapeCells : m_portraitCells;
   const int32_t cell = m_layout.cellSize;
   const int32_t left = m_layout.boardX + cell;  // the well's first column, inside its frame
-  const bool plain = m_wellOnBackground;
-  m_wellOnBackground = false;
+  // Since the last wipe, nothing drawn there yet.
+  const bool plain = !m_wholeWipeDue && !m_drawn.Touches(WellArea(m_layout));
   RECT drawn{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
   for (int row = 0; row < BoardRows; ++row) {
     const int32_t y = m_layout.boardY + (row + 1) * cell;
@@ -92,7 +87,6 @@ void FrameComposer::DrawNextPiece(const Piece& piece) {
   }
   const RECT square{m_layout.nextX + NextCellSize, m_layout.nextY + NextCellSize, m_layout.nextX + 5 * NextCellSize,
                     m_layout.nextY + 5 * NextCellSize};
-  if (Overlap(square, WellArea(m_layout))) m_wellOnBackground = false;
   if (m_panelGround == PanelGround::Background) {
     m_panelGround = PanelGround::NextPiece;
     m_nextPieceDrawn = piece;
@@ -115,7 +109,6 @@ void FrameComposer::DrawPanel(int32_t level, int32_t score) {
                m_layout.panelY + ScoreOffset + PanelHeight});
   m_drawn.Add({m_layout.nextX, m_layout.nextY, m_layout.nextX + NextBoxSize, m_layout.nextY + NextBoxSize});
   const RECT area = PanelArea(m_layout);
-  if (Overlap(area, WellArea(m_layout))) m_wellOnBackground = false;
   const bool nextPiece = m_panelGround == PanelGround::NextPiece;
   const PanelMemo::Key key{m_layout, m_backgroundBuild, nextPiece, nextPiece ? m_nextPieceDrawn : Piece{}, level,
                            score};
@@ -155,7 +148,6 @@ void FrameComposer::DrawPanel(int32_t level, int32_t score) {
 void FrameComposer::DrawMessage(const wchar_t* text, COLORREF colour, const RECT& rect) {
   m_drawn.Add(rect);  // the text is cut at its rectangle
   if (Overlap(rect, PanelArea(m_layout))) m_panelGround = PanelGround::Other;
-  if (Overlap(rect, WellArea(m_layout))) m_wellOnBackground = false;
   CDC& dc = m_backBuffer.m_dc;
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colour);
