@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "composing_test.h"
 #include "fixture_art.h"
 #include "game/board.h"
 #include "game/game_state.h"
@@ -83,17 +84,7 @@ std::vector<uint32_t> Pixels(const CDibSurface& frame, ClientSize size) {
   return pixels;
 }
 
-class FrameReuse : public testing::Test {
- protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(UseTestFonts("game-faces.conf")); }
-  void SetUp() override {
-    g_bgLastState = 0;
-    g_bgLastWidth = 0;
-    g_bgLastHeight = 0;
-    g_bgLastLandscape = -1;
-    g_board.Clear();
-  }
-};
+class FrameReuse : public ComposingTest {};
 
 TEST_F(FrameReuse, EveryFrameEqualsTheSameFrameComposedAfresh) {
   ClientSize size{480, 588};
