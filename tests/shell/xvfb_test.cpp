@@ -8,10 +8,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "persist/saved_game.h"
+#include "tests/support/run_command.h"
 #include "tests/support/x_session.h"
 
 namespace {
@@ -30,6 +32,8 @@ uint16_t To565(uint32_t rgb) {
 
 class XvfbTest : public testing::Test {
  protected:
+  explicit XvfbTest(const std::string& screen = "1920x1080x24") : m_display(screen) {}
+
   void SetUp() override {
     ASSERT_FALSE(m_display.Name().empty()) << "Xvfb (Debian's xvfb) did not start";
     char pattern[] = "/tmp/dropwheel-xvfb-XXXXXX";
@@ -95,7 +99,7 @@ class XvfbTest : public testing::Test {
     return DecodeSavedGame(bytes);
   }
 
-  VirtualDisplay m_display{"1920x1080x24"};
+  VirtualDisplay m_display;
   std::filesystem::path m_folder;
   pid_t m_program = -1;
 };
@@ -199,6 +203,61 @@ TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
   EXPECT_TRUE(shows(fullscreen));
   ASSERT_TRUE(m_display.Xdotool("key alt+Return"));
   EXPECT_TRUE(shows(resized));
+}
+
+// An old laptop's or a small virtual machine's 800 x 600 screen, lower than the phone's 640 rows.
+class SmallScreenTest : public XvfbTest {
+ protected:
+  SmallScreenTest() : XvfbTest("800x600x24") {}
+
+  // The whole numbers that the command printed, in order.
+  static std::vector<int> Numbers(const std::string& command) {
+    std::istringstream printed(RunCommand(command).out);
+    std::vector<int> numbers;
+    for (std::string word; printed >> word;) numbers.push_back(std::atoi(word.c_str()));
+    return numbers;
+  }
+};
+
+// The first window, framed by the window manager, lies whole on the screen: its title bar, the
+// whole picture (the well's bevel once a game runs) and both soft keys of the bar at its bottom.
+TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftKeys) {
+  WindowManager manager(m_display);
+  ASSERT_TRUE(manager.Running()) << "openbox did not start";
+  m_program = StartProgram();
+  ASSERT_GT(m_program, 0);
+  const std::string window = m_display.FindWindow("Dropwheel");
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
+  const std::string on = "DISPLAY=" + m_display.Name() + " ";
+  // Left, right, top and bottom of the frame; the client's x, y, width and height on the screen.
+  std::vector<int> frame;
+  std::vector<int> client;
+  ASSERT_TRUE(WaitFor([&] {
+    frame = Numbers(on + "xprop -id " + window + " _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g'");
+    client = Numbers(on + "xwininfo -id " + window +
+                     " 2>/dev/null | sed -n 's/^ *\\(Absolute upper-left [XY]\\|Width\\|Height\\): *//p'");
+    return frame.size() == 4 && client.size() == 4 && client[3] < 640 && client[1] >= frame[2];
+  })) << "the window is not framed, lower than the phone's size and below the screen's top edge";
+  EXPECT_GE(client[0] - frame[0], 0);
+  EXPECT_GE(client[1] - frame[2], 0) << "the title bar is above the screen";
+  EXPECT_LE(client[0] + client[2] + frame[1], 800);
+  EXPECT_LE(client[1] + client[3] + frame[3], 600) << "the window's bottom is below the screen";
+  EXPECT_EQ(client[2], 480);
+  EXPECT_GE(client[3], 520 + 52) << "the picture's 520 rows and the bar do not both fit";
+
+  constexpr uint16_t BarColour = 0x1906;     // (24, 32, 48): the soft-key bar
+  const int barY = client[3] - 26;           // the middle of the bar's 52 rows
+  for (const int x : {20, 220, 260, 460}) {  // beside the labels "New" and "Menu"
+    EXPECT_TRUE(WaitFor([&] { return To565(ShownPixel(window, x, barY).value_or(0)) == BarColour; }))
+        << "the bar does not show at (" << x << ", " << barY << ")";
+  }
+  ASSERT_TRUE(WaitFor([&] {
+    std::string focus;
+    return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
+           focus.substr(0, focus.find('\n')) == window;
+  })) << "the window manager gave the window no focus";
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  EXPECT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New shows no well";
 }
 
 TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
