@@ -78,6 +78,28 @@ class XvfbTest : public testing::Test {
     return window;
   }
 
+  // Starts openbox, then the program under it; the program's window, empty when either failed.
+  std::string StartManaged() {
+    m_manager.emplace(m_display);
+    EXPECT_TRUE(m_manager->Running()) << "openbox did not start";
+    if (!m_manager->Running()) return "";
+    m_program = StartProgram();
+    EXPECT_GT(m_program, 0);
+    const std::string window = m_display.FindWindow("Dropwheel");
+    EXPECT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
+    return window;
+  }
+
+  // Keys go where the X server's focus is, which the window manager moves some time after it
+  // makes the window active. Whether the window has it.
+  bool Activated(const std::string& window) {
+    return WaitFor([&] {
+      std::string focus;
+      return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
+             focus.substr(0, focus.find('\n')) == window;
+    });
+  }
+
   // Whether the well's frame shows: (224, 224, 224), the middle of its bevel at (22, 300).
   bool BevelShown(const std::string& window) {
     constexpr uint16_t FrameGrey = 0xE71C;
@@ -100,6 +122,7 @@ class XvfbTest : public testing::Test {
   }
 
   VirtualDisplay m_display;
+  std::optional<WindowManager> m_manager;  // under a window manager, from StartManaged on
   std::filesystem::path m_folder;
   pid_t m_program = -1;
 };
@@ -153,20 +176,10 @@ bool ShowsTheBevelMagnified(const WindowPixels& pixels, int x, int y, int cellSi
 // Under a window manager the player resizes the window, then makes it fill the screen and back with
 // F11 and Alt+Enter: the picture follows, magnified twice with the well's cells 36 pixels wide.
 TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
-  WindowManager manager(m_display);
-  ASSERT_TRUE(manager.Running()) << "openbox did not start";
-  m_program = StartProgram();
-  ASSERT_GT(m_program, 0);
-  const std::string window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
-  // Keys go where the X server's focus is, which the window manager moves some time after it
-  // makes the window active; and the first frame shows once the program has started.
-  const auto focused = [&] {
-    std::string focus;
-    return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
-           focus.substr(0, focus.find('\n')) == window;
-  };
-  ASSERT_TRUE(WaitFor(focused)) << "the window manager gave the window no focus";
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
+  // The first frame shows once the program has started.
   constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
   ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 630).value_or(0)) == BarColour; }));
   EXPECT_EQ(m_display.WindowSize(window), std::pair(480, 640)) << "the phone's size fits a 1080-line screen once";
@@ -222,12 +235,8 @@ class SmallScreenTest : public XvfbTest {
 // The first window, framed by the window manager, lies whole on the screen: its title bar, the
 // whole picture (the well's bevel once a game runs) and both soft keys of the bar at its bottom.
 TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftKeys) {
-  WindowManager manager(m_display);
-  ASSERT_TRUE(manager.Running()) << "openbox did not start";
-  m_program = StartProgram();
-  ASSERT_GT(m_program, 0);
-  const std::string window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
   const std::string on = "DISPLAY=" + m_display.Name() + " ";
   // Left, right, top and bottom of the frame; the client's x, y, width and height on the screen.
   std::vector<int> frame;
@@ -251,11 +260,7 @@ TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftK
     EXPECT_TRUE(WaitFor([&] { return To565(ShownPixel(window, x, barY).value_or(0)) == BarColour; }))
         << "the bar does not show at (" << x << ", " << barY << ")";
   }
-  ASSERT_TRUE(WaitFor([&] {
-    std::string focus;
-    return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
-           focus.substr(0, focus.find('\n')) == window;
-  })) << "the window manager gave the window no focus";
+  ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
   ASSERT_TRUE(m_display.Xdotool("key F1"));
   EXPECT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New shows no well";
 }
