@@ -1,7 +1,9 @@
 # Where an installed Dropwheel keeps its files, after the GNU conventions. The device libraries
 # are for this program alone, not for others to link with, so they live in a folder of their own
 # under the library folder. The program finds that folder from its own place, which keeps an
-# installed tree working wherever it is unpacked.
+# installed tree working wherever it is unpacked. The programs are a game's, which Debian's policy
+# puts in games/ (/usr/games, /usr/local/games), not in bin/.
+set(CMAKE_INSTALL_BINDIR games CACHE PATH "The programs (games/, where Debian's policy puts a game's)")
 include(GNUInstallDirs)
 set(DROPWHEEL_INSTALL_MODULEDIR "${CMAKE_INSTALL_LIBDIR}/dropwheel")
 file(RELATIVE_PATH DROPWHEEL_MODULEDIR_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}"
