@@ -42,7 +42,11 @@ class BareCompositor {
   ~BareCompositor() {
     m_stop = true;
     if (m_thread.joinable()) m_thread.join();
-    if (m_display != nullptr) wl_display_destroy(m_display);
+    if (m_display != nullptr) {
+      // Clients that left after the last dispatch are still the display's to free.
+      wl_display_destroy_clients(m_display);
+      wl_display_destroy(m_display);
+    }
     std::filesystem::remove_all(m_folder);
   }
 
