@@ -2,19 +2,40 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/video_settings.h"
 #include "platform/sdl/window_showing.h"
+#include "platform/sdl/first_window.h"
+#include "platform/sdl/wayland_seat.h"
 #include "platform/win/tick_count.h"
 
 namespace {
 
-// The zoom of the first window on the display it opens on (the first), 1 when that is unknown.
-int32_t FirstZoom(const NativeScreenOptions& options) {
+// Where the window may go on the display it is on (the first before it opens), and its frame once
+// the window manager has framed it.
+Desk DeskOf(SDL_Window* window) {
+  Desk desk;
+  const int display = window != nullptr ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return FirstWindowZoom(options.width, options.height, usable.w, usable.h);
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+    desk.usableX = usable.x;
+    desk.usableY = usable.y;
+    desk.usableWidth = usable.w;
+    desk.usableHeight = usable.h;
+  }
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (window != nullptr && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    desk.frameLeft = left;
+    desk.frameRight = right;
+    desk.frameTop = top;
+    desk.frameBottom = bottom;
+  }
+  return desk;
 }
 
 void SetIcon(SDL_Window* window, std::span<const uint8_t> bmp) {
@@ -40,6 +61,14 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
+  // SDL tries X11 first, so Wayland is what it starts when asked for or when no X display is set.
+  const bool wayland = requested != nullptr ? std::string_view(requested).starts_with("wayland") : !isSet("DISPLAY");
+  if (wayland && WaylandDisplayHasSeat(nullptr) == false) {
+    error =
+        "the Wayland display offers no input seat (no keyboard, pointer or touch), without which SDL's Wayland "
+        "back end cannot start";
+    return nullptr;
+  }
   ApplyVideoSettings(options.appId);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
@@ -55,11 +84,13 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
   ApplyRenderSettings();
   std::unique_ptr<SdlScreen> screen(new SdlScreen);
   screen->m_zoomLimits = options.zoomLimits;
-  const int32_t zoom = FirstZoom(options);
+  screen->m_phoneWidth = options.width;
+  screen->m_phoneHeight = options.height;
+  const WindowPlace first = FirstWindowSize(options.width, options.height, options.zoomLimits, DeskOf(nullptr));
   screen->m_gamepads = std::make_unique<Gamepads>();
   screen->m_window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width * zoom,
-                       options.height * zoom, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, first.width,
+                       first.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (screen->m_window != nullptr) screen->m_presenter = OpenPresenter(screen->m_window);
   if (screen->m_presenter == nullptr) {
     error = SDL_GetError();
@@ -116,6 +147,9 @@ bool SdlScreen::NextEvent(NativeEvent& event) {
     }
     if ((sdlEvent.type == SDL_KEYDOWN || sdlEvent.type == SDL_KEYUP) && TakeFullscreenKey(sdlEvent.key)) continue;
     if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScaling();
+    if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_EXPOSED && !m_placed) {
+      PlaceFirstWindow();
+    }
     if (!TranslateInput(sdlEvent, event)) continue;
     if (event.kind == NativeEvent::Kind::FocusGained) m_focused = true;
     if (event.kind == NativeEvent::Kind::FocusLost) m_focused = false;
@@ -150,6 +184,18 @@ void SdlScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height,
 void SdlScreen::Show() {
   ShowSdlWindow(m_window);
   m_focused = m_focused || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void SdlScreen::PlaceFirstWindow() {
+  m_placed = true;
+  const Desk desk = DeskOf(m_window);
+  // Unframed, the window stands where it was put, at the size that was chosen for it.
+  if (desk.frameLeft == 0 && desk.frameRight == 0 && desk.frameTop == 0 && desk.frameBottom == 0) return;
+  const WindowPlace size = FirstWindowSize(m_phoneWidth, m_phoneHeight, m_zoomLimits, desk);
+  // SDL may not know yet where the window manager put the window; it is placed outright.
+  const WindowPlace place = CentredOnDesk(size.width, size.height, desk);
+  SDL_SetWindowSize(m_window, place.width, place.height);
+  SDL_SetWindowPosition(m_window, place.x, place.y);
 }
 
 void SdlScreen::Raise() {

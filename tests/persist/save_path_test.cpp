@@ -102,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                              "/games/dropwheel/Dropwheel.dat"},
                     PathCase{"InTheDataHomeForAnInstalledProgram", "/usr/bin/dropwheel", Installed, "/data", "/home",
                              "/data/dropwheel/Dropwheel.dat"},
+                    // Where Debian puts a game's programs; installed even in a private folder.
+                    PathCase{"InTheDataHomeForAProgramInGames",
+                             "/usr/games/dropwheel",
+                             {"/usr/games", 0700, false},
+                             "/data",
+                             "/home",
+                             "/data/dropwheel/Dropwheel.dat"},
                     PathCase{"InTheDataHomeForAProgramInAUsersBin",
                              "/home/.local/bin/dropwheel",
                              {"/home/.local/bin", 0700, false},

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "persist/saved_game.h"
+#include "tests/support/run_command.h"
 #include "tests/support/x_session.h"
 
 namespace {
@@ -30,6 +32,8 @@ uint16_t To565(uint32_t rgb) {
 
 class XvfbTest : public testing::Test {
  protected:
+  explicit XvfbTest(const std::string& screen = "1920x1080x24") : m_display(screen) {}
+
   void SetUp() override {
     ASSERT_FALSE(m_display.Name().empty()) << "Xvfb (Debian's xvfb) did not start";
     char pattern[] = "/tmp/dropwheel-xvfb-XXXXXX";
@@ -80,6 +84,28 @@ class XvfbTest : public testing::Test {
     return window;
   }
 
+  // Starts openbox, then the program under it; the program's window, empty when either failed.
+  std::string StartManaged() {
+    m_manager.emplace(m_display);
+    EXPECT_TRUE(m_manager->Running()) << "openbox did not start";
+    if (!m_manager->Running()) return "";
+    m_program = StartProgram();
+    EXPECT_GT(m_program, 0);
+    const std::string window = m_display.FindWindow("Dropwheel");
+    EXPECT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
+    return window;
+  }
+
+  // Keys go where the X server's focus is, which the window manager moves some time after it
+  // makes the window active. Whether the window has it.
+  bool Activated(const std::string& window) {
+    return WaitFor([&] {
+      std::string focus;
+      return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
+             focus.substr(0, focus.find('\n')) == window;
+    });
+  }
+
   // Whether the well's frame shows: (224, 224, 224), the middle of its bevel at (22, 300).
   bool BevelShown(const std::string& window) {
     constexpr uint16_t FrameGrey = 0xE71C;
@@ -101,7 +127,8 @@ class XvfbTest : public testing::Test {
     return DecodeSavedGame(bytes);
   }
 
-  VirtualDisplay m_display{"1920x1080x24"};
+  VirtualDisplay m_display;
+  std::optional<WindowManager> m_manager;  // under a window manager, from StartManaged on
   std::filesystem::path m_folder;
   pid_t m_program = -1;
 };
@@ -155,20 +182,10 @@ bool ShowsTheBevelMagnified(const WindowPixels& pixels, int x, int y, int cellSi
 // Under a window manager the player resizes the window, then makes it fill the screen and back with
 // F11 and Alt+Enter: the picture follows, magnified twice with the well's cells 36 pixels wide.
 TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
-  WindowManager manager(m_display);
-  ASSERT_TRUE(manager.Running()) << "openbox did not start";
-  m_program = StartProgram();
-  ASSERT_GT(m_program, 0);
-  const std::string window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
-  // Keys go where the X server's focus is, which the window manager moves some time after it
-  // makes the window active; and the first frame shows once the program has started.
-  const auto focused = [&] {
-    std::string focus;
-    return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
-           focus.substr(0, focus.find('\n')) == window;
-  };
-  ASSERT_TRUE(WaitFor(focused)) << "the window manager gave the window no focus";
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
+  // The first frame shows once the program has started.
   constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
   ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 630).value_or(0)) == BarColour; }));
   EXPECT_EQ(m_display.WindowSize(window), std::pair(480, 640)) << "the phone's size fits a 1080-line screen once";
@@ -205,6 +222,53 @@ TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
   EXPECT_TRUE(shows(fullscreen));
   ASSERT_TRUE(m_display.Xdotool("key alt+Return"));
   EXPECT_TRUE(shows(resized));
+}
+
+// An old laptop's or a small virtual machine's 800 x 600 screen, lower than the phone's 640 rows.
+class SmallScreenTest : public XvfbTest {
+ protected:
+  SmallScreenTest() : XvfbTest("800x600x24") {}
+
+  // The whole numbers that the command printed, in order.
+  static std::vector<int> Numbers(const std::string& command) {
+    std::istringstream printed(RunCommand(command).out);
+    std::vector<int> numbers;
+    for (std::string word; printed >> word;) numbers.push_back(std::atoi(word.c_str()));
+    return numbers;
+  }
+};
+
+// The first window, framed by the window manager, lies whole on the screen: its title bar, the
+// whole picture (the well's bevel once a game runs) and both soft keys of the bar at its bottom.
+TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftKeys) {
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
+  const std::string on = "DISPLAY=" + m_display.Name() + " ";
+  // Left, right, top and bottom of the frame; the client's x, y, width and height on the screen.
+  std::vector<int> frame;
+  std::vector<int> client;
+  ASSERT_TRUE(WaitFor([&] {
+    frame = Numbers(on + "xprop -id " + window + " _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g'");
+    client = Numbers(on + "xwininfo -id " + window +
+                     " 2>/dev/null | sed -n 's/^ *\\(Absolute upper-left [XY]\\|Width\\|Height\\): *//p'");
+    return frame.size() == 4 && client.size() == 4 && client[3] < 640 && client[1] >= frame[2];
+  })) << "the window is not framed, lower than the phone's size and below the screen's top edge";
+  EXPECT_GE(client[0] - frame[0], 0);
+  EXPECT_GE(client[1] - frame[2], 0) << "the title bar is above the screen";
+  EXPECT_LE(client[0] + client[2] + frame[1], 800);
+  EXPECT_LE(client[1] + client[3] + frame[3], 600) << "the window's bottom is below the screen";
+  EXPECT_EQ(client[2], 480);
+  EXPECT_GE(client[3], 520 + 52) << "the picture's 520 rows and the bar do not both fit";
+
+  constexpr uint16_t BarColour = 0x1906;     // (24, 32, 48): the soft-key bar
+  const int barY = client[3] - 26;           // the middle of the bar's 52 rows
+  for (const int x : {20, 220, 260, 460}) {  // beside the labels "New" and "Menu"
+    EXPECT_TRUE(WaitFor([&] { return To565(ShownPixel(window, x, barY).value_or(0)) == BarColour; }))
+        << "the bar does not show at (" << x << ", " << barY << ")";
+  }
+  ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  EXPECT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New shows no well";
 }
 
 TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
