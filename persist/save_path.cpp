@@ -62,20 +62,28 @@ std::optional<std::filesystem::path> DataFolderIn(const std::filesystem::path& b
   return folder;
 }
 
-std::filesystem::path Place(const RunningProgram& program, FileSystem& files) {
+// The file beside a program run from its own folder, else in dropwheel/ under the XDG folder of its
+// kind, or under the home folder's default for that kind.
+std::filesystem::path Place(const RunningProgram& program, const char* fileName,
+                            const std::optional<std::string>& xdgFolder, const std::filesystem::path& homeDefault,
+                            FileSystem& files) {
   const std::filesystem::path programFolder = program.executable.parent_path();
   if (program.executable.is_absolute() && !IsInstalledFolder(programFolder) &&
       IsPrivateFolder(programFolder, program.user)) {
-    return programFolder / SaveFileName;
+    return programFolder / fileName;
   }
-  if (IsAbsolute(program.xdgDataHome)) {
-    if (const auto folder = DataFolderIn(*program.xdgDataHome, program, files)) return *folder / SaveFileName;
+  if (IsAbsolute(xdgFolder)) {
+    if (const auto folder = DataFolderIn(*xdgFolder, program, files)) return *folder / fileName;
   }
   if (IsAbsolute(program.home)) {
-    const std::filesystem::path base = std::filesystem::path(*program.home) / ".local" / "share";
-    if (const auto folder = DataFolderIn(base, program, files)) return *folder / SaveFileName;
+    const std::filesystem::path base = std::filesystem::path(*program.home) / homeDefault;
+    if (const auto folder = DataFolderIn(base, program, files)) return *folder / fileName;
   }
   return {};
+}
+
+std::filesystem::path LinksFollowed(const std::filesystem::path& place) {
+  return place.empty() ? place : FollowLinks(place);
 }
 
 }  // namespace
@@ -86,6 +94,7 @@ RunningProgram ThisProgram() {
   program.executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) program.executable.clear();
   program.xdgDataHome = Environment("XDG_DATA_HOME");
+  program.xdgConfigHome = Environment("XDG_CONFIG_HOME");
   program.user = getuid();
   program.home = Environment("HOME");
   if (!IsAbsolute(program.home)) program.home = HomeOf(program.user);
@@ -93,6 +102,10 @@ RunningProgram ThisProgram() {
 }
 
 std::filesystem::path SaveFilePath(const RunningProgram& program, FileSystem& files) {
-  const std::filesystem::path place = Place(program, files);
-  return place.empty() ? place : FollowLinks(place);
+  return LinksFollowed(
+      Place(program, SaveFileName, program.xdgDataHome, std::filesystem::path(".local") / "share", files));
+}
+
+std::filesystem::path SettingsFilePath(const RunningProgram& program, FileSystem& files) {
+  return LinksFollowed(Place(program, SettingsFileName, program.xdgConfigHome, ".config", files));
 }

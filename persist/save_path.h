@@ -9,13 +9,15 @@
 #include "persist/file_system.h"
 
 inline constexpr const char* SaveFileName = "Dropwheel.dat";
+inline constexpr const char* SettingsFileName = "settings";
 
 // What decides where the saved game lives.
 struct RunningProgram {
-  std::filesystem::path executable;        // empty when the system cannot say
-  std::optional<std::string> xdgDataHome;  // $XDG_DATA_HOME
-  std::optional<std::string> home;         // $HOME, or the password database's when that is unset or relative
-  uid_t user = 0;                          // the player
+  std::filesystem::path executable;          // empty when the system cannot say
+  std::optional<std::string> xdgDataHome;    // $XDG_DATA_HOME
+  std::optional<std::string> xdgConfigHome;  // $XDG_CONFIG_HOME
+  std::optional<std::string> home;           // $HOME, or the password database's when that is unset or relative
+  uid_t user = 0;                            // the player
 };
 
 // This process: its executable from /proc/self/exe, its environment and its user.
@@ -30,3 +32,7 @@ RunningProgram ThisProgram();
 // when it is missing. Empty when there is nowhere to put the file, so that every operation on it
 // fails without writing anywhere else.
 std::filesystem::path SaveFilePath(const RunningProgram& program, FileSystem& files = SystemFiles());
+
+// Where the player's settings live, by the same rules: "settings" beside a program run from its own
+// folder, else in $XDG_CONFIG_HOME/dropwheel/ or ~/.config/dropwheel/. Empty when there is nowhere.
+std::filesystem::path SettingsFilePath(const RunningProgram& program, FileSystem& files = SystemFiles());

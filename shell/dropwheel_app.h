@@ -3,7 +3,9 @@
 #include "device/bridge.h"
 #include "game/wheel.h"
 #include "platform/fw/win_app.h"
+#include "shell/program_sound.h"
 #include "shell/replay_recorder.h"
+#include "shell/sound_choice.h"
 
 // The application: one for the whole process. It owns the device bridge and the wheel's
 // accumulated turn, starts the single-document template and answers About.
@@ -25,9 +27,14 @@ class CDropwheelApp : public CWinApp, public WheelState {
   std::string m_recordPath;
   ReplayRecorder m_recorder;
   bool m_bGameLost = false;  // a game in progress could not be saved at close
+  ProgramSound m_sound;
+  SoundChoice m_soundChoice;
+  bool m_bMute = false;  // --mute: silent for this run, whatever the settings say
 
  private:
   void OnAppAbout();
+  // M: sound off or on, kept for the next runs.
+  void OnCmdSound();
 };
 
 extern CDropwheelApp theApp;

@@ -13,12 +13,14 @@ const RunningProgram* g_programForTesting = nullptr;
 
 void SetRunningProgramForTesting(const RunningProgram* program) { g_programForTesting = program; }
 
+RunningProgram ProgramOfPlayersFiles() { return g_programForTesting != nullptr ? *g_programForTesting : ThisProgram(); }
+
 const CRuntimeClass* CDropwheelDoc::GetRuntimeClass() const { return RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"); }
 
 BOOL CDropwheelDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
   if (m_state == GAME_UNINIT) {
-    m_savePath = SaveFilePath(g_programForTesting != nullptr ? *g_programForTesting : ThisProgram());
+    m_savePath = SaveFilePath(ProgramOfPlayersFiles());
     EnsureSaveFile(m_savePath);
     return TRUE;
   }

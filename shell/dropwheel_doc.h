@@ -27,3 +27,5 @@ class CDropwheelDoc : public CDocument {
 // Tests run the program as if its executable lay elsewhere, so that its saved game goes there.
 // Null brings back this process's own executable and environment.
 void SetRunningProgramForTesting(const RunningProgram* program);
+// What decides where the saved game and the settings live: this process, or the tests' stand-in.
+RunningProgram ProgramOfPlayersFiles();

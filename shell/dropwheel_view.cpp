@@ -179,6 +179,8 @@ bool CDropwheelView::IsFrameForeground() {
 
 bool CDropwheelView::HasBridge() { return m_pBridge != nullptr; }
 
+void CDropwheelView::PlayCue(SoundCue cue) { theApp.m_sound.Play(cue); }
+
 TiltSample CDropwheelView::ReadSensor() {
   SensorSample sample{};
   m_pBridge->ReadSensor(&sample);

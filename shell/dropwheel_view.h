@@ -55,6 +55,7 @@ class CDropwheelView : public CView, private FrameHost {
   bool IsFrameForeground() override;
   bool HasBridge() override;
   TiltSample ReadSensor() override;
+  void PlayCue(SoundCue cue) override;
 
   DropwheelGame m_game;
   TouchGestures m_gestures;

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     case ProgramCommandLine::Action::Run: break;
   }
   theApp.m_recordPath = commandLine.recordPath;
+  theApp.m_bMute = commandLine.mute;
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
   std::string error;

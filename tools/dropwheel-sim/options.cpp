@@ -5,7 +5,7 @@
 #include "tools/dropwheel-sim/script.h"
 
 const char* const SimUsage =
-    "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE]\n"
+    "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE] [--cues]\n"
     "                     [--video FILE [--scale N]] [SCRIPT]\n"
     "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
     "missing), one command a line: tick [N], key left|right|down|up|enter|pause, wheel N,\n"
@@ -15,7 +15,8 @@ const char* const SimUsage =
     "whatever the state; close FILE writes it only while it runs or is paused, then ends. frame FILE\n"
     "writes the last composed frame as a 24-bit BMP. --video FILE writes the run's frames as an\n"
     "animated PNG, 40 a second, magnified N times (1 to 8) with --scale. A script that\n"
-    "'dropwheel --record' wrote replays the recorded game.\n";
+    "'dropwheel --record' wrote replays the recorded game. --cues prints each sound the game asks\n"
+    "for, when it asks, as a line 'cue TICK NAME'.\n";
 
 namespace {
 
@@ -56,6 +57,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       return result;
     } else if (argument == "--devices") {
       result.options.devices = true;
+    } else if (argument == "--cues") {
+      result.options.cues = true;
     } else if (argument == "--size") {
       const std::string& value = arguments[++i];
       if (!ParseSize(value, result.options)) {

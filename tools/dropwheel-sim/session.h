@@ -20,6 +20,7 @@ struct SimOptions {
   int32_t height = 588;
   uint32_t clock = 0;
   std::string load{};  // the saved game read at start-up; empty for none
+  bool cues = false;   // print each sound cue as the game hands it over
 };
 
 // What the script does after a command.
@@ -67,6 +68,7 @@ class SimSession {
   DropwheelGame m_game;
   uint32_t m_clock;
   bool m_devices;
+  bool m_cues;
   std::string m_load;
   bool m_ticked = false;
   bool m_questionOpen = false;  // "new ask" was not answered yet
