@@ -28,6 +28,8 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
     : m_folder(folder) {
   setenv("SDL_VIDEODRIVER", videoDriver, 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
+  // SDL's silent sound driver, unless the test chose one: what the machine has must not matter.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   m_program.executable = folder / "dropwheel";
   m_program.user = geteuid();
