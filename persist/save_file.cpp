@@ -28,9 +28,17 @@ std::error_code ReadRecordBytes(FileSystem& files, int fd, SavedGameBytes& buffe
   return {};
 }
 
-// Opens the file without ever waiting (a pipe at the path would otherwise block the open for ever)
-// and only when it is a regular file; -1 with the reason in error otherwise. The type is looked at
-// before the open, so that no device or pipe is ever opened, and again after it.
+// Creates the file empty, but only where there is none: whatever stands there already is not ours
+// to cut.
+std::error_code CreateEmptyFile(const std::filesystem::path& path, FileSystem& files) {
+  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return LastError();
+  files.Close(fd);
+  return {};
+}
+
+}  // namespace
+
 int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& files, std::error_code& error) {
   struct stat status {};
   if (files.PathStatus(path.c_str(), &status) != 0) {
@@ -56,17 +64,6 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& fi
   files.Close(fd);
   return -1;
 }
-
-// Creates the file empty, but only where there is none: whatever stands there already is not ours
-// to cut.
-std::error_code CreateEmptyFile(const std::filesystem::path& path, FileSystem& files) {
-  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  if (fd < 0) return LastError();
-  files.Close(fd);
-  return {};
-}
-
-}  // namespace
 
 std::error_code EnsureSaveFile(const std::filesystem::path& name, FileSystem& files) {
   const std::filesystem::path path = FollowLinks(name);

@@ -15,6 +15,12 @@
 // follows a symbolic link to its target (FollowLinks), never waits on what it opens, and refuses
 // anything but a regular file (FileError::NotRegularFile), leaving it as it is.
 
+// Opens the file without ever waiting (a pipe at the path would otherwise block the open for ever)
+// and only when it is a regular file; -1 with the reason in error otherwise. The type is looked at
+// before the open, so that no device or pipe is ever opened, and again after it. Every reader of
+// the player's files opens them through this.
+int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& files, std::error_code& error);
+
 // Makes sure the file exists: a missing file is created empty; anything else, even a file that
 // cannot be opened just now, is left as it is.
 std::error_code EnsureSaveFile(const std::filesystem::path& path, FileSystem& files = SystemFiles());

@@ -64,22 +64,29 @@ std::optional<std::filesystem::path> DataFolderIn(const std::filesystem::path& b
   return std::nullopt;
 }
 
-std::filesystem::path Place(const RunningProgram& program, FileSystem& files, std::vector<SkippedFolder>* skipped) {
+// The file beside a program run from its own folder, else in dropwheel/ under the XDG folder of its
+// kind, or under the home folder's default for that kind. Each data folder passed over is added to
+// skipped, with why.
+std::filesystem::path Place(const RunningProgram& program, const char* fileName,
+                            const std::optional<std::string>& xdgFolder, const std::filesystem::path& homeDefault,
+                            FileSystem& files, std::vector<SkippedFolder>* skipped) {
   const std::filesystem::path programFolder = program.executable.parent_path();
   if (program.executable.is_absolute() && !IsInstalledFolder(programFolder) &&
       IsTrustedFolder(programFolder, program.user)) {
-    return programFolder / SaveFileName;
+    return programFolder / fileName;
   }
-  if (IsAbsolute(program.xdgDataHome)) {
-    if (const auto folder = DataFolderIn(*program.xdgDataHome, program, files, skipped)) {
-      return *folder / SaveFileName;
-    }
+  if (IsAbsolute(xdgFolder)) {
+    if (const auto folder = DataFolderIn(*xdgFolder, program, files, skipped)) return *folder / fileName;
   }
   if (IsAbsolute(program.home)) {
-    const std::filesystem::path base = std::filesystem::path(*program.home) / ".local" / "share";
-    if (const auto folder = DataFolderIn(base, program, files, skipped)) return *folder / SaveFileName;
+    const std::filesystem::path base = std::filesystem::path(*program.home) / homeDefault;
+    if (const auto folder = DataFolderIn(base, program, files, skipped)) return *folder / fileName;
   }
   return {};
+}
+
+std::filesystem::path LinksFollowed(const std::filesystem::path& place) {
+  return place.empty() ? place : FollowLinks(place);
 }
 
 }  // namespace
@@ -88,6 +95,7 @@ RunningProgram ThisProgram() {
   RunningProgram program;
   program.executable = ExecutablePath();
   program.xdgDataHome = Environment("XDG_DATA_HOME");
+  program.xdgConfigHome = Environment("XDG_CONFIG_HOME");
   program.user = getuid();
   program.home = Environment("HOME");
   if (!IsAbsolute(program.home)) program.home = HomeOf(program.user);
@@ -96,6 +104,10 @@ RunningProgram ThisProgram() {
 
 std::filesystem::path SaveFilePath(const RunningProgram& program, FileSystem& files,
                                    std::vector<SkippedFolder>* skipped) {
-  const std::filesystem::path place = Place(program, files, skipped);
-  return place.empty() ? place : FollowLinks(place);
+  return LinksFollowed(
+      Place(program, SaveFileName, program.xdgDataHome, std::filesystem::path(".local") / "share", files, skipped));
+}
+
+std::filesystem::path SettingsFilePath(const RunningProgram& program, FileSystem& files) {
+  return LinksFollowed(Place(program, SettingsFileName, program.xdgConfigHome, ".config", files, nullptr));
 }

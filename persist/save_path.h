@@ -11,13 +11,15 @@
 #include "files/file_system.h"
 
 inline constexpr const char* SaveFileName = "Dropwheel.dat";
+inline constexpr const char* SettingsFileName = "settings";
 
 // What decides where the saved game lives.
 struct RunningProgram {
-  std::filesystem::path executable;        // empty when the system cannot say
-  std::optional<std::string> xdgDataHome;  // $XDG_DATA_HOME
-  std::optional<std::string> home;         // $HOME, or the password database's when that is unset or relative
-  uid_t user = 0;                          // the player
+  std::filesystem::path executable;          // empty when the system cannot say
+  std::optional<std::string> xdgDataHome;    // $XDG_DATA_HOME
+  std::optional<std::string> xdgConfigHome;  // $XDG_CONFIG_HOME
+  std::optional<std::string> home;           // $HOME, or the password database's when that is unset or relative
+  uid_t user = 0;                            // the player
 };
 
 // This process: its executable from /proc/self/exe, its environment and its user.
@@ -42,3 +44,7 @@ struct SkippedFolder {
 // added to skipped, with why.
 std::filesystem::path SaveFilePath(const RunningProgram& program, FileSystem& files = SystemFiles(),
                                    std::vector<SkippedFolder>* skipped = nullptr);
+
+// Where the player's settings live, by the same rules: "settings" beside a program run from its own
+// folder, else in $XDG_CONFIG_HOME/dropwheel/ or ~/.config/dropwheel/. Empty when there is nowhere.
+std::filesystem::path SettingsFilePath(const RunningProgram& program, FileSystem& files = SystemFiles());

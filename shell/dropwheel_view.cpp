@@ -165,6 +165,8 @@ bool CDropwheelView::IsFrameForeground() { return GetForegroundWindow() == ::Get
 
 bool CDropwheelView::HasBridge() { return m_pBridge != nullptr; }
 
+void CDropwheelView::PlayCue(SoundCue cue) { theApp.m_sound.Play(cue); }
+
 TiltSample CDropwheelView::ReadSensor() {
   SensorSample sample{};
   m_pBridge->ReadSensor(&sample);

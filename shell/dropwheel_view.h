@@ -57,6 +57,7 @@ class CDropwheelView : public CView, private FrameHost {
   bool IsFrameForeground() override;
   bool HasBridge() override;
   TiltSample ReadSensor() override;
+  void PlayCue(SoundCue cue) override;
 
   RecordingHost m_recordingHost;  // the game's host: this view, with --record's recording in between
   DropwheelGame m_game;

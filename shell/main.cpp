@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     case ProgramCommandLine::Action::Run: break;
   }
   theApp.m_recordPath = commandLine.recordPath;
+  theApp.m_bMute = commandLine.mute;
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
   std::vector<SkippedFolder> skipped;
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     std::cerr << "dropwheel: there is no folder of yours to keep a saved game in (neither $XDG_DATA_HOME nor "
                  "~/.local/share can be used); a game left running at close will be lost\n";
   }
+  theApp.m_settingsPath = SettingsFilePath(ThisProgram());
   std::string error;
   WinMainOptions options = ProgramWindowOptions();
   options.appId = DROPWHEEL_APP_ID;

@@ -30,10 +30,13 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
     : m_folder(folder) {
   setenv("SDL_VIDEODRIVER", videoDriver, 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
+  // SDL's silent sound driver, unless the test chose one: what the machine has must not matter.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   m_program.executable = folder / "dropwheel";
   m_program.user = geteuid();
   theApp.m_savePath = SaveFilePath(m_program);
+  theApp.m_settingsPath = SettingsFilePath(m_program);
   SetTickCountSource(&FakeClock);
   AfxSetResourceSource(resources != nullptr ? resources : &m_resources);
   SetIdleWaitForTesting([this](DWORD timeoutMs) { Idle(timeoutMs); });
@@ -43,6 +46,7 @@ ProgramDriver::~ProgramDriver() {
   SetIdleWaitForTesting({});
   SetTickCountSource(nullptr);
   theApp.m_savePath.clear();
+  theApp.m_settingsPath.clear();
   AfxSetResourceSource(nullptr);
 }
 

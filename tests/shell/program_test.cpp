@@ -590,8 +590,10 @@ TEST_F(ProgramTest, ASavedGameThatCannotBeReadIsToldOfAskedForAndMovedAsideBefor
   program.Focus(true).Check([&] {
     startErrors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(program.State(), GAME_IDLE);
+    EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "no message box at the start";
   });
-  program.Ticks(1).Key(SDLK_F1).Check([&] {
+  // Enter closes the message; then New asks.
+  program.Key(SDLK_RETURN).Ticks(1).Key(SDLK_F1).Check([&] {
     EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "New did not ask";
     EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Dropwheel.dat"));
     testing::internal::CaptureStderr();

@@ -1,5 +1,6 @@
 // A game played in the program, recorded with --record's recorder and replayed by dropwheel-sim,
-// which must reach the same state at every tick and save the same file at the end.
+// which must reach the same state at every tick, ask for the same sounds at the same moments and
+// save the same file at the end.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,6 +54,7 @@ class ReplayTest : public testing::Test {
     bridge.CloseAll();
     bridge.m_bSensorAvailable = 0;
     theApp.m_recorder.Close();
+    theApp.m_sound.m_onCue = nullptr;
     std::filesystem::remove_all(m_folder);
   }
 
@@ -113,6 +115,9 @@ class ReplayTest : public testing::Test {
       std::string error;
       ASSERT_TRUE(theApp.m_recorder.Open(recording, error, files)) << error;
       FreshProcess();
+      theApp.m_sound.m_onCue = [this](SoundCue cue) {
+        m_programCues += "cue " + std::to_string(g_tickCounter) + " " + SoundCueName(cue) + "\n";
+      };
       ProgramDriver program(m_folder);
       play(program);
       ASSERT_EQ(program.Run(), 0);
@@ -126,19 +131,26 @@ class ReplayTest : public testing::Test {
     }
     replay << "close replayed.dat\n";
     replay.close();
-    const CommandOutcome outcome = RunCommand(std::string(DROPWHEEL_SIM_PATH) + " --write-in " + m_folder.string() +
-                                              " " + (m_folder / "replay.script").string());
+    const CommandOutcome outcome = RunCommand(std::string(DROPWHEEL_SIM_PATH) + " --cues --write-in " +
+                                              m_folder.string() + " " + (m_folder / "replay.script").string());
     ASSERT_EQ(outcome.status, 0) << outcome.out;
 
     std::istringstream dumps(outcome.out);
     std::size_t compared = 0;
+    std::string replayedCues;
     for (std::string line; std::getline(dumps, line);) {
+      if (line.starts_with("cue ")) {
+        replayedCues += line + '\n';
+        continue;
+      }
       const int32_t tick = std::stoi(line.substr(line.find(':') + 1));
       ASSERT_TRUE(m_programDumps.contains(tick)) << "the replay has a tick the program did not: " << line;
       ASSERT_EQ(line + '\n', m_programDumps[tick]) << "at tick " << tick;
       ++compared;
     }
     EXPECT_EQ(compared, m_programDumps.size()) << "ticks missing from the replay";
+    EXPECT_EQ(replayedCues, m_programCues);
+    EXPECT_NE(m_programCues, "") << "the game made no sound to compare";
     ASSERT_EQ(ReadBytes(m_folder / "Dropwheel.dat").size(), SavedGameSize);
     EXPECT_EQ(ReadBytes(m_folder / "replayed.dat"), ReadBytes(m_folder / "Dropwheel.dat"));
   }
@@ -150,6 +162,7 @@ class ReplayTest : public testing::Test {
 
   std::filesystem::path m_folder;
   std::map<int32_t, std::string> m_programDumps;
+  std::string m_programCues;  // "cue TICK NAME" lines, as dropwheel-sim --cues prints them
 };
 
 TEST_F(ReplayTest, AGameWithEveryInputReplaysTickForTickAndSavesTheSameFile) {

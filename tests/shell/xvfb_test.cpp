@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,16 +56,34 @@ class XvfbTest : public testing::Test {
   // X libraries leave blocks at exit whose allocation stacks the fast unwinder cannot trace back
   // to them, so they cannot be told apart from the program's own. The program tests run the same
   // code in-process with the leak check on.
+  // Without a sound device of the test's choosing, SDL's disk driver writes the program's sound
+  // into a file of this folder, in real time.
   pid_t StartProgram() {
     return Spawn({(m_folder / "dropwheel").string()},
                  {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(), "SDL_VIDEODRIVER=x11",
-                  "LSAN_OPTIONS=detect_leaks=0"},
+                  "LSAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + SoundFile().string()},
                  (m_folder / "stderr").string());
   }
 
   std::string StandardError() const {
     const std::vector<uint8_t> bytes = ReadFile(m_folder / "stderr");
     return {bytes.begin(), bytes.end()};
+  }
+
+  std::filesystem::path SoundFile() const { return m_folder / "sound.raw"; }
+
+  // The 16-bit samples the program has played so far, from the first one on.
+  std::vector<int16_t> Samples(std::size_t first = 0) const {
+    const std::vector<uint8_t> bytes = ReadFile(SoundFile());
+    std::vector<int16_t> samples;
+    for (std::size_t i = 2 * first; i + 1 < bytes.size(); i += 2) {
+      samples.push_back(static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8));
+    }
+    return samples;
+  }
+
+  static bool Silent(const std::vector<int16_t>& samples) {
+    return std::all_of(samples.begin(), samples.end(), [](int16_t sample) { return sample == 0; });
   }
 
   // The colour the window shows at (x, y), as the X server has it.
@@ -422,6 +441,36 @@ TEST_F(XvfbTest, ASignalWhileTheFailedSaveAsksEndsTheProgramAtOnceWithTheReport)
   EXPECT_NE(StandardError().find("cannot save the game to '" + (m_folder / "Dropwheel.dat").string() + "': "),
             std::string::npos)
       << StandardError();
+}
+
+// The sound as SDL's disk driver writes it, at 22050 samples of 16 bits a second.
+TEST_F(XvfbTest, ALandingIsHeardAndMSilencesTheGameForThisRunAndTheNext) {
+  std::string window = StartFocused();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); }));
+  ASSERT_TRUE(WaitFor([&] { return Silent(Samples()) && Samples().size() > 2205; })) << "silence before any event";
+  ASSERT_TRUE(m_display.Xdotool("key Return"));
+  ASSERT_TRUE(WaitFor([&] { return !Silent(Samples()); })) << "the drop was not heard";
+
+  ASSERT_TRUE(m_display.Xdotool("key m"));
+  ASSERT_TRUE(WaitFor([&] { return ReadFile(m_folder / "settings").size() == 10; })) << "M kept no choice";
+  const std::vector<uint8_t> settings = ReadFile(m_folder / "settings");
+  EXPECT_EQ(std::string(settings.begin(), settings.end()), "sound=off\n");
+  // A block or two that SDL had mixed before M came may still follow; then only silence.
+  const std::size_t quiet = Samples().size() + 2048;
+  ASSERT_TRUE(m_display.Xdotool("key --delay 200 Return Return Left Up"));
+  ASSERT_TRUE(WaitFor([&] { return Samples().size() > quiet + 22050; }));
+  EXPECT_TRUE(Silent(Samples(quiet))) << "sound after M";
+
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Down Return"));  // Exit, and start again
+  ASSERT_EQ(Ended(), 0);
+  std::filesystem::remove(SoundFile());
+  window = StartFocused();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(m_display.Xdotool("key --delay 200 Return Return Left Up"));
+  ASSERT_TRUE(WaitFor([&] { return Samples().size() > 22050; }));
+  EXPECT_TRUE(Silent(Samples())) << "the next run forgot M";
 }
 
 }  // namespace

@@ -71,6 +71,21 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+TEST(SimProgram, CuesAreLinesAmongTheDumpsInTheOrderTheGameAskedForThem) {
+  const std::string script = "new\ntick\nkey left\nkey enter\ntick\ndump\nkey pause\nkey enter\nfocus off\ntick\n";
+  const Outcome outcome = RunSim("--cues", script);
+  ASSERT_EQ(outcome.status, 0) << outcome.out;
+  const std::vector<std::string> lines = Lines(outcome.out);
+  ASSERT_EQ(lines.size(), 6u) << outcome.out;
+  EXPECT_EQ(lines[0], "cue 2 move");
+  EXPECT_EQ(lines[1], "cue 2 drop");
+  EXPECT_EQ(lines[2].rfind("{\"tick\":2,", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3], "cue 2 pause");
+  EXPECT_EQ(lines[4], "cue 2 resume");
+  EXPECT_EQ(lines[5], "cue 3 silence");
+  EXPECT_EQ(Lines(RunSim("", script).out).size(), 1u) << "without --cues only the dump";
+}
+
 // The text of one value in a dump line: a number, a quoted name, or a bracketed list.
 std::string DumpField(const std::string& line, const std::string& key) {
   const std::size_t start = line.find("\"" + key + "\":");

@@ -14,6 +14,7 @@ SimSession::SimSession(const SimOptions& options)
       m_game(m_host, m_wheel),
       m_clock(options.clock),
       m_devices(options.devices),
+      m_cues(options.cues),
       m_load(options.load),
       m_writeIn(options.writeIn),
       m_videoScale(options.videoScale) {}
@@ -124,6 +125,7 @@ void SimSession::PressKey(ScriptCommand::Key key) {
 }
 
 SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err) {
+  if (m_cues) m_host.PrintCuesTo(&out);  // among the dumps, in the order things happened
   switch (command.kind) {
     case ScriptCommand::Kind::Skip: break;
     case ScriptCommand::Kind::Tick:

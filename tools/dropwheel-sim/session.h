@@ -26,6 +26,7 @@ struct SimOptions {
   // are refused.
   std::string writeIn{};
   int32_t videoScale = 0;  // the magnification of the video the frames are filmed for; 0 for none
+  bool cues = false;       // print each sound cue as the game hands it over
 };
 
 // What the script does after a command.
@@ -78,6 +79,7 @@ class SimSession {
   DropwheelGame m_game;
   uint32_t m_clock;
   bool m_devices;
+  bool m_cues;
   std::string m_load;
   std::string m_writeIn;
   std::optional<WriteFolder> m_writeFolder;
