@@ -24,6 +24,7 @@ class RecordingHost : public GameHost {
   int32_t ClientHeight() override { return m_view.ClientHeight(); }
   bool IsLandscape() override { return m_view.IsLandscape(); }
   bool HasBridge() override { return m_view.HasBridge(); }
+  void PlayCue(SoundCue cue) override { m_view.PlayCue(cue); }
 
   bool IsFrameForeground() override;
   TiltSample ReadSensor() override;
