@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "persist/save_file_error.h"
+#include "files/file_error.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& fi
     return -1;
   }
   if (!S_ISREG(status.st_mode)) {
-    error = SaveFileError::NotRegularFile;
+    error = FileError::NotRegularFile;
     return -1;
   }
   const int fd = files.Open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
@@ -30,7 +30,7 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& fi
   if (files.Status(fd, &status) != 0) {
     error = LastError();
   } else if (!S_ISREG(status.st_mode)) {
-    error = SaveFileError::NotRegularFile;
+    error = FileError::NotRegularFile;
   } else {
     return fd;
   }

@@ -5,12 +5,13 @@
 #include <span>
 #include <system_error>
 
-#include "persist/file_system.h"
+#include "files/file_system.h"
 
 // Opens the file without ever waiting (a pipe at the path would otherwise block the open for ever)
 // and only when it is a regular file; -1 with the reason in error otherwise
-// (SaveFileError::NotRegularFile for anything but a regular file). The type is looked at before
-// the open, so that no device or pipe is ever opened, and again after it.
+// (FileError::NotRegularFile for anything but a regular file). The type is looked at before
+// the open, so that no device or pipe is ever opened, and again after it. Every reader of the
+// player's files opens them through this.
 int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& files, std::error_code& error);
 
 // Reads until the buffer is full or the file ends, going on after an interruption, and counts the

@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <span>
+#include <string>
 
-#include "persist/follow_links.h"
+#include "files/file_error.h"
+#include "files/follow_links.h"
+#include "files/replace_file.h"
 #include "persist/regular_file.h"
-#include "persist/replace_file.h"
 
 namespace {
 
@@ -48,9 +50,10 @@ std::error_code EmptySaveFile(const std::filesystem::path& name, FileSystem& fil
   return error;
 }
 
-std::error_code WriteSavedGame(const std::filesystem::path& path, const SavedGame& game, FileSystem& files) {
+std::error_code WriteSavedGame(const std::filesystem::path& path, const SavedGame& game, FileSystem& files,
+                               std::error_code* folderNotFlushed) {
   const SavedGameBytes bytes = EncodeSavedGame(game);
-  return ReplaceFile(path, bytes, files);
+  return ReplaceFile(path, bytes, files, folderNotFlushed);
 }
 
 SavedGameRead ReadSavedGame(const std::filesystem::path& path, GameFields& fields, Board& board, FileSystem& files) {
@@ -73,4 +76,31 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& path, GameFields& field
   RestoreSavedGame(*decoded.game, fields, board);
   result.state = GAME_RESUMABLE;
   return result;
+}
+
+std::error_code KeepUnreadSaveFile(const std::filesystem::path& name, std::time_t now, std::filesystem::path& keptAs,
+                                   FileSystem& files) {
+  const std::filesystem::path path = FollowLinks(name);
+  std::tm local{};
+  char stamp[32] = {};
+  if (localtime_r(&now, &local) == nullptr || std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local) == 0) {
+    return std::make_error_code(std::errc::invalid_argument);
+  }
+  std::string base = path.filename().native();
+  base += ".unread-";
+  base += stamp;
+  constexpr int MostKeptInOneSecond = 100;
+  std::error_code error = std::make_error_code(std::errc::file_exists);
+  for (int copy = 1; copy <= MostKeptInOneSecond; ++copy) {
+    keptAs = path.parent_path() / (copy == 1 ? base : base + "-" + std::to_string(copy));
+    struct stat status {};
+    // Only this copy writes the folder's saved game (it holds its lock), so a name seen free
+    // stays free.
+    if (files.PathStatus(keptAs.c_str(), &status) == 0) continue;
+    if (errno == ENOENT && files.Rename(path.c_str(), keptAs.c_str()) == 0) return {};
+    error = LastError();
+    break;
+  }
+  keptAs.clear();
+  return error;
 }

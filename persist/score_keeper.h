@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "files/file_system.h"
 #include "persist/best_scores.h"
-#include "persist/file_system.h"
 #include "persist/scores_file.h"
 
 // The best scores of a running program: the table read at start, each finished game entered and

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "persist/follow_links.h"
+#include "files/follow_links.h"
+#include "files/replace_file.h"
 #include "persist/regular_file.h"
-#include "persist/replace_file.h"
 
 namespace {
 
@@ -24,9 +24,12 @@ std::error_code ReplaceScoresBytes(const std::filesystem::path& path, std::span<
 
 }  // namespace
 
-std::filesystem::path ScoresFilePath(const RunningProgram& program, FileSystem& files) {
-  const std::filesystem::path savedGame = SaveFilePath(program, files);
+std::filesystem::path ScoresFileBeside(const std::filesystem::path& savedGame) {
   return savedGame.empty() ? savedGame : savedGame.parent_path() / ScoresFileName;
+}
+
+std::filesystem::path ScoresFilePath(const RunningProgram& program, FileSystem& files) {
+  return ScoresFileBeside(SaveFilePath(program, files));
 }
 
 ScoresFileRead ReadScoresFile(const std::filesystem::path& path, FileSystem& files) {

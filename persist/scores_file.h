@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "persist/file_system.h"
+#include "files/file_system.h"
 #include "persist/save_path.h"
 #include "persist/scores_text.h"
 
@@ -12,6 +12,8 @@ inline constexpr const char* ScoresFileName = "scores";
 // Where the best scores live: "scores" in the saved game's own folder, by the same place rule
 // (SaveFilePath). Empty when there is nowhere to keep a saved game.
 std::filesystem::path ScoresFilePath(const RunningProgram& program, FileSystem& files = SystemFiles());
+// The scores file beside the saved game at savedGame; empty when that is.
+std::filesystem::path ScoresFileBeside(const std::filesystem::path& savedGame);
 
 // What reading the scores file found. A missing file is an empty table and no error.
 struct ScoresFileRead {

@@ -39,6 +39,7 @@ constexpr std::array MainAccelerators{
     AcceleratorResource{Ctrl, 'V', fw::EditPaste},      AcceleratorResource{Ctrl, 'Z', fw::EditUndo},
     AcceleratorResource{Ctrl, 'N', fw::FileNew},        AcceleratorResource{Plain, KeyUp, ID_CMD_ROTATE},
     AcceleratorResource{Plain, 'P', ID_CMD_PAUSE},      AcceleratorResource{Plain, KeyPause, ID_CMD_PAUSE},
+    AcceleratorResource{Plain, 'M', ID_CMD_SOUND},
 };
 
 constexpr std::array MainMenuItems{

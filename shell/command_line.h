@@ -8,6 +8,7 @@ struct ProgramCommandLine {
   enum class Action { Run, Help, Version, Scores, Error };
   Action action = Action::Run;
   std::string recordPath;  // for Run: where --record writes the game; empty for nowhere
+  bool mute = false;       // for Run: --mute, no sound for this run
   std::string error;       // for Error: the one line that says what was wrong
 };
 

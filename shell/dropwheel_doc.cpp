@@ -3,11 +3,11 @@
 #include <time.h>
 
 #include <array>
+#include <ctime>
 #include <iostream>
 
 #include "game/new_game_request.h"
 #include "persist/save_file.h"
-#include "persist/save_path.h"
 #include "persist/scores_file.h"
 #include "platform/fw/cmd_target.h"
 #include "shell/best_scores_dlg.h"
@@ -17,8 +17,6 @@
 
 namespace {
 
-const RunningProgram* g_programForTesting = nullptr;
-
 LocalTime LocalTimeNow() {
   const time_t now = time(nullptr);
   tm local{};
@@ -27,8 +25,6 @@ LocalTime LocalTimeNow() {
 }
 
 }  // namespace
-
-void SetRunningProgramForTesting(const RunningProgram* program) { g_programForTesting = program; }
 
 const CRuntimeClass* CDropwheelDoc::GetRuntimeClass() const { return RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"); }
 
@@ -41,22 +37,27 @@ const MessageMap* CDropwheelDoc::GetMessageMap() const {
 BOOL CDropwheelDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
   if (m_state == GAME_UNINIT) {
-    const RunningProgram program = g_programForTesting != nullptr ? *g_programForTesting : ThisProgram();
-    m_savePath = SaveFilePath(program);
+    m_savePath = theApp.m_savePath;
     EnsureSaveFile(m_savePath);
-    m_scores.Load(ScoresFilePath(program));
+    m_scores.Load(ScoresFileBeside(m_savePath));
     return TRUE;
   }
   ReplayRecorder& recorder = theApp.m_recorder;
-  const NewGameOutcome outcome = RequestNewGame(m_state, [&recorder] {
+  const auto ask = [&recorder] {
     recorder.NewAsked();
     CConfirmNew dialog;
     dialog.DoModal();
     recorder.NewAnswered(dialog.m_bConfirmed == 1);
     return dialog.m_bConfirmed == 1;
-  });
+  };
+  // A saved game that could not be read may still hold a game: it is asked for as one in progress.
+  if (m_unreadReason && m_state != GAME_RUNNING && m_state != GAME_PAUSED && !ask()) return FALSE;
+  const NewGameOutcome outcome = RequestNewGame(m_state, ask);
   if (outcome == NewGameOutcome::Started) recorder.NewStarted();
   if (outcome == NewGameOutcome::Declined) return FALSE;
+  // When the unread game cannot be moved aside, the file stays as it is; the save at close tries
+  // again and fails rather than write over it.
+  if (KeepUnreadGameAside()) return TRUE;
   if (outcome == NewGameOutcome::StartedOverGame) EmptySaveFile(m_savePath);
   return TRUE;
 }
@@ -68,4 +69,23 @@ void CDropwheelDoc::OnGameOver(int32_t score, int32_t level) {
 void CDropwheelDoc::OnBestScores() {
   CBestScoresDlg dialog(m_scores);
   dialog.DoModal();
+}
+
+void CDropwheelDoc::NoteUnreadGame(const std::error_code& reason) {
+  m_unreadReason = reason;
+  std::cerr << "dropwheel: cannot read the saved game '" << m_savePath.string() << "': " << reason.message()
+            << "; it is kept, and nothing is saved over it until it is moved aside\n";
+}
+
+std::error_code CDropwheelDoc::KeepUnreadGameAside() {
+  if (!m_unreadReason) return {};
+  std::filesystem::path keptAs;
+  if (const std::error_code error = KeepUnreadSaveFile(m_savePath, std::time(nullptr), keptAs)) {
+    std::cerr << "dropwheel: cannot move the unread saved game '" << m_savePath.string()
+              << "' aside: " << error.message() << '\n';
+    return error;
+  }
+  std::cerr << "dropwheel: the saved game that could not be read is kept as '" << keptAs.string() << "'\n";
+  m_unreadReason.clear();
+  return {};
 }

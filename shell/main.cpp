@@ -25,17 +25,23 @@ int main(int argc, char** argv) {
     case ProgramCommandLine::Action::Run: break;
   }
   theApp.m_recordPath = commandLine.recordPath;
+  theApp.m_bMute = commandLine.mute;
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
-  std::string error;
-  WinMainOptions options = ProgramWindowOptions();
-  options.appId = DROPWHEEL_APP_ID;
-  // Two copies, wherever installed, that would write the same saved game are one too many.
-  options.instanceKey = SaveFilePath(ThisProgram());
-  if (options.instanceKey.empty()) {
+  std::vector<SkippedFolder> skipped;
+  theApp.m_savePath = SaveFilePath(ThisProgram(), SystemFiles(), &skipped);
+  for (const SkippedFolder& folder : skipped) {
+    std::cerr << "dropwheel: cannot keep the saved game in '" << folder.folder.string()
+              << "': " << folder.reason.message() << '\n';
+  }
+  if (theApp.m_savePath.empty()) {
     std::cerr << "dropwheel: there is no folder of yours to keep a saved game in (neither $XDG_DATA_HOME nor "
                  "~/.local/share can be used); a game left running at close will be lost\n";
   }
+  theApp.m_settingsPath = SettingsFilePath(ThisProgram());
+  std::string error;
+  WinMainOptions options = ProgramWindowOptions();
+  options.appId = DROPWHEEL_APP_ID;
   const int status = AfxWinMain(options, error);
   if (!error.empty()) std::cerr << "dropwheel: cannot open a display: " << error << '\n';
   return status;

@@ -4,10 +4,12 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ uint16_t To565(uint32_t rgb) {
 
 class XvfbTest : public testing::Test {
  protected:
+  explicit XvfbTest(const std::string& screen = "1920x1080x24") : m_display(screen) {}
+
   void SetUp() override {
     ASSERT_FALSE(m_display.Name().empty()) << "Xvfb (Debian's xvfb) did not start";
     char pattern[] = "/tmp/dropwheel-xvfb-XXXXXX";
@@ -53,10 +57,34 @@ class XvfbTest : public testing::Test {
   // X libraries leave blocks at exit whose allocation stacks the fast unwinder cannot trace back
   // to them, so they cannot be told apart from the program's own. The program tests run the same
   // code in-process with the leak check on.
+  // Without a sound device of the test's choosing, SDL's disk driver writes the program's sound
+  // into a file of this folder, in real time.
   pid_t StartProgram() {
     return Spawn({(m_folder / "dropwheel").string()},
                  {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(), "SDL_VIDEODRIVER=x11",
-                  "LSAN_OPTIONS=detect_leaks=0"});
+                  "LSAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + SoundFile().string()},
+                 (m_folder / "stderr").string());
+  }
+
+  std::string StandardError() const {
+    const std::vector<uint8_t> bytes = ReadFile(m_folder / "stderr");
+    return {bytes.begin(), bytes.end()};
+  }
+
+  std::filesystem::path SoundFile() const { return m_folder / "sound.raw"; }
+
+  // The 16-bit samples the program has played so far, from the first one on.
+  std::vector<int16_t> Samples(std::size_t first = 0) const {
+    const std::vector<uint8_t> bytes = ReadFile(SoundFile());
+    std::vector<int16_t> samples;
+    for (std::size_t i = 2 * first; i + 1 < bytes.size(); i += 2) {
+      samples.push_back(static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8));
+    }
+    return samples;
+  }
+
+  static bool Silent(const std::vector<int16_t>& samples) {
+    return std::all_of(samples.begin(), samples.end(), [](int16_t sample) { return sample == 0; });
   }
 
   // The colour the window shows at (x, y), as the X server has it.
@@ -74,6 +102,28 @@ class XvfbTest : public testing::Test {
     // No window manager: the focus is moved by hand, once the window is mapped.
     EXPECT_TRUE(WaitFor([&] { return m_display.Xdotool("windowfocus --sync " + window); }));
     return window;
+  }
+
+  // Starts openbox, then the program under it; the program's window, empty when either failed.
+  std::string StartManaged() {
+    m_manager.emplace(m_display);
+    EXPECT_TRUE(m_manager->Running()) << "openbox did not start";
+    if (!m_manager->Running()) return "";
+    m_program = StartProgram();
+    EXPECT_GT(m_program, 0);
+    const std::string window = m_display.FindWindow("Dropwheel");
+    EXPECT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
+    return window;
+  }
+
+  // Keys go where the X server's focus is, which the window manager moves some time after it
+  // makes the window active. Whether the window has it.
+  bool Activated(const std::string& window) {
+    return WaitFor([&] {
+      std::string focus;
+      return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
+             focus.substr(0, focus.find('\n')) == window;
+    });
   }
 
   // Whether the well's frame shows: (224, 224, 224), the middle of its bevel at (22, 300).
@@ -97,7 +147,8 @@ class XvfbTest : public testing::Test {
     return DecodeSavedGame(bytes);
   }
 
-  VirtualDisplay m_display{"1920x1080x24"};
+  VirtualDisplay m_display;
+  std::optional<WindowManager> m_manager;  // under a window manager, from StartManaged on
   std::filesystem::path m_folder;
   pid_t m_program = -1;
 };
@@ -151,20 +202,10 @@ bool ShowsTheBevelMagnified(const WindowPixels& pixels, int x, int y, int cellSi
 // Under a window manager the player resizes the window, then makes it fill the screen and back with
 // F11 and Alt+Enter: the picture follows, magnified twice with the well's cells 36 pixels wide.
 TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
-  WindowManager manager(m_display);
-  ASSERT_TRUE(manager.Running()) << "openbox did not start";
-  m_program = StartProgram();
-  ASSERT_GT(m_program, 0);
-  const std::string window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
-  // Keys go where the X server's focus is, which the window manager moves some time after it
-  // makes the window active; and the first frame shows once the program has started.
-  const auto focused = [&] {
-    std::string focus;
-    return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
-           focus.substr(0, focus.find('\n')) == window;
-  };
-  ASSERT_TRUE(WaitFor(focused)) << "the window manager gave the window no focus";
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
+  // The first frame shows once the program has started.
   constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
   ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 630).value_or(0)) == BarColour; }));
   EXPECT_EQ(m_display.WindowSize(window), std::pair(480, 640)) << "the phone's size fits a 1080-line screen once";
@@ -201,6 +242,53 @@ TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
   EXPECT_TRUE(shows(fullscreen));
   ASSERT_TRUE(m_display.Xdotool("key alt+Return"));
   EXPECT_TRUE(shows(resized));
+}
+
+// An old laptop's or a small virtual machine's 800 x 600 screen, lower than the phone's 640 rows.
+class SmallScreenTest : public XvfbTest {
+ protected:
+  SmallScreenTest() : XvfbTest("800x600x24") {}
+
+  // The whole numbers that the command printed, in order.
+  static std::vector<int> Numbers(const std::string& command) {
+    std::istringstream printed(RunCommand(command).out);
+    std::vector<int> numbers;
+    for (std::string word; printed >> word;) numbers.push_back(std::atoi(word.c_str()));
+    return numbers;
+  }
+};
+
+// The first window, framed by the window manager, lies whole on the screen: its title bar, the
+// whole picture (the well's bevel once a game runs) and both soft keys of the bar at its bottom.
+TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftKeys) {
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
+  const std::string on = "DISPLAY=" + m_display.Name() + " ";
+  // Left, right, top and bottom of the frame; the client's x, y, width and height on the screen.
+  std::vector<int> frame;
+  std::vector<int> client;
+  ASSERT_TRUE(WaitFor([&] {
+    frame = Numbers(on + "xprop -id " + window + " _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g'");
+    client = Numbers(on + "xwininfo -id " + window +
+                     " 2>/dev/null | sed -n 's/^ *\\(Absolute upper-left [XY]\\|Width\\|Height\\): *//p'");
+    return frame.size() == 4 && client.size() == 4 && client[3] < 640 && client[1] >= frame[2];
+  })) << "the window is not framed, lower than the phone's size and below the screen's top edge";
+  EXPECT_GE(client[0] - frame[0], 0);
+  EXPECT_GE(client[1] - frame[2], 0) << "the title bar is above the screen";
+  EXPECT_LE(client[0] + client[2] + frame[1], 800);
+  EXPECT_LE(client[1] + client[3] + frame[3], 600) << "the window's bottom is below the screen";
+  EXPECT_EQ(client[2], 480);
+  EXPECT_GE(client[3], 520 + 52) << "the picture's 520 rows and the bar do not both fit";
+
+  constexpr uint16_t BarColour = 0x1906;     // (24, 32, 48): the soft-key bar
+  const int barY = client[3] - 26;           // the middle of the bar's 52 rows
+  for (const int x : {20, 220, 260, 460}) {  // beside the labels "New" and "Menu"
+    EXPECT_TRUE(WaitFor([&] { return To565(ShownPixel(window, x, barY).value_or(0)) == BarColour; }))
+        << "the bar does not show at (" << x << ", " << barY << ")";
+  }
+  ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  EXPECT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New shows no well";
 }
 
 TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
@@ -262,6 +350,46 @@ TEST_F(XvfbTest, TwoInstalledCopiesShareOneSavedGameAndAHangUpKeepsIt) {
   EXPECT_TRUE(DecodeSavedGame(ReadFile(m_folder / "data/dropwheel/Dropwheel.dat")).game.has_value())
       << "the game was not saved in the shared data folder";
   EXPECT_FALSE(std::filesystem::exists(m_folder / "a/bin/Dropwheel.dat"));
+}
+
+// A later start of the same saved game, however its path is spelt (the data folder through a link,
+// doubled slashes) and with or without a runtime folder, only hands over to the running copy: it
+// opens no display at all (here it has none it could open) and ends with 0, and the running copy
+// alone has a window.
+TEST_F(XvfbTest, ALaterStartOfTheSameSavedGameOpensNoDisplayWhateverItsPathOrEnvironment) {
+  const std::filesystem::path run = m_folder / "run";
+  std::filesystem::create_directories(run);
+  std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+  std::filesystem::create_directories(m_folder / "a/bin");
+  std::filesystem::copy_file(DROPWHEEL_PATH, m_folder / "a/bin/dropwheel");
+  std::filesystem::create_directories(m_folder / "real/data");
+  std::filesystem::create_directory_symlink(m_folder / "real", m_folder / "home");
+  m_program = Spawn(
+      {(m_folder / "a/bin/dropwheel").string()},
+      {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + run.string(),
+       "XDG_DATA_HOME=" + (m_folder / "real/data").string(), "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0"});
+  ASSERT_GT(m_program, 0);
+  const std::string window = m_display.FindWindow("Dropwheel");
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
+
+  for (const std::string& dataHome :
+       {(m_folder / "home/data").string(), m_folder.string() + "//real//data", (m_folder / "real/data").string()}) {
+    for (const std::string& runtime : {std::string(), run.string()}) {
+      SCOPED_TRACE("XDG_DATA_HOME=" + dataHome + " XDG_RUNTIME_DIR=" + runtime);
+      const pid_t later = Spawn({(m_folder / "a/bin/dropwheel").string()},
+                                {"DISPLAY=:65000", "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + dataHome,
+                                 "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0"});
+      int status = -1;
+      ASSERT_TRUE(WaitFor([&] { return Exited(later, status); })) << "the later start did not end";
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+  }
+  EXPECT_EQ(m_display.WindowsTitled("Dropwheel").size(), 1u);
+  int status = -1;
+  ASSERT_EQ(kill(m_program, SIGTERM), 0);
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); }));
+  m_program = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 // The display goes away under a running game (Xlib then ends the process itself): the game is
@@ -337,6 +465,66 @@ TEST_F(XvfbTest, AGameThatEndsInTheWindowEntersTheBestScoresMarked) {
             0u)
       << printed.out;
   EXPECT_NE(printed.out.find("\n   3     100      1  2026-01-02 08:00\n"), std::string::npos) << printed.out;
+}
+
+// The player closes (Exit, from the menu) while the saved game cannot be written: the program
+// asks in a box drawn in its own window, with no helper program's window beside it. The session
+// then ends, with SIGTERM twice as a logout may send it: the program ends at once, with status 1
+// and the failure on standard error.
+TEST_F(XvfbTest, ASignalWhileTheFailedSaveAsksEndsTheProgramAtOnceWithTheReport) {
+  const std::string window = StartFocused();
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
+  std::filesystem::remove(m_folder / "Dropwheel.dat");
+  std::filesystem::create_directory(m_folder / "Dropwheel.dat");
+  ASSERT_TRUE(m_display.Xdotool("key F2 Up Return"));
+  constexpr uint16_t TitleBlue = 0x0193;  // (0, 51, 153)
+  ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 5).value_or(0)) == TitleBlue; }))
+      << "no box over the game; standard error: " << StandardError();
+  EXPECT_EQ(m_display.WindowsTitled("Dropwheel").size(), 1u) << "a second window shows the box";
+
+  ASSERT_EQ(kill(m_program, SIGTERM), 0);
+  ASSERT_EQ(kill(m_program, SIGTERM), 0);
+  const auto signalled = std::chrono::steady_clock::now();
+  int status = -1;
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); }, std::chrono::seconds(2)))
+      << "the program waited on its box after the signals";
+  m_program = -1;
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(2));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+  EXPECT_NE(StandardError().find("cannot save the game to '" + (m_folder / "Dropwheel.dat").string() + "': "),
+            std::string::npos)
+      << StandardError();
+}
+
+// The sound as SDL's disk driver writes it, at 22050 samples of 16 bits a second.
+TEST_F(XvfbTest, ALandingIsHeardAndMSilencesTheGameForThisRunAndTheNext) {
+  std::string window = StartFocused();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); }));
+  ASSERT_TRUE(WaitFor([&] { return Silent(Samples()) && Samples().size() > 2205; })) << "silence before any event";
+  ASSERT_TRUE(m_display.Xdotool("key Return"));
+  ASSERT_TRUE(WaitFor([&] { return !Silent(Samples()); })) << "the drop was not heard";
+
+  ASSERT_TRUE(m_display.Xdotool("key m"));
+  ASSERT_TRUE(WaitFor([&] { return ReadFile(m_folder / "settings").size() == 10; })) << "M kept no choice";
+  const std::vector<uint8_t> settings = ReadFile(m_folder / "settings");
+  EXPECT_EQ(std::string(settings.begin(), settings.end()), "sound=off\n");
+  // A block or two that SDL had mixed before M came may still follow; then only silence.
+  const std::size_t quiet = Samples().size() + 2048;
+  ASSERT_TRUE(m_display.Xdotool("key --delay 200 Return Return Left Up"));
+  ASSERT_TRUE(WaitFor([&] { return Samples().size() > quiet + 22050; }));
+  EXPECT_TRUE(Silent(Samples(quiet))) << "sound after M";
+
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Up Return"));  // Exit, and start again
+  ASSERT_EQ(Ended(), 0);
+  std::filesystem::remove(SoundFile());
+  window = StartFocused();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(m_display.Xdotool("key --delay 200 Return Return Left Up"));
+  ASSERT_TRUE(WaitFor([&] { return Samples().size() > 22050; }));
+  EXPECT_TRUE(Silent(Samples())) << "the next run forgot M";
 }
 
 }  // namespace
