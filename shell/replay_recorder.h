@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/host.h"
 #include "files/file_system.h"
+#include "game/host.h"
 #include "persist/saved_game.h"
 #include "shell/background_writer.h"
 

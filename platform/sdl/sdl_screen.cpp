@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "platform/sdl/event_translation.h"
-#include "platform/sdl/video_settings.h"
-#include "platform/sdl/window_showing.h"
 #include "platform/sdl/first_window.h"
+#include "platform/sdl/video_settings.h"
 #include "platform/sdl/wayland_seat.h"
+#include "platform/sdl/window_showing.h"
 #include "platform/win/tick_count.h"
 
 namespace {
