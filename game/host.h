@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/piece.h"
+#include "game/sound_cue.h"
 
 // One tilt sample as the game reads it: positive readings mean the right side down.
 struct TiltSample {
@@ -18,7 +19,7 @@ struct TextRect {
 };
 
 // Everything the tick needs from outside the game: drawing into the back buffer, invalidation,
-// the foreground test, the document's state, the layout and the device bridge. The windowed view
+// the foreground test, the document's state, the layout, the device bridge and the sounds. The windowed view
 // and the headless player each implement it.
 class GameHost {
  public:
@@ -43,4 +44,8 @@ class GameHost {
   // The view holds a bridge whose tilt sensor is open and whose wheel hook is in place.
   virtual bool HasBridge() = 0;
   virtual TiltSample ReadSensor() = 0;
+
+  // Hands over a sound the moment its event happens. It must return at once: it never waits on a
+  // device, and a host without sound simply forgets the cue.
+  virtual void PlayCue(SoundCue cue) = 0;
 };

@@ -25,12 +25,15 @@ void DropwheelGame::OnCmdEnter() {
     m_dropRequest = 1;
   } else if (state == GAME_PAUSED) {
     state = GAME_RUNNING;
+    m_host.PlayCue(SoundCue::Resume);
   }
 }
 
 void DropwheelGame::OnCmdPause() {
   int32_t& state = m_host.State();
-  if (state == GAME_RUNNING) state = GAME_PAUSED;
+  if (state != GAME_RUNNING) return;
+  state = GAME_PAUSED;
+  m_host.PlayCue(SoundCue::Pause);
 }
 
 void DropwheelGame::InputStep() {

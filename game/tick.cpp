@@ -19,7 +19,11 @@ void DropwheelGame::OnTimer() {
   if (m_host.HasBridge() && n % 5 != 0) InputStep();
 
   int32_t& state = m_host.State();
-  if (state == GAME_RUNNING && !m_host.IsFrameForeground()) state = GAME_PAUSED;
+  if (state == GAME_RUNNING && !m_host.IsFrameForeground()) {
+    state = GAME_PAUSED;
+    // The player is elsewhere: no chime for this pause, and what still sounds stops.
+    m_host.PlayCue(SoundCue::Silence);
+  }
 
   switch (state) {
     case GAME_IDLE: Blink(n, false, L"Press \"New\" to start a new game", IdleColour); break;

@@ -5,7 +5,7 @@ set(folder ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
 set(script ${CMAKE_CURRENT_SOURCE_DIR}/screenshot.script)
 file(MAKE_DIRECTORY ${folder})
 add_custom_command(OUTPUT ${folder}/playing.png ${folder}/landscape.png
-  COMMAND dropwheel-sim ${script}
+  COMMAND dropwheel-sim --write-in . ${script}
   COMMAND bmp-to-png playing.bmp playing.png
   COMMAND bmp-to-png landscape.bmp landscape.png
   WORKING_DIRECTORY ${folder}

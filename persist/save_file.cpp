@@ -4,57 +4,16 @@
 
 #include <cerrno>
 #include <span>
+#include <string>
 
-#include "persist/follow_links.h"
-#include "persist/replace_file.h"
-#include "persist/save_file_error.h"
+#include "files/file_error.h"
+#include "files/follow_links.h"
+#include "files/replace_file.h"
+#include "persist/regular_file.h"
 
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
-
-// Reads up to the record's size into buffer and counts the bytes in filled; bytes past the
-// record are never looked at.
-std::error_code ReadRecordBytes(FileSystem& files, int fd, SavedGameBytes& buffer, std::size_t& filled) {
-  filled = 0;
-  while (filled < buffer.size()) {
-    const ssize_t got = files.Read(fd, buffer.data() + filled, buffer.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return LastError();
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  return {};
-}
-
-// Opens the file without ever waiting (a pipe at the path would otherwise block the open for ever)
-// and only when it is a regular file; -1 with the reason in error otherwise. The type is looked at
-// before the open, so that no device or pipe is ever opened, and again after it.
-int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& files, std::error_code& error) {
-  struct stat status {};
-  if (files.PathStatus(path.c_str(), &status) != 0) {
-    error = LastError();
-    return -1;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    error = SaveFileError::NotRegularFile;
-    return -1;
-  }
-  const int fd = files.Open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-  if (fd < 0) {
-    error = LastError();
-    return -1;
-  }
-  if (files.Status(fd, &status) != 0) {
-    error = LastError();
-  } else if (!S_ISREG(status.st_mode)) {
-    error = SaveFileError::NotRegularFile;
-  } else {
-    return fd;
-  }
-  files.Close(fd);
-  return -1;
-}
 
 // Creates the file empty, but only where there is none: whatever stands there already is not ours
 // to cut.
@@ -91,9 +50,10 @@ std::error_code EmptySaveFile(const std::filesystem::path& name, FileSystem& fil
   return error;
 }
 
-std::error_code WriteSavedGame(const std::filesystem::path& path, const SavedGame& game, FileSystem& files) {
+std::error_code WriteSavedGame(const std::filesystem::path& path, const SavedGame& game, FileSystem& files,
+                               std::error_code* folderNotFlushed) {
   const SavedGameBytes bytes = EncodeSavedGame(game);
-  return ReplaceFile(path, bytes, files);
+  return ReplaceFile(path, bytes, files, folderNotFlushed);
 }
 
 SavedGameRead ReadSavedGame(const std::filesystem::path& path, GameFields& fields, Board& board, FileSystem& files) {
@@ -102,7 +62,7 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& path, GameFields& field
   if (fd < 0) return result;
   SavedGameBytes buffer{};
   std::size_t filled = 0;
-  result.error = ReadRecordBytes(files, fd, buffer, filled);
+  result.error = ReadUpTo(files, fd, buffer, filled);
   files.Close(fd);
   if (result.error) return result;
 
@@ -116,4 +76,31 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& path, GameFields& field
   RestoreSavedGame(*decoded.game, fields, board);
   result.state = GAME_RESUMABLE;
   return result;
+}
+
+std::error_code KeepUnreadSaveFile(const std::filesystem::path& name, std::time_t now, std::filesystem::path& keptAs,
+                                   FileSystem& files) {
+  const std::filesystem::path path = FollowLinks(name);
+  std::tm local{};
+  char stamp[32] = {};
+  if (localtime_r(&now, &local) == nullptr || std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local) == 0) {
+    return std::make_error_code(std::errc::invalid_argument);
+  }
+  std::string base = path.filename().native();
+  base += ".unread-";
+  base += stamp;
+  constexpr int MostKeptInOneSecond = 100;
+  std::error_code error = std::make_error_code(std::errc::file_exists);
+  for (int copy = 1; copy <= MostKeptInOneSecond; ++copy) {
+    keptAs = path.parent_path() / (copy == 1 ? base : base + "-" + std::to_string(copy));
+    struct stat status {};
+    // Only this copy writes the folder's saved game (it holds its lock), so a name seen free
+    // stays free.
+    if (files.PathStatus(keptAs.c_str(), &status) == 0) continue;
+    if (errno == ENOENT && files.Rename(path.c_str(), keptAs.c_str()) == 0) return {};
+    error = LastError();
+    break;
+  }
+  keptAs.clear();
+  return error;
 }

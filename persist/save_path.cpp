@@ -1,14 +1,17 @@
 #include "persist/save_path.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
 
-#include "persist/follow_links.h"
+#include "files/executable_path.h"
+#include "files/file_error.h"
+#include "files/folder_trust.h"
+#include "files/follow_links.h"
 
 namespace {
 
@@ -36,63 +39,75 @@ bool IsInstalledFolder(const std::filesystem::path& folder) {
   return name == "bin" || name == "games" || name == "sbin";
 }
 
-// A real folder (not a link) of the player's that nobody else may write into.
-bool IsPrivateFolder(const std::filesystem::path& folder, uid_t user) {
-  struct stat status {};
-  return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == user &&
-         (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// Creates each missing folder on the way, owner-only as user data folders are made. Failures show
-// when the folder is checked.
-void MakeFolders(const std::filesystem::path& folder, FileSystem& files) {
+// Creates each missing folder on the way, owner-only as user data folders are made. The first
+// failure, if any: a folder that already stands there is none.
+std::error_code MakeFolders(const std::filesystem::path& folder, FileSystem& files) {
   std::filesystem::path partial;
+  std::error_code failure;
   for (const std::filesystem::path& part : folder) {
     partial /= part;
-    files.MakeFolder(partial.c_str(), 0700);
+    if (files.MakeFolder(partial.c_str(), 0700) != 0 && errno != EEXIST && !failure) {
+      failure = {errno, std::generic_category()};
+    }
   }
+  return failure;
 }
 
-// $base/dropwheel, made when missing, when the result is the player's own folder.
+// $base/dropwheel, made when missing, when the result is a folder the player may trust; else
+// empty, with the folder and why it cannot be used added to skipped.
 std::optional<std::filesystem::path> DataFolderIn(const std::filesystem::path& base, const RunningProgram& program,
-                                                  FileSystem& files) {
+                                                  FileSystem& files, std::vector<SkippedFolder>* skipped) {
   const std::filesystem::path folder = base / "dropwheel";
-  MakeFolders(folder, files);
-  if (!IsPrivateFolder(folder, program.user)) return std::nullopt;
-  return folder;
+  const std::error_code notMade = MakeFolders(folder, files);
+  if (IsTrustedFolder(folder, program.user)) return folder;
+  if (skipped != nullptr) skipped->push_back({folder, notMade ? notMade : FileError::UntrustedFolder});
+  return std::nullopt;
 }
 
-std::filesystem::path Place(const RunningProgram& program, FileSystem& files) {
+// The file beside a program run from its own folder, else in dropwheel/ under the XDG folder of its
+// kind, or under the home folder's default for that kind. Each data folder passed over is added to
+// skipped, with why.
+std::filesystem::path Place(const RunningProgram& program, const char* fileName,
+                            const std::optional<std::string>& xdgFolder, const std::filesystem::path& homeDefault,
+                            FileSystem& files, std::vector<SkippedFolder>* skipped) {
   const std::filesystem::path programFolder = program.executable.parent_path();
   if (program.executable.is_absolute() && !IsInstalledFolder(programFolder) &&
-      IsPrivateFolder(programFolder, program.user)) {
-    return programFolder / SaveFileName;
+      IsTrustedFolder(programFolder, program.user)) {
+    return programFolder / fileName;
   }
-  if (IsAbsolute(program.xdgDataHome)) {
-    if (const auto folder = DataFolderIn(*program.xdgDataHome, program, files)) return *folder / SaveFileName;
+  if (IsAbsolute(xdgFolder)) {
+    if (const auto folder = DataFolderIn(*xdgFolder, program, files, skipped)) return *folder / fileName;
   }
   if (IsAbsolute(program.home)) {
-    const std::filesystem::path base = std::filesystem::path(*program.home) / ".local" / "share";
-    if (const auto folder = DataFolderIn(base, program, files)) return *folder / SaveFileName;
+    const std::filesystem::path base = std::filesystem::path(*program.home) / homeDefault;
+    if (const auto folder = DataFolderIn(base, program, files, skipped)) return *folder / fileName;
   }
   return {};
+}
+
+std::filesystem::path LinksFollowed(const std::filesystem::path& place) {
+  return place.empty() ? place : FollowLinks(place);
 }
 
 }  // namespace
 
 RunningProgram ThisProgram() {
   RunningProgram program;
-  std::error_code error;
-  program.executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) program.executable.clear();
+  program.executable = ExecutablePath();
   program.xdgDataHome = Environment("XDG_DATA_HOME");
+  program.xdgConfigHome = Environment("XDG_CONFIG_HOME");
   program.user = getuid();
   program.home = Environment("HOME");
   if (!IsAbsolute(program.home)) program.home = HomeOf(program.user);
   return program;
 }
 
-std::filesystem::path SaveFilePath(const RunningProgram& program, FileSystem& files) {
-  const std::filesystem::path place = Place(program, files);
-  return place.empty() ? place : FollowLinks(place);
+std::filesystem::path SaveFilePath(const RunningProgram& program, FileSystem& files,
+                                   std::vector<SkippedFolder>* skipped) {
+  return LinksFollowed(
+      Place(program, SaveFileName, program.xdgDataHome, std::filesystem::path(".local") / "share", files, skipped));
+}
+
+std::filesystem::path SettingsFilePath(const RunningProgram& program, FileSystem& files) {
+  return LinksFollowed(Place(program, SettingsFileName, program.xdgConfigHome, ".config", files, nullptr));
 }

@@ -24,6 +24,7 @@ void FrameComposer::UpdateBackground(int32_t state) {
   }
   if (state != GAME_UNINIT && state != GAME_IDLE) DrawBoardFrame(m_background);
   m_wholeWipeDue = true;
+  ++m_backgroundBuild;
 
   g_bgLastState = state;
   g_bgLastWidth = m_layout.clientWidth;

@@ -20,3 +20,8 @@ void DrawnAreas::Restore(CDC& to, const CDC& from) {
   }
   m_count = 0;
 }
+
+bool DrawnAreas::Touches(const RECT& area) const {
+  return std::any_of(m_areas.begin(), m_areas.begin() + static_cast<std::ptrdiff_t>(m_count),
+                     [&area](const RECT& drawn) { return Overlap(drawn, area); });
+}

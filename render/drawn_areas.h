@@ -5,12 +5,19 @@
 
 #include "platform/gdi/dc.h"
 
+// Whether two rectangles (right and bottom edges excluded) share a pixel.
+inline bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 // The rectangles drawn into a picture since it was last a plain copy of its background, so that
 // making it one again copies only those. A few rectangles are kept apart; beyond that they are
 // joined into one that holds them all.
 class DrawnAreas {
  public:
   void Add(const RECT& area);
+  // Whether anything was drawn into the area since the areas were last forgotten.
+  bool Touches(const RECT& area) const;
   // Copies each area from `from` into `to`, at the same place, and forgets them.
   void Restore(CDC& to, const CDC& from);
   // Forgets the areas, as a copy of the whole background has made them plain again.

@@ -33,9 +33,13 @@ void FrameComposer::InitialSetup() {
   m_pOldFont = m_backBuffer.m_dc.SelectObject(&m_font);
   m_background.Create(size.width, size.height, 1, 16, nullptr);
   m_wholeWipeDue = true;
+  m_panelGround = PanelGround::Other;  // a new back buffer holds no background yet
   // The cache has just been made blank, whatever it was last built for: build it at the next frame.
   g_bgLastState = -1;
   BuildTiles(m_tiles);
+  PrepareCellTiles(m_tiles, PortraitCellSize, m_portraitCells);
+  PrepareCellTiles(m_tiles, LandscapeCellSize, m_landscapeCells);
+  m_wellRows.Create();
 
   m_picture.LoadFromResource(PictureId, m_findBitmap);
   m_picturePortrait.LoadFromResource(PictureId, m_findBitmap);
@@ -47,6 +51,8 @@ void FrameComposer::InitialSetup() {
   m_nextFrame.LoadFromResource(NextFrameId, m_findBitmap);
   m_nextMask.LoadFromResource(NextMaskId, m_findBitmap);
   m_bar.LoadFromResource(BarId, m_findBitmap);
+  const RECT panel = PanelArea(ComputeLayout(size.width, size.height));
+  m_panelMemo.Create(panel.right - panel.left, panel.bottom - panel.top);
 }
 
 void FrameComposer::UpdateLayout() {
@@ -58,6 +64,7 @@ void FrameComposer::UpdateLayout() {
     FitToClient(m_backBuffer, size.width, size.height);
     m_pOldFont = m_backBuffer.m_dc.SelectObject(&m_font);
     m_wholeWipeDue = true;
+    m_panelMemo.Forget();  // kept from a back buffer that is gone
   }
   m_layout = ComputeLayout(size.width, size.height);
 }

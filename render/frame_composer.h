@@ -9,9 +9,11 @@
 #include "platform/gdi/pen.h"
 #include "render/dib_surface.h"
 #include "render/drawn_areas.h"
+#include "render/panel_memo.h"
 #include "render/pens_and_font.h"
 #include "render/screen_layout.h"
 #include "render/tiles.h"
+#include "render/well_rows.h"
 
 // Reads the window's client size as it is now.
 using ClientSizeReader = std::function<ClientSize()>;
@@ -20,6 +22,8 @@ using ClientSizeReader = std::function<ClientSize()>;
 // the routines that compose a frame into the back buffer. The windowed view and the headless
 // player both own one and call it from the tick; a full frame is RedrawAll, DrawBoard,
 // DrawNextPiece and DrawPanel, a background frame RedrawAll alone. Composing allocates nothing.
+// What a frame draws over the background is kept, the well row by row and the panel whole, and
+// copied into a later frame that would draw it the same: the picture is the one drawing it gives.
 class FrameComposer {
  public:
   // Creates the eight grey pens, then the font.
@@ -53,6 +57,10 @@ class FrameComposer {
   void UpdateLayout();
   void UpdateBackground(int32_t state);
   void DrawBoardFrame(CDibSurface& surface);
+  // The well's cells, inside its frame.
+  static RECT WellArea(const ScreenLayout& layout);
+  // The bars with their texts and the NEXT box: all that DrawPanel draws, and the next piece.
+  static RECT PanelArea(const ScreenLayout& layout);
 
   ClientSizeReader m_readClientSize;
   BitmapLookup m_findBitmap;
@@ -66,6 +74,9 @@ class FrameComposer {
   CDibSurface m_nextMask;
   CDibSurface m_bar;
   std::array<CDibSurface, TileCount> m_tiles;
+  // The tiles at the well's cell size in each orientation, made with the tiles.
+  std::array<CDibSurface, TileCount> m_portraitCells;
+  std::array<CDibSurface, TileCount> m_landscapeCells;
   CFont m_font;
   CFont* m_pOldFont = nullptr;
   std::array<CPen, GreyPenCount> m_greyPens;
@@ -73,4 +84,13 @@ class FrameComposer {
   // whether the next wipe must copy the whole background (a new back buffer or background).
   DrawnAreas m_drawn;
   bool m_wholeWipeDue = true;
+  // Counts the builds of the background cache, so that a kept panel knows what lay beneath it.
+  uint64_t m_backgroundBuild = 0;
+  // What the panel's area holds since the last wipe: the background alone, the background with
+  // m_nextPieceDrawn over it, or anything else.
+  enum class PanelGround { Background, NextPiece, Other };
+  PanelGround m_panelGround = PanelGround::Other;
+  Piece m_nextPieceDrawn;
+  PanelMemo m_panelMemo;
+  WellRows m_wellRows;
 };

@@ -18,6 +18,17 @@ constexpr std::size_t TextCapacity = 40;
 
 }  // namespace
 
+RECT FrameComposer::WellArea(const ScreenLayout& layout) {
+  return {layout.boardX + layout.cellSize, layout.boardY + layout.cellSize,
+          layout.boardX + (BoardColumns + 1) * layout.cellSize, layout.boardY + (BoardRows + 1) * layout.cellSize};
+}
+
+RECT FrameComposer::PanelArea(const ScreenLayout& layout) {
+  return {std::min(layout.panelX, layout.nextX), std::min(layout.panelY - BarAbove, layout.nextY),
+          std::max(layout.panelX + PanelWidth, layout.nextX + NextBoxSize),
+          std::max(layout.panelY + ScoreOffset + PanelHeight, layout.nextY + NextBoxSize)};
+}
+
 // Outside what was drawn since the last wipe the back buffer still is the background, so copying
 // back only those areas gives the same picture as copying the whole background would.
 void FrameComposer::RedrawAll(int32_t state) {
@@ -30,23 +41,43 @@ void FrameComposer::RedrawAll(int32_t state) {
   } else {
     m_drawn.Restore(m_backBuffer.m_dc, m_background.m_dc);
   }
+  m_panelGround = PanelGround::Background;
 }
 
+// Over a plain background each row with an occupied cell is copied whole from its kept picture;
+// otherwise each occupied cell is copied from its tile.
 void FrameComposer::DrawBoard() {
+  const std::array<CDibSurface, TileCount>& cells = m_layout.landscape != 0 ? m_landscapeCells : m_portraitCells;
+  const int32_t cell = m_layout.cellSize;
+  const int32_t left = m_layout.boardX + cell;  // the well's first column, inside its frame
+  // Since the last wipe, nothing drawn there yet.
+  const bool plain = !m_wholeWipeDue && !m_drawn.Touches(WellArea(m_layout));
   RECT drawn{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
   for (int row = 0; row < BoardRows; ++row) {
+    const int32_t y = m_layout.boardY + (row + 1) * cell;
+    int32_t first = BoardColumns;
+    int32_t last = -1;
     for (int column = 0; column < BoardColumns; ++column) {
       const int value = g_board.At(column, row);
       if (value < 1 || value > TileCount) continue;  // empty; nothing else is ever stored
-      const int32_t x = m_layout.boardX + (column + 1) * m_layout.cellSize;
-      const int32_t y = m_layout.boardY + (row + 1) * m_layout.cellSize;
-      m_tiles[static_cast<std::size_t>(value - 1)].StretchTo(&m_backBuffer.m_dc, x, y, m_layout.cellSize,
-                                                             m_layout.cellSize);
-      drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + m_layout.cellSize),
-               std::max(drawn.bottom, y + m_layout.cellSize)};
+      first = std::min(first, column);
+      last = column;
+    }
+    if (last < 0) continue;
+    drawn = {std::min(drawn.left, left + first * cell), std::min(drawn.top, y),
+             std::max(drawn.right, left + (last + 1) * cell), std::max(drawn.bottom, y + cell)};
+    if (plain && m_wellRows.Draw(m_backBuffer.m_dc, row, left, y, cell, cells, m_background, m_backgroundBuild)) {
+      continue;
+    }
+    for (int column = first; column <= last; ++column) {
+      const int value = g_board.At(column, row);
+      if (value < 1 || value > TileCount) continue;
+      m_backBuffer.m_dc.BitBlt(left + column * cell, y, cell, cell, &cells[static_cast<std::size_t>(value - 1)].m_dc, 0,
+                               0, SRCCOPY);
     }
   }
   m_drawn.Add(drawn);
+  if (Overlap(drawn, PanelArea(m_layout))) m_panelGround = PanelGround::Other;
 }
 
 void FrameComposer::DrawNextPiece(const Piece& piece) {
@@ -54,9 +85,16 @@ void FrameComposer::DrawNextPiece(const Piece& piece) {
       piece.colour < 0 || piece.colour >= TileCount) {
     return;  // no such piece is ever made
   }
+  const RECT square{m_layout.nextX + NextCellSize, m_layout.nextY + NextCellSize, m_layout.nextX + 5 * NextCellSize,
+                    m_layout.nextY + 5 * NextCellSize};
+  if (m_panelGround == PanelGround::Background) {
+    m_panelGround = PanelGround::NextPiece;
+    m_nextPieceDrawn = piece;
+  } else {
+    m_panelGround = PanelGround::Other;
+  }
   const CDibSurface& tile = m_tiles[static_cast<std::size_t>(piece.colour)];
-  m_drawn.Add({m_layout.nextX + NextCellSize, m_layout.nextY + NextCellSize, m_layout.nextX + 5 * NextCellSize,
-               m_layout.nextY + 5 * NextCellSize});
+  m_drawn.Add(square);
   // The offsets lie within -1..2, so every cell lands inside the box's centre square.
   for (const CellOffset& cell : ShapeOf(piece).cells) {
     tile.StretchTo(&m_backBuffer.m_dc, m_layout.nextX + (cell.dx + 2) * NextCellSize,
@@ -64,17 +102,30 @@ void FrameComposer::DrawNextPiece(const Piece& piece) {
   }
 }
 
+// Drawn once for each level, score and next piece, then copied while they stay the same.
 void FrameComposer::DrawPanel(int32_t level, int32_t score) {
   CDC& dc = m_backBuffer.m_dc;
+  m_drawn.Add({m_layout.panelX, m_layout.panelY - BarAbove, m_layout.panelX + PanelWidth,
+               m_layout.panelY + ScoreOffset + PanelHeight});
+  m_drawn.Add({m_layout.nextX, m_layout.nextY, m_layout.nextX + NextBoxSize, m_layout.nextY + NextBoxSize});
+  const RECT area = PanelArea(m_layout);
+  const bool nextPiece = m_panelGround == PanelGround::NextPiece;
+  const PanelMemo::Key key{m_layout, m_backgroundBuild, nextPiece, nextPiece ? m_nextPieceDrawn : Piece{}, level,
+                           score};
+  // Without a background the wipes leave the frame before beneath, which no key describes.
+  const bool known = m_panelGround != PanelGround::Other && !m_background.IsEmpty();
+  m_panelGround = PanelGround::Other;
+  if (known && m_panelMemo.CopyTo(dc, area, key)) {
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(ScoreColour);  // as the drawing leaves them
+    return;
+  }
+
   RECT text{m_layout.panelX, m_layout.panelY, m_layout.panelX + PanelWidth, m_layout.panelY + PanelHeight};
   wchar_t levelText[TextCapacity];
   wchar_t scoreText[TextCapacity];
   std::swprintf(levelText, TextCapacity, L"Level %02d", level);
   std::swprintf(scoreText, TextCapacity, L"Score %06d", score);
-
-  m_drawn.Add({m_layout.panelX, m_layout.panelY - BarAbove, m_layout.panelX + PanelWidth,
-               m_layout.panelY + ScoreOffset + PanelHeight});
-  m_drawn.Add({m_layout.nextX, m_layout.nextY, m_layout.nextX + NextBoxSize, m_layout.nextY + NextBoxSize});
   // Only the bar's own 30 rows of each 150 x 100 transfer land; the rest of the panel keeps the picture.
   dc.BitBlt(m_layout.panelX, m_layout.panelY - BarAbove, PanelWidth, PanelHeight, &m_bar.m_dc, 0, 0, SRCCOPY);
   dc.SetBkMode(TRANSPARENT);
@@ -91,10 +142,12 @@ void FrameComposer::DrawPanel(int32_t level, int32_t score) {
   // The mask blackens the box outside its centre square; the frame is then painted over the black.
   dc.BitBlt(m_layout.nextX, m_layout.nextY, NextBoxSize, NextBoxSize, &m_nextMask.m_dc, 0, 0, SRCAND);
   dc.BitBlt(m_layout.nextX, m_layout.nextY, NextBoxSize, NextBoxSize, &m_nextFrame.m_dc, 0, 0, SRCPAINT);
+  if (known) m_panelMemo.Keep(dc, area, key);
 }
 
 void FrameComposer::DrawMessage(const wchar_t* text, COLORREF colour, const RECT& rect) {
   m_drawn.Add(rect);  // the text is cut at its rectangle
+  if (Overlap(rect, PanelArea(m_layout))) m_panelGround = PanelGround::Other;
   CDC& dc = m_backBuffer.m_dc;
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colour);

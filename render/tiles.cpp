@@ -27,3 +27,15 @@ void BuildTiles(std::span<CDibSurface, TileCount> tiles) {
     tile.m_dc.SelectObject(static_cast<CPen*>(nullptr));  // no pen of this routine stays selected
   }
 }
+
+void PrepareCellTiles(std::span<const CDibSurface, TileCount> tiles, int32_t cellSize,
+                      std::span<CDibSurface, TileCount> cellTiles) {
+  for (std::size_t k = 0; k < tiles.size(); ++k) {
+    CDibSurface& cellTile = cellTiles[k];
+    if (tiles[k].IsEmpty() || !cellTile.Create(cellSize, cellSize, 1, 16, nullptr)) {
+      cellTile.Create(0, 0, 1, 16, nullptr);  // fails, and so leaves the surface empty
+      continue;
+    }
+    tiles[k].StretchTo(&cellTile.m_dc, 0, 0, cellSize, cellSize);
+  }
+}

@@ -20,3 +20,9 @@ COLORREF RingColour(COLORREF base, int ring);
 // eleven rings that brighten from dark at the edge towards the base colour, the centre pixel left
 // at entry 0. A surface already holding a tile is made again.
 void BuildTiles(std::span<CDibSurface, TileCount> tiles);
+
+// The four tiles as the back buffer shows them at one cell size: 16 bits a pixel and already
+// stretched to cellSize x cellSize, so that a frame only copies them. Each pixel is the one a
+// stretched copy of the tile would put there. A tile that is empty gives an empty cell tile.
+void PrepareCellTiles(std::span<const CDibSurface, TileCount> tiles, int32_t cellSize,
+                      std::span<CDibSurface, TileCount> cellTiles);

@@ -20,6 +20,13 @@ inline constexpr uint16_t IDS_APP_TITLE = 57344;
 inline constexpr uint16_t IDD_ABOUTBOX = 100;
 inline constexpr uint16_t IDD_CONFIRM_NEW = 134;
 inline constexpr uint16_t IDD_ABOUTBOX_WIDE = 200;
+inline constexpr uint16_t IDD_BEST_SCORES = 102;
+
+// The best-scores table's items: the note shown while it is empty, and the cells, row by row
+// (the heading row first), four to a row: rank, score, level, date.
+inline constexpr uint16_t IDC_SCORES_NONE = 1000;
+inline constexpr uint16_t IDC_SCORES_CELL = 1001;
+inline constexpr uint16_t SCORES_COLUMNS = 4;
 
 // The program's own commands.
 inline constexpr uint16_t ID_CMD_DOWN = 0x8003;
@@ -28,7 +35,9 @@ inline constexpr uint16_t ID_CMD_RIGHT = 0x8007;
 inline constexpr uint16_t ID_CMD_ENTER = 0x8008;
 inline constexpr uint16_t ID_CMD_PAUSE = 0x8009;  // P, Pause, and a gamepad's Y
 inline constexpr uint16_t ID_CMD_ROTATE = 0x800A;
-inline constexpr uint16_t IDM_MENU = 402;  // the "Menu" soft key: it opens the popup, nothing handles it
+inline constexpr uint16_t ID_CMD_SOUND = 0x800B;        // M: sound off and on
+inline constexpr uint16_t ID_APP_BEST_SCORES = 0x8010;  // "Best scores..." in the menu
+inline constexpr uint16_t IDM_MENU = 402;               // the "Menu" soft key: it opens the popup, nothing handles it
 
 // The framework's commands that the menus and keys send.
 namespace framework_command {

@@ -39,9 +39,11 @@ constexpr std::array MainAccelerators{
     AcceleratorResource{Ctrl, 'V', fw::EditPaste},      AcceleratorResource{Ctrl, 'Z', fw::EditUndo},
     AcceleratorResource{Ctrl, 'N', fw::FileNew},        AcceleratorResource{Plain, KeyUp, ID_CMD_ROTATE},
     AcceleratorResource{Plain, 'P', ID_CMD_PAUSE},      AcceleratorResource{Plain, KeyPause, ID_CMD_PAUSE},
+    AcceleratorResource{Plain, 'M', ID_CMD_SOUND},
 };
 
 constexpr std::array MainMenuItems{
+    MenuItemResource{L"Best scores...", ID_APP_BEST_SCORES},
     MenuItemResource{L"About Dropwheel...", fw::AppAbout},
     MenuItemResource{L"Exit", fw::AppExit},
 };
@@ -80,6 +82,39 @@ constexpr std::array AboutWideControls{
 };
 constexpr DialogResource AboutWide{0, 0, 210, 129, L"About Dropwheel", L"MS Sans Serif", 8, true, AboutWideControls};
 
+// The best-scores table: a heading row and ten rows of rank, score, level and date, the columns
+// side by side so that a marked row is one band. The texts are the table's, set when it opens.
+constexpr int16_t ScoresTop = 6;
+constexpr int16_t ScoresRowHeight = 10;
+constexpr int16_t ScoresRows = 11;
+constexpr std::array<int16_t, SCORES_COLUMNS + 1> ScoresColumnEdges{4, 24, 56, 80, 144};
+constexpr std::array<std::wstring_view, SCORES_COLUMNS> ScoresHeadings{L"Rank", L"Score", L"Level", L"Date"};
+
+constexpr auto BestScoresControls = [] {
+  std::array<DialogControlResource, 1 + SCORES_COLUMNS * ScoresRows> controls{};
+  controls[0] = {
+      DialogControlKind::Static, IDC_SCORES_NONE, 12, ScoresTop + 2 * ScoresRowHeight, 128, 8, L"", 0, false};
+  for (int16_t row = 0; row < ScoresRows; ++row) {
+    for (int16_t column = 0; column < SCORES_COLUMNS; ++column) {
+      const int16_t left = ScoresColumnEdges[static_cast<size_t>(column)];
+      const int16_t right = ScoresColumnEdges[static_cast<size_t>(column) + 1];
+      controls[static_cast<size_t>(1 + row * SCORES_COLUMNS + column)] = {
+          DialogControlKind::CenteredStatic,
+          static_cast<int16_t>(IDC_SCORES_CELL + row * SCORES_COLUMNS + column),
+          left,
+          static_cast<int16_t>(ScoresTop + row * ScoresRowHeight),
+          static_cast<int16_t>(right - left),
+          ScoresRowHeight,
+          row == 0 ? ScoresHeadings[static_cast<size_t>(column)] : L"",
+          0,
+          false};
+    }
+  }
+  return controls;
+}();
+constexpr DialogResource BestScoresDialog{
+    0, 0, 156, 129, L"Best scores", L"MS Sans Serif", 8, true, BestScoresControls};
+
 constexpr VersionResource Version{
     {1, 0, 0, 1}, {1, 0, 0, 1}, L"The Dropwheel team",
     L"Dropwheel", L"dropwheel", L"Copyright \u00A9 2026 the Dropwheel team",
@@ -113,6 +148,7 @@ const DialogResource* FindDialogResource(uint16_t id) {
     case IDD_CONFIRM_NEW: return &ConfirmNew;
     case IDD_ABOUTBOX: return &About;
     case IDD_ABOUTBOX_WIDE: return &AboutWide;
+    case IDD_BEST_SCORES: return &BestScoresDialog;
     default: return nullptr;
   }
 }

@@ -68,7 +68,7 @@ struct MenuBarResource {
 const MenuBarResource* FindMenuBarResource(uint16_t id);
 
 // Dialog templates, in dialog units.
-enum class DialogControlKind { Static, NoPrefixStatic, PushButton, DefPushButton, Icon };
+enum class DialogControlKind { Static, NoPrefixStatic, CenteredStatic, PushButton, DefPushButton, Icon };
 
 struct DialogControlResource {
   DialogControlKind kind;

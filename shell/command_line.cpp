@@ -5,12 +5,15 @@
 #include "res/resource_tables.h"
 
 const char* const ProgramUsage =
-    "usage: dropwheel [--record FILE] [--help] [--version]\n"
+    "usage: dropwheel [--record FILE] [--mute] [--scores] [--help] [--version]\n"
     "Plays Dropwheel in a window. Keys: Left and Right move the piece, Up turns it, Down moves it\n"
-    "one row down, Enter drops it (or resumes a paused game), P pauses; F1 is \"New\", F2 opens\n"
-    "\"Menu\". A gamepad's buttons and gestures on the game (tap, drag, flick) play it too.\n"
+    "one row down, Enter drops it (or resumes a paused game), P pauses, M turns sound off and on;\n"
+    "F1 is \"New\", F2 opens \"Menu\". A gamepad's buttons and gestures on the game (tap, drag,\n"
+    "flick) play it too.\n"
     "A game in progress is saved when the window closes and offered again at the next start.\n"
-    "--record FILE writes everything played as a script that 'dropwheel-sim FILE' replays.\n";
+    "--record FILE writes everything played as a script that 'dropwheel-sim FILE' replays.\n"
+    "--mute starts without sound for this run; M's choice is kept in the settings file.\n"
+    "--scores prints the ten best games kept and ends, without opening a window.\n";
 
 ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& arguments) {
   ProgramCommandLine result;
@@ -25,8 +28,16 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& argum
       result.recordPath = arguments[++i];
       continue;
     }
+    if (argument == "--mute") {
+      result.mute = true;
+      continue;
+    }
     if (argument == "--help" || argument == "-h") {
       result.action = ProgramCommandLine::Action::Help;
+      return result;
+    }
+    if (argument == "--scores") {
+      result.action = ProgramCommandLine::Action::Scores;
       return result;
     }
     if (argument == "--version") {

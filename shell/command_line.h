@@ -5,9 +5,10 @@
 
 // What the command line asks of the program.
 struct ProgramCommandLine {
-  enum class Action { Run, Help, Version, Error };
+  enum class Action { Run, Help, Version, Scores, Error };
   Action action = Action::Run;
   std::string recordPath;  // for Run: where --record writes the game; empty for nowhere
+  bool mute = false;       // for Run: --mute, no sound for this run
   std::string error;       // for Error: the one line that says what was wrong
 };
 

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <iostream>
+#include <string>
 
+#include "platform/fw/message_box.h"
+#include "platform/win/wide_text.h"
 #include "res/resource_tables.h"
 #include "shell/about_dlg.h"
 #include "shell/dropwheel_doc.h"
@@ -25,6 +28,7 @@ const MessageMap* CDropwheelApp::GetMessageMap() const {
       OnCommand<&CDropwheelApp::OnAppAbout>(ID_APP_ABOUT),
       OnCommand<&CWinApp::OnFileNew>(ID_FILE_NEW),
       OnCommand<&CWinApp::OnFileOpen>(ID_FILE_OPEN),
+      OnCommand<&CDropwheelApp::OnCmdSound>(ID_CMD_SOUND),
   };
   static const MessageMap map{CWinApp::GetMessageMap(), entries};
   return &map;
@@ -36,6 +40,8 @@ BOOL CDropwheelApp::InitInstance() {
     std::cerr << "dropwheel: cannot record to '" << m_recordPath << "': " << error << '\n';
     return FALSE;
   }
+  m_soundChoice.Load(m_settingsPath, std::cerr);
+  m_sound.Open(m_bMute || !m_soundChoice.SoundOn(), std::cerr);
   AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"),
                                                       RuntimeClassOf<CMainFrame>("CMainFrame"),
                                                       RuntimeClassOf<CDropwheelView>("CDropwheelView")));
@@ -44,15 +50,36 @@ BOOL CDropwheelApp::InitInstance() {
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
+  TellOfUnreadGame();
   return TRUE;
 }
 
-int CDropwheelApp::ExitInstance() { return m_bGameLost ? 1 : CWinApp::ExitInstance(); }
+void CDropwheelApp::TellOfUnreadGame() {
+  auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+  auto* view = frame != nullptr ? dynamic_cast<CDropwheelView*>(frame->GetActiveView()) : nullptr;
+  CDropwheelDoc* doc = view != nullptr ? view->GetDocument() : nullptr;
+  if (doc == nullptr || !doc->UnreadGameReason()) return;
+  const std::string text = "The saved game in " + doc->m_savePath.string() + " cannot be read (" +
+                           doc->UnreadGameReason().message() +
+                           "). It is kept: a new game asks first, and moves it aside before saving.";
+  AfxMessageBox(Utf8ToWide(text).c_str());
+}
+
+int CDropwheelApp::ExitInstance() {
+  m_sound.Close();
+  return m_bGameLost ? 1 : CWinApp::ExitInstance();
+}
 
 void CDropwheelApp::OnAbruptExit() {
   auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
   auto* view = frame != nullptr ? dynamic_cast<CDropwheelView*>(frame->GetActiveView()) : nullptr;
   if (view != nullptr) view->SaveAtClose(false);
+}
+
+void CDropwheelApp::OnCmdSound() {
+  const bool soundOn = m_sound.IsMuted();
+  m_sound.SetMuted(!soundOn);
+  m_soundChoice.Keep(soundOn, std::cerr);
 }
 
 void CDropwheelApp::OnAppAbout() {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "device/bridge.h"
 #include "game/wheel.h"
 #include "platform/fw/win_app.h"
+#include "shell/program_sound.h"
 #include "shell/replay_recorder.h"
+#include "shell/sound_choice.h"
 
 // The application: one for the whole process. It owns the device bridge and the wheel's
 // accumulated turn, starts the single-document template and answers About.
@@ -24,13 +27,26 @@ class CDropwheelApp : public CWinApp, public WheelState {
   const MessageMap* GetMessageMap() const override;
 
   CDeviceBridge m_bridge;
+  // The saved game's path (SaveFilePath), found once before the start: the one-copy rule and the
+  // document both go by it, and files kept beside the saved game go in its folder. Empty when
+  // there is nowhere to keep it.
+  std::filesystem::path m_savePath;
+  // Where the sound choice is kept (SettingsFilePath), found once before the start; empty for nowhere.
+  std::filesystem::path m_settingsPath;
   // --record: opened once this is the one running copy, before anything else is written.
   std::string m_recordPath;
   ReplayRecorder m_recorder;
   bool m_bGameLost = false;  // a game in progress could not be saved at close
+  ProgramSound m_sound;
+  SoundChoice m_soundChoice;
+  bool m_bMute = false;  // --mute: silent for this run, whatever the settings say
 
  private:
   void OnAppAbout();
+  // A saved game that could not be read is told of in a message once the window shows.
+  void TellOfUnreadGame();
+  // M: sound off or on, kept for the next runs.
+  void OnCmdSound();
 };
 
 extern CDropwheelApp theApp;

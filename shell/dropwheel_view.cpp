@@ -1,31 +1,27 @@
 #include "shell/dropwheel_view.h"
 
 #include <array>
-#include <iostream>
 #include <optional>
-#include <string>
 
-#include "persist/save_at_close.h"
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
-#include "platform/fw/win_app.h"
 #include "platform/win/tick_count.h"
-#include "platform/win/wide_text.h"
 #include "res/resources.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
+#include "shell/save_retry_dialogue.h"
 
 CDropwheelView::CDropwheelView()
-    : FrameHost(
-          [this] {
-            RECT client;
-            GetClientRect(&client);
-            const ClientSize size{client.right - client.left, client.bottom - client.top};
-            theApp.m_recorder.ClientSize(size.width, size.height);
-            return size;
-          },
-          &FindBitmapResource),
-      m_game(*this, theApp) {}
+    : FrameHost(RecordingClientSizeReader(
+                    [this] {
+                      RECT client;
+                      GetClientRect(&client);
+                      return ClientSize{client.right - client.left, client.bottom - client.top};
+                    },
+                    theApp.m_recorder),
+                &FindBitmapResource),
+      m_recordingHost(*this, theApp.m_recorder),
+      m_game(m_recordingHost, theApp) {}
 
 bool CDropwheelView::SaveAtClose(bool mayAsk) {
   CDropwheelDoc* doc = GetDocument();
@@ -34,18 +30,7 @@ bool CDropwheelView::SaveAtClose(bool mayAsk) {
   SavedGame game = SavedGameOf(m_game, g_board);
   game.versionMajor = doc->m_versionMajor;
   game.versionMinor = doc->m_versionMinor;
-  for (;;) {
-    const std::error_code error = ::SaveAtClose(doc->m_state, doc->m_savePath, game);
-    if (!error) return true;
-    const std::string reason = doc->m_savePath.empty() ? "there is no folder to keep saved games in" : error.message();
-    const std::string line = "cannot save the game to '" + doc->m_savePath.string() + "': " + reason + ".";
-    if (!mayAsk) {
-      std::cerr << "dropwheel: " << line << '\n';
-      return false;
-    }
-    const std::string question = line + " Retry, or Cancel to close without saving.";
-    if (AfxMessageBox(Utf8ToWide(question).c_str(), MB_RETRYCANCEL) != IDRETRY) return false;
-  }
+  return SaveWithRetryDialogue(*doc, game, mayAsk);
 }
 
 void CDropwheelView::OnDestroy() {
@@ -94,7 +79,12 @@ void CDropwheelView::OnInitialUpdate() {
   theApp.m_recorder.Seeded(m_pBridge != nullptr, clock);
   CDropwheelDoc* doc = GetDocument();
   if (doc != nullptr && doc->m_state == GAME_UNINIT) {
-    doc->m_state = ReadSavedGame(doc->m_savePath, m_game, g_board).state;
+    const SavedGameRead read = ReadSavedGame(doc->m_savePath, m_game, g_board);
+    doc->m_state = read.state;
+    // A file that is there but cannot be read may hold a game: it is kept, never replaced unseen.
+    if (read.error && read.error != std::errc::no_such_file_or_directory && !doc->m_savePath.empty()) {
+      doc->NoteUnreadGame(read.error);
+    }
     theApp.m_recorder.Started(
         doc->m_state == GAME_RESUMABLE ? std::optional(EncodeSavedGame(SavedGameOf(m_game, g_board))) : std::nullopt);
   }
@@ -107,8 +97,13 @@ void CDropwheelView::OnDraw(CDC* pDC) {
 }
 
 void CDropwheelView::OnTimer(UINT_PTR) {
+  const int32_t before = State();
   m_game.OnTimer();
   theApp.m_recorder.Tick();
+  // The tick on which the next piece could not enter: the game's end reaches the document here.
+  if (before != GAME_OVER && State() == GAME_OVER && GetDocument() != nullptr) {
+    GetDocument()->OnGameOver(m_game.m_score, m_game.m_level);
+  }
 }
 
 BOOL CDropwheelView::OnEraseBkgnd(CDC*) { return 0; }
@@ -149,18 +144,14 @@ int32_t& CDropwheelView::State() {
 // Without the erase flag: OnEraseBkgnd paints nothing, so asking for it would only cost a call.
 void CDropwheelView::Invalidate() { CWnd::Invalidate(FALSE); }
 
-bool CDropwheelView::IsFrameForeground() {
-  const bool foreground = GetForegroundWindow() == ::GetParent(m_hWnd);
-  theApp.m_recorder.Focus(foreground);
-  return foreground;
-}
+bool CDropwheelView::IsFrameForeground() { return GetForegroundWindow() == ::GetParent(m_hWnd); }
 
 bool CDropwheelView::HasBridge() { return m_pBridge != nullptr; }
+
+void CDropwheelView::PlayCue(SoundCue cue) { theApp.m_sound.Play(cue); }
 
 TiltSample CDropwheelView::ReadSensor() {
   SensorSample sample{};
   m_pBridge->ReadSensor(&sample);
-  const TiltSample tilt{sample.portraitTilt, sample.landscapeTilt};
-  theApp.m_recorder.Tilt(tilt);
-  return tilt;
+  return {sample.portraitTilt, sample.landscapeTilt};
 }

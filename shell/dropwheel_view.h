@@ -7,6 +7,7 @@
 #include "platform/fw/view.h"
 #include "render/frame_host.h"
 #include "shell/dropwheel_doc.h"
+#include "shell/recording_host.h"
 #include "shell/touch_gestures.h"
 
 // The window the game is shown in, and the game's owner: the game in progress, the drawing, the
@@ -28,8 +29,9 @@ class CDropwheelView : public CView, private FrameHost {
 
   // Keeps a running or paused game in the saved-game file, once, on whichever way out comes
   // first: the view's window going (Exit, the window's close, a closing signal) or an abrupt end
-  // of the process. A failure is one line on standard error and, when mayAsk, a message box that
-  // offers to try again or to close without saving. False when the game was lost.
+  // of the process. A failure is one line on standard error and, when mayAsk and no closing
+  // signal asked, a message box that offers to try again or to close without saving (see
+  // SaveWithRetryDialogue). False when the game was lost.
   bool SaveAtClose(bool mayAsk);
 
   const DropwheelGame& Game() const { return m_game; }
@@ -57,7 +59,9 @@ class CDropwheelView : public CView, private FrameHost {
   bool IsFrameForeground() override;
   bool HasBridge() override;
   TiltSample ReadSensor() override;
+  void PlayCue(SoundCue cue) override;
 
+  RecordingHost m_recordingHost;  // the game's host: this view, with --record's recording in between
   DropwheelGame m_game;
   TouchGestures m_gestures;
   int32_t m_noState = GAME_UNINIT;  // the state seen while there is no document

@@ -1,14 +1,16 @@
 // dropwheel: the game in a window. Exit status: 0 done (or another copy was raised), 1 no
-// display, no recording file, another copy that does not answer, or a game that could not be
-// saved at close; 2 bad arguments.
+// display, no recording file, another copy that does not answer, a game that could not be saved
+// at close, or (--scores) a scores file that cannot be read; 2 bad arguments.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "persist/save_path.h"
+#include "persist/scores_file.h"
 #include "platform/fw/win_main.h"
 #include "shell/command_line.h"
 #include "shell/dropwheel_app.h"
+#include "shell/print_scores.h"
 #include "shell/program_resources.h"
 #include "shell/program_window.h"
 
@@ -17,21 +19,29 @@ int main(int argc, char** argv) {
   switch (commandLine.action) {
     case ProgramCommandLine::Action::Help: std::cout << ProgramUsage; return 0;
     case ProgramCommandLine::Action::Version: std::cout << ProgramVersionText(); return 0;
+    case ProgramCommandLine::Action::Scores:
+      return PrintBestScores(ScoresFilePath(ThisProgram()), std::cout, std::cerr);
     case ProgramCommandLine::Action::Error: std::cerr << "dropwheel: " << commandLine.error << '\n'; return 2;
     case ProgramCommandLine::Action::Run: break;
   }
   theApp.m_recordPath = commandLine.recordPath;
+  theApp.m_bMute = commandLine.mute;
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
-  std::string error;
-  WinMainOptions options = ProgramWindowOptions();
-  options.appId = DROPWHEEL_APP_ID;
-  // Two copies, wherever installed, that would write the same saved game are one too many.
-  options.instanceKey = SaveFilePath(ThisProgram());
-  if (options.instanceKey.empty()) {
+  std::vector<SkippedFolder> skipped;
+  theApp.m_savePath = SaveFilePath(ThisProgram(), SystemFiles(), &skipped);
+  for (const SkippedFolder& folder : skipped) {
+    std::cerr << "dropwheel: cannot keep the saved game in '" << folder.folder.string()
+              << "': " << folder.reason.message() << '\n';
+  }
+  if (theApp.m_savePath.empty()) {
     std::cerr << "dropwheel: there is no folder of yours to keep a saved game in (neither $XDG_DATA_HOME nor "
                  "~/.local/share can be used); a game left running at close will be lost\n";
   }
+  theApp.m_settingsPath = SettingsFilePath(ThisProgram());
+  std::string error;
+  WinMainOptions options = ProgramWindowOptions();
+  options.appId = DROPWHEEL_APP_ID;
   const int status = AfxWinMain(options, error);
   if (!error.empty()) std::cerr << "dropwheel: cannot open a display: " << error << '\n';
   return status;

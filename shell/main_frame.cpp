@@ -8,7 +8,8 @@
 const CRuntimeClass* CMainFrame::GetRuntimeClass() const { return RuntimeClassOf<CMainFrame>("CMainFrame"); }
 
 const MessageMap* CMainFrame::GetMessageMap() const {
-  static constexpr std::array entries{OnMessage<&CMainFrame::OnCreate>(WM_CREATE)};
+  static constexpr std::array entries{OnMessage<&CMainFrame::OnCreate>(WM_CREATE),
+                                      OnMessage<&CMainFrame::OnInitMenuPopup>(WM_INITMENUPOPUP)};
   static const MessageMap map{CFrameWnd::GetMessageMap(), entries};
   return &map;
 }
@@ -27,3 +28,5 @@ int CMainFrame::OnCreate(CREATESTRUCTW* lpCreateStruct) {
   app->m_bridge.DoCommand(BRIDGE_HOOK_WHEEL, m_hWnd, &OnNavWheel);
   return 0;
 }
+
+void CMainFrame::OnInitMenuPopup() { theApp.m_sound.Play(SoundCue::Menu); }

@@ -14,6 +14,8 @@ class CMainFrame : public CFrameWnd {
  protected:
   // The view, then the soft-key bar, then the tilt sensor and the wheel hook on this window.
   int OnCreate(CREATESTRUCTW* lpCreateStruct);
+  // The soft keys' menu is opening: it is heard.
+  void OnInitMenuPopup();
 
  private:
   CCommandBar m_wndCommandBar;

@@ -45,6 +45,8 @@ std::optional<DialogTemplate> ProgramResources::LoadDialog(UINT id) const {
     DialogItemTemplate::Kind kind = DialogItemTemplate::Kind::Static;
     if (control.kind == DialogControlKind::PushButton || control.kind == DialogControlKind::DefPushButton) {
       kind = DialogItemTemplate::Kind::PushButton;
+    } else if (control.kind == DialogControlKind::CenteredStatic) {
+      kind = DialogItemTemplate::Kind::CentredStatic;
     } else if (control.kind == DialogControlKind::Icon) {
       kind = DialogItemTemplate::Kind::Icon;
     }

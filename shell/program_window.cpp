@@ -1,6 +1,7 @@
 #include "shell/program_window.h"
 
 #include "render/screen_layout.h"
+#include "shell/dropwheel_app.h"
 
 WinMainOptions ProgramWindowOptions() {
   WinMainOptions options;
@@ -10,5 +11,6 @@ WinMainOptions ProgramWindowOptions() {
   options.zoomLimits.portraitHeight = portrait.height;
   options.zoomLimits.landscapeWidth = landscape.width;
   options.zoomLimits.landscapeHeight = landscape.height;
+  options.instanceKey = theApp.m_savePath;
   return options;
 }

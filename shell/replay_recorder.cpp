@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
+#include <span>
 
+#include "files/replace_file.h"
 #include "persist/saved_game_hex.h"
 
 namespace {
@@ -23,47 +23,51 @@ bool Changed(std::optional<Value>& last, const Value& value) {
 
 ReplayRecorder::~ReplayRecorder() { Close(); }
 
-bool ReplayRecorder::Open(const std::filesystem::path& path, std::string& error) {
+bool ReplayRecorder::Open(const std::filesystem::path& path, std::string& error, FileSystem& files) {
   Close();
   // Not blocking, so that a pipe with no reader is refused rather than waited for.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
     return false;
   }
   struct stat status {};
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
+  if (files.Status(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    files.Close(fd);
     error = "it is not a plain file";
     return false;
   }
-  m_fd = fd;
+  // The first line is written here and now, so that a file that takes nothing is refused with
+  // the reason, before the game starts.
+  static constexpr std::string_view FirstLine = "# dropwheel recording: replay it with dropwheel-sim\n";
+  if (const std::error_code failed =
+          WriteAll(files, fd, std::span(reinterpret_cast<const uint8_t*>(FirstLine.data()), FirstLine.size()))) {
+    files.Close(fd);
+    error = failed.message();
+    return false;
+  }
   m_path = path;
   m_written = Written{};
-  Write("# dropwheel recording: replay it with dropwheel-sim");
-  return m_fd >= 0;
+  m_writer = std::make_unique<BackgroundWriter>(
+      files, fd, [err = &m_err, name = path.string()](const std::string& reason) { ReportStop(*err, name, reason); });
+  return true;
 }
 
-void ReplayRecorder::Close() {
-  if (m_fd >= 0) ::close(m_fd);
-  m_fd = -1;
-}
-
-// A line that cannot be written ends the recording, with one message; the game plays on.
-void ReplayRecorder::Write(std::string line) {
-  if (m_fd < 0) return;
-  line.push_back('\n');
-  std::size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t wrote = ::write(m_fd, line.data() + done, line.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      std::cerr << "dropwheel: recording to '" << m_path.string() << "' stopped: " << std::strerror(errno) << '\n';
-      Close();
-      return;
-    }
-    done += static_cast<std::size_t>(wrote);
+void ReplayRecorder::Close(std::chrono::milliseconds limit) {
+  if (m_writer && !m_writer->Finish(limit)) {
+    ReportStop(m_err, m_path.string(), "the file system did not take the last lines in time");
   }
+  m_writer.reset();
+}
+
+void ReplayRecorder::ReportStop(std::ostream& err, const std::string& path, const std::string& reason) {
+  err << "dropwheel: recording to '" + path + "' stopped: " + reason + '\n' << std::flush;
+}
+
+void ReplayRecorder::Write(std::string line) {
+  if (!m_writer) return;
+  line.push_back('\n');
+  m_writer->Append(line);
 }
 
 void ReplayRecorder::Seeded(bool devices, uint32_t clock) {

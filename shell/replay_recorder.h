@@ -1,30 +1,43 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/file_system.h"
 #include "game/host.h"
 #include "persist/saved_game.h"
+#include "shell/background_writer.h"
 
 // Writes the game played in the window, as it is played, as a dropwheel-sim script that replays
 // it tick for tick: the start-up with the saved game it resumed, the clock at every seeding, and
-// every input the game reads, each before the tick that reads it. Every line reaches the file as
-// it is written, so a run that ends abruptly still replays up to its last line. Until opened it
-// writes nothing.
+// every input the game reads, each before the tick that reads it. The lines go to the file as they
+// come, by a writer of their own (BackgroundWriter), so that a slow or stalled disk never holds up
+// the game, and a run that ends abruptly still replays up to its last line that reached the file.
+// A recording that cannot be written on stops with one line on the error stream; the game plays
+// on. Until opened it writes nothing.
 class ReplayRecorder {
  public:
-  ReplayRecorder() = default;
+  // How long Close waits for the last lines to reach the file.
+  static constexpr std::chrono::milliseconds CloseWait{2000};
+
+  explicit ReplayRecorder(std::ostream& err = std::cerr) : m_err(err) {}
   ~ReplayRecorder();
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
   // Creates or empties the file at path itself, never at the end of a symbolic link, and never
-  // anything but a plain file. False, with the reason in error, when it cannot.
-  bool Open(const std::filesystem::path& path, std::string& error);
-  void Close();
+  // anything but a plain file, and writes the first line there and then. False, with the reason
+  // in error, when it cannot.
+  bool Open(const std::filesystem::path& path, std::string& error, FileSystem& files = SystemFiles());
+  // Lets the writer write what waits, waiting for it at most for the limit; a writer held up by
+  // then is left to finish on its own, and the error stream hears of it.
+  void Close(std::chrono::milliseconds limit = CloseWait);
 
   // The view's initial update: whether it holds the device bridge and the clock it seeded from;
   // a New accepted before it is written after them.
@@ -48,6 +61,8 @@ class ReplayRecorder {
 
  private:
   void Write(std::string line);
+  // One line, whole, as the writer's thread may give it while the game's thread writes too.
+  static void ReportStop(std::ostream& err, const std::string& path, const std::string& reason);
 
   // What the file says so far, for the values of which only changes are written.
   struct Written {
@@ -58,7 +73,8 @@ class ReplayRecorder {
     std::optional<bool> foreground;
   };
 
-  int m_fd = -1;
+  std::ostream& m_err;
+  std::unique_ptr<BackgroundWriter> m_writer;
   std::filesystem::path m_path;
   Written m_written;
 };

@@ -26,6 +26,7 @@ class NullHost : public GameHost {
   bool IsLandscape() override { return false; }
   bool HasBridge() override { return false; }
   TiltSample ReadSensor() override { return {}; }
+  void PlayCue(SoundCue) override {}
 };
 
 void FallingTicks(benchmark::State& state) {

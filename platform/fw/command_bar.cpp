@@ -59,6 +59,7 @@ void CCommandBar::PressSoftKey(size_t index) {
     int32_t top = 0;
     ClientToScreen(m_hWnd, &right, &top);
     CPopupMenu menu(key.popup);
+    frame->SendMessage(WM_INITMENUPOPUP, 0, static_cast<LPARAM>(index));
     command = menu.Track(right, top, index < std::size(SoftKeyCodes) ? SoftKeyCodes[index] : 0);
     if (command == 0) return;
   }

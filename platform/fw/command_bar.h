@@ -9,7 +9,8 @@
 
 // The soft-key bar at the bottom of the frame, built from a menu-bar resource: one key on the
 // left, one on the right. A key sends its command to the frame, or opens its popup menu above
-// it. Keys are pressed by mouse or touch, and by F1 (left) and F2 (right) as on the phone.
+// it, telling the frame first with WM_INITMENUPOPUP. Keys are pressed by mouse or touch, and by F1
+// (left) and F2 (right) as on the phone.
 class CCommandBar : public CControlBar {
  public:
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = 0xE800);

@@ -23,7 +23,13 @@ constexpr int32_t IconSize = 48;
 
 }  // namespace
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate),
+      m_pParentWnd(pParentWnd),
+      m_units(DialogBaseUnits::Of(ui_style::Font())),
+      m_titleHeight(m_units.y + 16) {}
+
+CDialog::CDialog(DialogTemplate dialog, CWnd* pParentWnd) : CDialog(0, pParentWnd) { m_template = std::move(dialog); }
 
 const MessageMap* CDialog::GetMessageMap() const {
   static constexpr std::array entries{
@@ -39,9 +45,11 @@ const MessageMap* CDialog::GetMessageMap() const {
 }
 
 int CDialog::DoModal() {
-  std::optional<DialogTemplate> dialog = AfxGetResourceSource().LoadDialog(m_nIDTemplate);
-  if (!dialog) return -1;
-  m_template = std::move(*dialog);
+  if (m_nIDTemplate != 0) {
+    std::optional<DialogTemplate> dialog = AfxGetResourceSource().LoadDialog(m_nIDTemplate);
+    if (!dialog) return -1;
+    m_template = std::move(*dialog);
+  }
   m_ended = false;
   m_nModalResult = -1;
   m_pressed.reset();
@@ -53,9 +61,9 @@ int CDialog::DoModal() {
       break;
     }
   }
-  const DialogBaseUnits units = DialogBaseUnits::Of(ui_style::Font());
-  m_titleHeight = units.y + 16;
-  m_itemRects = LayOutItems(m_template, units, m_titleHeight);
+  m_itemRects.clear();
+  m_laidOutFor = {};
+  m_itemHighlighted.assign(m_template.items.size(), false);
 
   CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
   const HWND ownerHandle = owner != nullptr ? owner->m_hWnd : nullptr;
@@ -81,6 +89,20 @@ BOOL CDialog::OnInitDialog() { return TRUE; }
 void CDialog::EndDialog(int nResult) {
   m_nModalResult = nResult;
   m_ended = true;
+}
+
+void CDialog::SetDlgItemTextW(int nID, const wchar_t* text) {
+  for (DialogItemTemplate& item : m_template.items) {
+    if (item.id == nID) item.text = text;
+  }
+  Invalidate(FALSE);
+}
+
+void CDialog::HighlightDlgItem(int nID, bool highlight) {
+  for (size_t i = 0; i < m_template.items.size(); ++i) {
+    if (m_template.items[i].id == nID) m_itemHighlighted[i] = highlight;
+  }
+  Invalidate(FALSE);
 }
 
 void CDialog::OnOK() { EndDialog(IDOK); }
@@ -124,10 +146,24 @@ RECT CDialog::CaptionOkRect() const {
   return {client.right - 64, 6, client.right - 8, m_titleHeight - 6};
 }
 
-std::optional<size_t> CDialog::ButtonAt(int32_t x, int32_t y) const {
+std::vector<RECT> CDialog::LayOut(const RECT&) { return LayOutItems(m_template, m_units, m_titleHeight); }
+
+const std::vector<RECT>& CDialog::ItemRects() {
+  RECT client;
+  GetClientRect(&client);
+  if (m_itemRects.size() != m_template.items.size() || client.right != m_laidOutFor.right ||
+      client.bottom != m_laidOutFor.bottom) {
+    m_itemRects = LayOut(client);
+    m_laidOutFor = client;
+  }
+  return m_itemRects;
+}
+
+std::optional<size_t> CDialog::ButtonAt(int32_t x, int32_t y) {
   if (m_template.captionOkButton && Contains(CaptionOkRect(), x, y)) return CaptionOk;
-  for (size_t i = 0; i < m_itemRects.size(); ++i) {
-    if (IsButton(m_template.items[i]) && Contains(m_itemRects[i], x, y)) return i;
+  const std::vector<RECT>& rects = ItemRects();
+  for (size_t i = 0; i < rects.size(); ++i) {
+    if (IsButton(m_template.items[i]) && Contains(rects[i], x, y)) return i;
   }
   return std::nullopt;
 }
@@ -170,12 +206,24 @@ void CDialog::OnPaint() {
     ui_style::DrawFrame(dc, ok, ui_style::BarTextColour);
     ui_style::DrawLabel(dc, L"ok", ok, ui_style::BarTextColour, true);
   }
+  const std::vector<RECT>& rects = ItemRects();
   for (size_t i = 0; i < m_template.items.size(); ++i) {
     const DialogItemTemplate& item = m_template.items[i];
-    const RECT rect = shifted(m_itemRects[i]);
+    const RECT rect = shifted(rects[i]);
     switch (item.kind) {
       case DialogItemTemplate::Kind::Static:
-        ui_style::DrawLabel(dc, item.text.c_str(), rect, ui_style::TextColour, false);
+      case DialogItemTemplate::Kind::CentredStatic:
+        if (m_itemHighlighted[i]) {
+          dc.FillSolidRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                           ui_style::HighlightColour);
+        }
+        if (item.kind == DialogItemTemplate::Kind::CentredStatic) {
+          ui_style::DrawLabel(dc, item.text.c_str(), rect,
+                              m_itemHighlighted[i] ? ui_style::HighlightTextColour : ui_style::TextColour, true);
+        } else {
+          ui_style::DrawParagraph(dc, item.text.c_str(), rect,
+                                  m_itemHighlighted[i] ? ui_style::HighlightTextColour : ui_style::TextColour);
+        }
         break;
       case DialogItemTemplate::Kind::Icon:
         if (DibSection* surface = dc.Surface(); surface != nullptr) {

@@ -1,5 +1,6 @@
 #include "platform/fw/doc_template.h"
 
+#include "platform/fw/message_box.h"
 #include "platform/fw/win_app.h"
 
 namespace {

@@ -19,6 +19,7 @@ const MessageMap* CPopupMenu::GetMessageMap() const {
       OnMessage<&CPopupMenu::OnPaint>(WM_PAINT),
       OnMessage<&CPopupMenu::OnLButtonUp>(WM_LBUTTONUP),
       OnMessage<&CPopupMenu::OnMouseMove>(WM_MOUSEMOVE),
+      OnMessage<&CPopupMenu::OnCancelMode>(WM_CANCELMODE),
   };
   static const MessageMap map{CWnd::GetMessageMap(), entries};
   return &map;
@@ -69,6 +70,9 @@ BOOL CPopupMenu::PreTranslateMessage(MSG* pMsg) {
   Invalidate(FALSE);
   return TRUE;
 }
+
+// The screen changed size under the menu: it stood over a soft key that is now elsewhere.
+void CPopupMenu::OnCancelMode() { Close(0); }
 
 void CPopupMenu::OnMouseMove(UINT, int x, int y) {
   RECT client;

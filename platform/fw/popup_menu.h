@@ -9,7 +9,7 @@
 
 // A popup menu shown above a soft key, tracked in a modal loop: the arrow keys move the
 // highlight, Enter chooses, Escape (or the soft key that opened it) closes it; a tap on an item
-// chooses it and a tap elsewhere closes the menu.
+// chooses it and a tap elsewhere closes the menu. A change of the screen's size closes it too.
 class CPopupMenu : public CWnd {
  public:
   explicit CPopupMenu(std::vector<MenuItem> items) : m_items(std::move(items)) {}
@@ -25,6 +25,7 @@ class CPopupMenu : public CWnd {
   void OnPaint();
   void OnLButtonUp(UINT nFlags, int x, int y);
   void OnMouseMove(UINT nFlags, int x, int y);
+  void OnCancelMode();
   void Close(UINT command);
   int32_t ItemHeight() const;
 

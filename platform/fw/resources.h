@@ -34,7 +34,7 @@ struct SoftKey {
 };
 
 struct DialogItemTemplate {
-  enum class Kind { Static, PushButton, Icon };
+  enum class Kind { Static, CentredStatic, PushButton, Icon };
   Kind kind;
   int id;
   int16_t x, y, cx, cy;  // dialog units

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <stdlib.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -9,10 +11,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+
+#include "files/folder_trust.h"
+#include "files/follow_links.h"
 
 namespace {
 
@@ -21,11 +29,44 @@ constexpr char RaisedReply[] = "raised\n";
 constexpr char WaitReply[] = "wait\n";
 // How long the first copy waits for a request once a later start has connected.
 constexpr int ListenerReadTimeoutMs = 1000;
+// The longest lock file a holder writes: its process id and its socket's path.
+constexpr std::size_t LockFileLimit = 4096;
+
+// The lock and the socket of every holder in this process, which a child made by fork (such as a
+// helper that shows a message box) closes at once: a lock or a socket kept by a child that
+// outlives the holder would make every later start wait for a copy that is gone.
+std::array<std::atomic<int>, 8> g_heldFds;
+
+void CloseHeldFdsInChild() {
+  for (std::atomic<int>& fd : g_heldFds) {
+    if (const int held = fd.exchange(-1); held >= 0) close(held);
+  }
+}
+
+void HoldAcrossForks(int fd) {
+  if (fd < 0) return;
+  static std::once_flag registered;
+  std::call_once(registered, [] {
+    for (std::atomic<int>& slot : g_heldFds) slot = -1;
+    pthread_atfork(nullptr, nullptr, &CloseHeldFdsInChild);
+  });
+  for (std::atomic<int>& slot : g_heldFds) {
+    int empty = -1;
+    if (slot.compare_exchange_strong(empty, fd)) return;
+  }
+}
+
+void ReleaseAcrossForks(int fd) {
+  for (std::atomic<int>& slot : g_heldFds) {
+    int held = fd;
+    if (slot.compare_exchange_strong(held, -1)) return;
+  }
+}
 
 bool FillAddress(const std::filesystem::path& path, sockaddr_un& address) {
   address = {};
   address.sun_family = AF_UNIX;
-  if (path.native().size() >= sizeof(address.sun_path)) return false;
+  if (path.empty() || path.native().size() >= sizeof(address.sun_path)) return false;
   std::memcpy(address.sun_path, path.c_str(), path.native().size());
   return true;
 }
@@ -63,14 +104,28 @@ Answer AskToRaise(const std::filesystem::path& socketPath, int timeoutMs) {
   return answer;
 }
 
-// The process id the holder wrote into the lock file; 0 when there is none.
-long HolderOf(const std::filesystem::path& lockPath) {
+// What the holder wrote into the lock file: its process id (0 when there is none) and its
+// socket's path (empty while it has not written it yet, or when it has none).
+struct Holder {
+  long pid = 0;
+  std::filesystem::path socketPath;
+};
+
+Holder ReadHolder(const std::filesystem::path& lockPath) {
+  Holder holder;
   const int fd = open(lockPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return 0;
-  char text[32] = {};
-  const ssize_t got = read(fd, text, sizeof text - 1);
+  if (fd < 0) return holder;
+  std::string text(LockFileLimit, '\0');
+  const ssize_t got = read(fd, text.data(), text.size());
   close(fd);
-  return got > 0 ? std::strtol(text, nullptr, 10) : 0;
+  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  const std::size_t pidEnd = text.find('\n');
+  if (pidEnd == std::string::npos) return holder;
+  holder.pid = std::strtol(text.c_str(), nullptr, 10);
+  // Only a whole line counts: the holder may be writing it just now.
+  const std::size_t pathEnd = text.find('\n', pidEnd + 1);
+  if (pathEnd != std::string::npos) holder.socketPath = text.substr(pidEnd + 1, pathEnd - pidEnd - 1);
+  return holder;
 }
 
 int ListenOn(const std::filesystem::path& socketPath) {
@@ -87,29 +142,33 @@ int ListenOn(const std::filesystem::path& socketPath) {
   return fd;
 }
 
-// The lock file, open and locked, with this process's id in it; -1 when another copy holds it (or
-// it cannot be opened).
+// The lock file, open and locked; -1 when another copy holds it (or it cannot be opened).
 int TakeLock(const std::filesystem::path& lockPath, bool& heldElsewhere) {
   heldElsewhere = false;
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
-  if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    const std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(fd, 0) == 0) {
-      [[maybe_unused]] const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
-    }
-    return fd;
-  }
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
   heldElsewhere = errno == EWOULDBLOCK;
   close(fd);
   return -1;
 }
 
-// A real folder of this user's that nobody else may enter.
-bool IsPrivateFolder(const std::filesystem::path& folder) {
-  struct stat status;
-  return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
-         (status.st_mode & 0077) == 0;
+void WriteHolder(int lockFd, const std::filesystem::path& socketPath) {
+  const std::string text = std::to_string(getpid()) + "\n" + socketPath.native() + "\n";
+  if (ftruncate(lockFd, 0) == 0) {
+    [[maybe_unused]] const ssize_t written = pwrite(lockFd, text.data(), text.size(), 0);
+  }
+}
+
+// A folder of this copy's own for its socket, when the runtime folder is missing or cannot take
+// the socket's name; empty when none can be made.
+std::filesystem::path MakeOwnSocketFolder() {
+  std::error_code error;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  if (error) return {};
+  std::string pattern = (temporary / ("dropwheel-" + std::to_string(getuid()) + "-XXXXXX")).native();
+  return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
 }  // namespace
@@ -126,10 +185,19 @@ std::string SingleInstance::KeyOf(const std::filesystem::path& path) {
   return key;
 }
 
+std::filesystem::path SingleInstance::LockFileOf(const std::filesystem::path& key) {
+  std::string name = ".";
+  name += key.filename().native();
+  name += ".lock";
+  return key.parent_path() / name;
+}
+
 std::filesystem::path SingleInstance::RuntimeFolder() {
-  // Another user's folder, or one others may write into, would let them hold the lock for us.
+  // Another user's folder, or one others may enter, would let them take the socket's name or
+  // talk to it.
+  constexpr FolderTrust Private{.privateToOwner = true};
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-      runtime != nullptr && runtime[0] == '/' && IsPrivateFolder(runtime)) {
+      runtime != nullptr && runtime[0] == '/' && IsTrustedFolder(runtime, getuid(), Private)) {
     return runtime;
   }
   std::error_code error;
@@ -137,37 +205,47 @@ std::filesystem::path SingleInstance::RuntimeFolder() {
       std::filesystem::temp_directory_path(error) / ("dropwheel-" + std::to_string(getuid()));
   if (error) return {};
   mkdir(folder.c_str(), 0700);
-  return IsPrivateFolder(folder) ? folder : std::filesystem::path();
+  return IsTrustedFolder(folder, getuid(), Private) ? folder : std::filesystem::path();
 }
 
 std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, std::function<bool()> raise,
                                                       Outcome& outcome, long& holder) {
   outcome = Outcome::Unavailable;
   holder = 0;
-  if (options.folder.empty()) return nullptr;
-  const std::string key = KeyOf(options.key);
-  const std::filesystem::path lockPath = options.folder / (key + ".lock");
-  const std::filesystem::path socketPath = options.folder / (key + ".sock");
-  sockaddr_un unused;
-  if (!FillAddress(socketPath, unused)) return nullptr;
+  if (!options.key.has_filename()) return nullptr;
+  // Every spelling of the file gives one lock file and one socket name.
+  const std::filesystem::path key = FollowLinks(options.key);
+  const std::filesystem::path lockPath = LockFileOf(key);
 
   for (int attempt = 0; attempt < options.attempts; ++attempt) {
     bool heldElsewhere = false;
     const int lockFd = TakeLock(lockPath, heldElsewhere);
     if (lockFd >= 0) {
-      const int listenFd = ListenOn(socketPath);
-      const int stopFd = listenFd >= 0 ? eventfd(0, EFD_CLOEXEC) : -1;
-      if (stopFd < 0) {
-        if (listenFd >= 0) close(listenFd);
-        close(lockFd);
-        return nullptr;
+      HoldAcrossForks(lockFd);
+      std::filesystem::path madeFolder;
+      std::filesystem::path socketPath = options.socketFolder / (KeyOf(key) + ".sock");
+      int listenFd = options.socketFolder.empty() ? -1 : ListenOn(socketPath);
+      if (listenFd < 0) {
+        madeFolder = MakeOwnSocketFolder();
+        socketPath = madeFolder.empty() ? std::filesystem::path() : madeFolder / "raise.sock";
+        listenFd = ListenOn(socketPath);
       }
+      const int stopFd = eventfd(0, EFD_CLOEXEC);
+      if (listenFd < 0 || stopFd < 0) {
+        // Still the one copy: later starts find no socket and say so.
+        if (listenFd >= 0) close(listenFd);
+        if (stopFd >= 0) close(stopFd);
+        listenFd = -1;
+        socketPath.clear();
+      }
+      HoldAcrossForks(listenFd);
+      WriteHolder(lockFd, socketPath);
       outcome = Outcome::First;
       return std::unique_ptr<SingleInstance>(
-          new SingleInstance(lockFd, listenFd, stopFd, socketPath, std::move(raise)));
+          new SingleInstance(lockFd, listenFd, listenFd >= 0 ? stopFd : -1, socketPath, madeFolder, std::move(raise)));
     }
     if (!heldElsewhere) return nullptr;
-    const Answer answer = AskToRaise(socketPath, static_cast<int>(options.intervalMs));
+    const Answer answer = AskToRaise(ReadHolder(lockPath).socketPath, static_cast<int>(options.intervalMs));
     if (answer == Answer::Raised) {
       outcome = Outcome::RaisedOther;
       return nullptr;
@@ -181,26 +259,33 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
     }
   }
   outcome = Outcome::NotAnswering;
-  holder = HolderOf(lockPath);
+  holder = ReadHolder(lockPath).pid;
   return nullptr;
 }
 
 SingleInstance::SingleInstance(int lockFd, int listenFd, int stopFd, std::filesystem::path socketPath,
-                               std::function<bool()> raise)
+                               std::filesystem::path madeFolder, std::function<bool()> raise)
     : m_lockFd(lockFd),
       m_listenFd(listenFd),
       m_stopFd(stopFd),
       m_socketPath(std::move(socketPath)),
-      m_raise(std::move(raise)),
-      m_listener([this] { Listen(); }) {}
+      m_madeFolder(std::move(madeFolder)),
+      m_raise(std::move(raise)) {
+  if (m_listenFd >= 0) m_listener = std::thread([this] { Listen(); });
+}
 
 SingleInstance::~SingleInstance() {
-  const uint64_t one = 1;
-  [[maybe_unused]] const ssize_t written = write(m_stopFd, &one, sizeof one);
-  m_listener.join();
-  unlink(m_socketPath.c_str());
-  close(m_listenFd);
-  close(m_stopFd);
+  if (m_listener.joinable()) {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(m_stopFd, &one, sizeof one);
+    m_listener.join();
+    unlink(m_socketPath.c_str());
+    ReleaseAcrossForks(m_listenFd);
+    close(m_listenFd);
+    close(m_stopFd);
+  }
+  if (!m_madeFolder.empty()) rmdir(m_madeFolder.c_str());
+  ReleaseAcrossForks(m_lockFd);
   close(m_lockFd);  // releases the lock; the lock file stays, as removing it could race a new start
 }
 

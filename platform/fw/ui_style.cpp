@@ -1,6 +1,9 @@
 #include "platform/fw/ui_style.h"
 
+#include <algorithm>
 #include <cwchar>
+
+#include "platform/gdi/word_wrap.h"
 
 namespace ui_style {
 
@@ -26,6 +29,24 @@ void DrawLabel(CDC& dc, const wchar_t* text, const RECT& rect, COLORREF colour, 
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colour);
   dc.DrawText(text, -1, &line, centred ? DT_CENTER : DT_LEFT);
+  dc.SelectObject(previous);
+}
+
+void DrawParagraph(CDC& dc, const wchar_t* text, const RECT& rect, COLORREF colour) {
+  const std::vector<std::wstring> lines = WrapWords(Font(), text, rect.right - rect.left);
+  if (lines.size() <= 1) {
+    DrawLabel(dc, text, rect, colour, false);
+    return;
+  }
+  const int32_t height = Font().Height();
+  CFont* previous = dc.SelectObject(&Font());
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(colour);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    RECT line{rect.left, rect.top + static_cast<int32_t>(i) * height, rect.right, 0};
+    line.bottom = std::min(line.top + height, rect.bottom);
+    dc.DrawText(lines[i].c_str(), -1, &line, DT_LEFT);
+  }
   dc.SelectObject(previous);
 }
 

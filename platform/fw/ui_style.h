@@ -28,6 +28,9 @@ CFont& Font();
 // One line of text in colour, centred (or from the left edge when centred is false) and placed
 // in the middle of the rectangle's height.
 void DrawLabel(CDC& dc, const wchar_t* text, const RECT& rect, COLORREF colour, bool centred);
+// Text from the left edge of the rectangle: on one line in the middle of its height when it fits
+// in the width, else wrapped in whole words (WrapWords) into lines from its top.
+void DrawParagraph(CDC& dc, const wchar_t* text, const RECT& rect, COLORREF colour);
 // A rectangle's one-pixel outline (thickness pixels thick).
 void DrawFrame(CDC& dc, const RECT& rect, COLORREF colour, int32_t thickness = 1);
 

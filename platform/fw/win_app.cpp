@@ -1,14 +1,12 @@
 #include "platform/fw/win_app.h"
 
 #include <array>
-#include <iostream>
 
 #include "platform/fw/frame_wnd.h"
 #include "platform/fw/resources.h"
 #include "platform/fw/screen_surface.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
-#include "platform/win/wide_text.h"
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -75,28 +73,12 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
 }
 
 int CWinApp::Run() {
-  SetIdleHook([] { ScreenSurface::Instance().PresentIfChanged(); });
   MSG msg;
   while (GetMessageW(&msg)) {
     if (!PreTranslateMessage(&msg)) DispatchMessageW(&msg);
   }
   ScreenSurface::Instance().PresentIfChanged();
-  SetIdleHook({});
   return ExitInstance();
 }
 
 int CWinApp::ExitInstance() { return 0; }
-
-int AfxMessageBox(const wchar_t* lpszText, UINT nType) {
-  CWinApp* app = AfxGetApp();
-  const std::string title = app != nullptr ? WideToUtf8(app->m_pszAppName).value_or("") : std::string();
-  const std::string text = WideToUtf8(lpszText).value_or("");
-  std::cerr << (title.empty() ? text : title + ": " + text) << '\n';
-  const bool question = nType == MB_RETRYCANCEL;
-  NativeScreen* screen = GetNativeScreen();
-  const int pressed = screen == nullptr ? -1
-                      : question        ? screen->ShowMessage(title, text, {"Retry", "Cancel"})
-                                        : screen->ShowMessage(title, text, {"OK"});
-  if (!question) return IDOK;
-  return pressed == 0 ? IDRETRY : IDCANCEL;
-}

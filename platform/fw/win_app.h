@@ -64,7 +64,3 @@ class CWinApp : public CCmdTarget {
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
-// Shows text in a message box titled with the application's name (and on standard error), with
-// OK (MB_OK) or Retry and Cancel (MB_RETRYCANCEL). Returns the button pressed: IDOK, IDRETRY or
-// IDCANCEL; where no box can be shown, IDOK for a plain message and IDCANCEL for a question.
-int AfxMessageBox(const wchar_t* lpszText, UINT nType = MB_OK);

@@ -3,14 +3,19 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
+#include "files/replace_file.h"
+#include "platform/fw/message_box.h"
 #include "platform/fw/resources.h"
+#include "platform/fw/screen_surface.h"
 #include "platform/fw/single_instance.h"
 #include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
 #include "platform/sdl/open_native_screen.h"
 #include "platform/win/close_signals.h"
 #include "platform/win/desktop.h"
+#include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
 #include "platform/win/wide_text.h"
 
@@ -51,6 +56,19 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   const ResourceSource& resources = AfxGetResourceSource();
   if (app->m_pszAppName.empty()) app->m_pszAppName = resources.LoadString(AFX_IDS_APP_TITLE);
 
+  // The one-copy rule comes first: a start that only hands over to a running copy opens no display,
+  // no window and no device, so that nothing but that copy's window is seen.
+  SingleInstance::Options instanceOptions;
+  instanceOptions.key = options.instanceKey;
+  instanceOptions.socketFolder = SingleInstance::RuntimeFolder();
+  SingleInstance::Outcome outcome;
+  long holder = 0;
+  std::unique_ptr<SingleInstance> instance =
+      SingleInstance::Claim(instanceOptions, &RaiseShownMainWindow, outcome, holder);
+  if (outcome == SingleInstance::Outcome::RaisedOther) return 0;
+  // The one copy alone writes the file: temporary files that a killed writer left beside it go.
+  if (outcome == SingleInstance::Outcome::First) RemoveLeftoverReplacements(options.instanceKey, SystemFiles());
+
   NativeScreenOptions screenOptions;
   screenOptions.title = WideToUtf8(app->m_pszAppName).value_or("");
   screenOptions.width = options.windowWidth;
@@ -64,21 +82,14 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   std::unique_ptr<NativeScreen> screen = OpenNativeScreen(screenOptions, error);
   if (screen == nullptr) return 1;
   AttachNativeScreen(std::move(screen));
+  // Whatever was painted shows once the loop, or a message box's loop, runs out of messages.
+  SetIdleHook([] { ScreenSurface::Instance().PresentIfChanged(); });
 
-  SingleInstance::Options instanceOptions;
-  std::error_code ignored;
-  instanceOptions.key =
-      !options.instanceKey.empty() ? options.instanceKey : std::filesystem::read_symlink("/proc/self/exe", ignored);
-  instanceOptions.folder = SingleInstance::RuntimeFolder();
-  SingleInstance::Outcome outcome;
-  long holder = 0;
-  std::unique_ptr<SingleInstance> instance =
-      SingleInstance::Claim(instanceOptions, &RaiseShownMainWindow, outcome, holder);
   int status = 0;
   if (outcome == SingleInstance::Outcome::NotAnswering) {
     ReportUnansweringCopy(instanceOptions.key, holder);
     status = 1;
-  } else if (outcome != SingleInstance::Outcome::RaisedOther) {
+  } else {
     const CloseOnSignals closeOnSignals;
     if (!g_abruptExitHookSet) g_abruptExitHookSet = std::atexit(&OnExitDuringLoop) == 0;
     if (app->InitInstance()) {
@@ -94,6 +105,7 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   }
   g_shownMainWindow = nullptr;
   instance.reset();
+  SetIdleHook({});
   DetachNativeScreen();
   return status;
 }

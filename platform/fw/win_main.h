@@ -17,13 +17,14 @@ struct WinMainOptions {
   // zoom; the framework adds the height of its own soft-key bar.
   ZoomLimits zoomLimits;
   // What the one-instance rule is kept by: the file that two copies must not both write (the
-  // saved game). Empty: the executable.
+  // saved game), however it is spelt. Empty: no rule, as there is nothing two copies could both
+  // write.
   std::filesystem::path instanceKey;
 };
 
-// The framework's entry: opens the native window (hidden), keeps to one running copy per instance
-// key, then runs the application's InitInstance and its message loop, during which SIGTERM, SIGINT
-// and SIGHUP close the program as its window's close button does. Returns the exit status: the
-// loop's, or 1 when InitInstance failed, another copy holds the key without answering, or no
-// display could be opened (the reason then in error).
+// The framework's entry: keeps to one running copy per instance key (a start that only raises the
+// running copy ends with 0 before it opens a display), opens the native window (hidden), then runs the application's
+// InitInstance and its message loop, during which SIGTERM, SIGINT and SIGHUP close the program as its window's close
+// button does. Returns the exit status: the loop's, or 1 when InitInstance failed, another copy holds the key without
+// answering, or no display could be opened (the reason then in error).
 int AfxWinMain(const WinMainOptions& options, std::string& error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/colour_conversion.h"
+#include "platform/gdi/word_wrap.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ int32_t DrawTextLine(DibSection& dib, const CFont& font, std::wstring_view text,
                      const TextStyle& style) {
   if (!font.IsCreated()) return 0;
   // Positions in 64 bits: a rectangle anywhere in the coordinate range only clips the text away.
-  int64_t width = 0;
-  for (wchar_t character : text) width += font.GlyphOf(character).advance;
+  const int64_t width = TextWidth(font, text);
   const int64_t left = (style.format & DT_CENTER) != 0 ? (int64_t{rect.left} + rect.right - width) / 2 : rect.left;
   const int64_t baseline = int64_t{rect.top} + font.Ascent();
 

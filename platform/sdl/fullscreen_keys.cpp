@@ -24,3 +24,8 @@ FullscreenKeys::Outcome FullscreenKeys::Take(const SDL_KeyboardEvent& key) {
   m_heldEnter = sym;
   return key.repeat == 0 ? Outcome::Toggle : Outcome::Swallow;
 }
+
+void ToggleFullscreen(SDL_Window* window) {
+  const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}

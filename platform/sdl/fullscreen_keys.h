@@ -19,3 +19,6 @@ class FullscreenKeys {
   // Enter pressed with Alt, until its release, which may come after Alt's.
   SDL_Keycode m_heldEnter = SDLK_UNKNOWN;
 };
+
+// Switches the window to the whole screen (the desktop's resolution, no mode change), or back.
+void ToggleFullscreen(SDL_Window* window);

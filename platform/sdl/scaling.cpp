@@ -10,15 +10,14 @@ int64_t FloorDivide(int64_t value, int64_t divisor) {
   return quotient * divisor > value ? quotient - 1 : quotient;
 }
 
-// A square counts as lying, as the layout has it.
+}  // namespace
+
 bool HoldsThePicture(int32_t width, int32_t height, int32_t zoom, const ZoomLimits& limits) {
   const int32_t clientWidth = width / zoom;
   const int32_t clientHeight = height / zoom - limits.barHeight;
   if (clientWidth < clientHeight) return clientWidth >= limits.portraitWidth && clientHeight >= limits.portraitHeight;
   return clientWidth >= limits.landscapeWidth && clientHeight >= limits.landscapeHeight;
 }
-
-}  // namespace
 
 int32_t ChooseZoom(int32_t width, int32_t height, const ZoomLimits& limits) {
   const int32_t narrowest = std::min(limits.portraitWidth, limits.landscapeWidth);
@@ -29,13 +28,6 @@ int32_t ChooseZoom(int32_t width, int32_t height, const ZoomLimits& limits) {
     if (HoldsThePicture(width, height, zoom, limits)) return zoom;
   }
   return 1;
-}
-
-int32_t FirstWindowZoom(int32_t width, int32_t height, int32_t usableWidth, int32_t usableHeight) {
-  if (width <= 0 || height <= 0) return 1;
-  const int64_t byWidth = int64_t{usableWidth} * 85 / (int64_t{width} * 100);
-  const int64_t byHeight = int64_t{usableHeight} * 85 / (int64_t{height} * 100);
-  return static_cast<int32_t>(std::max<int64_t>(1, std::min(byWidth, byHeight)));
 }
 
 Scaling Scaling::For(int32_t windowWidth, int32_t windowHeight, int32_t drawableWidth, int32_t drawableHeight,

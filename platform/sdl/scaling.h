@@ -38,6 +38,7 @@ struct Scaling {
 // none does.
 int32_t ChooseZoom(int32_t width, int32_t height, const ZoomLimits& limits);
 
-// The zoom of the first window: the largest at which a window of width x height fits in about
-// 85% of the display's usable area (both in the desktop's units); never below 1.
-int32_t FirstWindowZoom(int32_t width, int32_t height, int32_t usableWidth, int32_t usableHeight);
+// Whether width x height pixels, divided by zoom (whole pixels) and less the bar, give a client that
+// holds the picture in the orientation that client has; a square client counts as lying, as the
+// layout has it.
+bool HoldsThePicture(int32_t width, int32_t height, int32_t zoom, const ZoomLimits& limits);

@@ -2,17 +2,40 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/sdl/event_translation.h"
+#include "platform/sdl/first_window.h"
+#include "platform/sdl/video_settings.h"
+#include "platform/sdl/wayland_seat.h"
+#include "platform/sdl/window_showing.h"
 #include "platform/win/tick_count.h"
 
 namespace {
 
-// The zoom of the first window on the display it opens on (the first), 1 when that is unknown.
-int32_t FirstZoom(const NativeScreenOptions& options) {
+// Where the window may go on the display it is on (the first before it opens), and its frame once
+// the window manager has framed it.
+Desk DeskOf(SDL_Window* window) {
+  Desk desk;
+  const int display = window != nullptr ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return FirstWindowZoom(options.width, options.height, usable.w, usable.h);
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+    desk.usableX = usable.x;
+    desk.usableY = usable.y;
+    desk.usableWidth = usable.w;
+    desk.usableHeight = usable.h;
+  }
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (window != nullptr && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    desk.frameLeft = left;
+    desk.frameRight = right;
+    desk.frameTop = top;
+    desk.frameBottom = bottom;
+  }
+  return desk;
 }
 
 void SetIcon(SDL_Window* window, std::span<const uint8_t> bmp) {
@@ -32,25 +55,21 @@ std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& option
 }
 
 std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, std::string& error) {
-  // A puzzle game has no reason to keep the screen saver away.
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // A click that brings the window to the front also presses what it lands on, as a tap does.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // The program handles SIGTERM and SIGINT itself while it runs (CloseOnSignals); outside that,
-  // for instance under a message box at start-up, they end it as they end any program.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   const auto isSet = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != '\0'; };
   if (requested == nullptr && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
-  // SDL 2.26 takes the window's class and app id from these variables only; one the user has set
-  // stays.
-  if (!options.appId.empty()) {
-    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+  // SDL tries X11 first, so Wayland is what it starts when asked for or when no X display is set.
+  const bool wayland = requested != nullptr ? std::string_view(requested).starts_with("wayland") : !isSet("DISPLAY");
+  if (wayland && WaylandDisplayHasSeat(nullptr) == false) {
+    error =
+        "the Wayland display offers no input seat (no keyboard, pointer or touch), without which SDL's Wayland "
+        "back end cannot start";
+    return nullptr;
   }
+  ApplyVideoSettings(options.appId);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -62,15 +81,16 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
     error = "no X11 or Wayland display found";
     return nullptr;
   }
-  // Magnified pixels stay sharp squares, whatever the user's environment asks of SDL.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "nearest", SDL_HINT_OVERRIDE);
+  ApplyRenderSettings();
   std::unique_ptr<SdlScreen> screen(new SdlScreen);
   screen->m_zoomLimits = options.zoomLimits;
-  const int32_t zoom = FirstZoom(options);
+  screen->m_phoneWidth = options.width;
+  screen->m_phoneHeight = options.height;
+  const WindowPlace first = FirstWindowSize(options.width, options.height, options.zoomLimits, DeskOf(nullptr));
   screen->m_gamepads = std::make_unique<Gamepads>();
   screen->m_window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width * zoom,
-                       options.height * zoom, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, first.width,
+                       first.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (screen->m_window != nullptr) screen->m_presenter = OpenPresenter(screen->m_window);
   if (screen->m_presenter == nullptr) {
     error = SDL_GetError();
@@ -127,6 +147,9 @@ bool SdlScreen::NextEvent(NativeEvent& event) {
     }
     if ((sdlEvent.type == SDL_KEYDOWN || sdlEvent.type == SDL_KEYUP) && TakeFullscreenKey(sdlEvent.key)) continue;
     if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScaling();
+    if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_EXPOSED && !m_placed) {
+      PlaceFirstWindow();
+    }
     if (!TranslateInput(sdlEvent, event)) continue;
     if (event.kind == NativeEvent::Kind::FocusGained) m_focused = true;
     if (event.kind == NativeEvent::Kind::FocusLost) m_focused = false;
@@ -137,10 +160,7 @@ bool SdlScreen::NextEvent(NativeEvent& event) {
 
 bool SdlScreen::TakeFullscreenKey(const SDL_KeyboardEvent& key) {
   const FullscreenKeys::Outcome outcome = m_fullscreenKeys.Take(key);
-  if (outcome == FullscreenKeys::Outcome::Toggle) {
-    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
+  if (outcome == FullscreenKeys::Outcome::Toggle) ToggleFullscreen(m_window);
   return outcome != FullscreenKeys::Outcome::NotOurs;
 }
 
@@ -162,28 +182,20 @@ void SdlScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height,
 }
 
 void SdlScreen::Show() {
-  SDL_ShowWindow(m_window);
+  ShowSdlWindow(m_window);
   m_focused = m_focused || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-int SdlScreen::ShowMessage(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) {
-  std::vector<SDL_MessageBoxButtonData> data;
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    Uint32 flags = 0;
-    if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (i + 1 == buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    data.push_back({flags, static_cast<int>(i), buttons[i].c_str()});
-  }
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                               m_window,
-                               title.c_str(),
-                               text.c_str(),
-                               static_cast<int>(data.size()),
-                               data.data(),
-                               nullptr};
-  int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) return -1;
-  return pressed;
+void SdlScreen::PlaceFirstWindow() {
+  m_placed = true;
+  const Desk desk = DeskOf(m_window);
+  // Unframed, the window stands where it was put, at the size that was chosen for it.
+  if (desk.frameLeft == 0 && desk.frameRight == 0 && desk.frameTop == 0 && desk.frameBottom == 0) return;
+  const WindowPlace size = FirstWindowSize(m_phoneWidth, m_phoneHeight, m_zoomLimits, desk);
+  // SDL may not know yet where the window manager put the window; it is placed outright.
+  const WindowPlace place = CentredOnDesk(size.width, size.height, desk);
+  SDL_SetWindowSize(m_window, place.width, place.height);
+  SDL_SetWindowPosition(m_window, place.x, place.y);
 }
 
 void SdlScreen::Raise() {

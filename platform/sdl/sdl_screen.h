@@ -40,13 +40,16 @@ class SdlScreen : public NativeScreen {
                int32_t changedBottom) override;
   void Show() override;
   void Raise() override;
-  int ShowMessage(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) override;
 
   SDL_Window* Window() const { return m_window; }
 
  private:
   SdlScreen() = default;
   void MeasureScaling();
+  // Fits the first window to the usable area once the window manager has framed it, and centres
+  // it, framed, in that area. The frame is known only from the window's first exposure on: a window
+  // manager announces it before it maps the window, and SDL reads it from its queue in order.
+  void PlaceFirstWindow();
   // Whether the key event is one of the fullscreen keys, which it then carries out.
   bool TakeFullscreenKey(const SDL_KeyboardEvent& key);
   bool TranslateInput(const SDL_Event& sdlEvent, NativeEvent& event);
@@ -60,6 +63,9 @@ class SdlScreen : public NativeScreen {
   Scaling m_scaling;
   FullscreenKeys m_fullscreenKeys;
   bool m_focused = false;
+  int32_t m_phoneWidth = 0;  // the first window's size at a zoom of 1
+  int32_t m_phoneHeight = 0;
+  bool m_placed = false;
   std::unique_ptr<Gamepads> m_gamepads;  // made once SDL's video runs, and ended before it stops
   TouchInput m_touch;
 };

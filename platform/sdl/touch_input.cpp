@@ -9,10 +9,11 @@ bool TouchInput::Translate(const SDL_Event& sdlEvent, uint32_t windowId, const S
   const SDL_TouchFingerEvent& finger = sdlEvent.tfinger;
   // Events that name no window (as a test or another program may push them) count as the program's.
   if (finger.windowID != windowId && finger.windowID != 0) return false;
+  const Finger which{finger.touchId, finger.fingerId};
   if (sdlEvent.type == SDL_FINGERDOWN) {
     if (m_finger) return false;
-    m_finger = finger.fingerId;
-  } else if (m_finger != finger.fingerId) {
+    m_finger = which;
+  } else if (m_finger != which) {
     return false;
   }
   event = NativeEvent{};

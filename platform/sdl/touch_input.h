@@ -9,7 +9,8 @@
 #include "platform/win/native_screen.h"
 
 // A touchscreen as the phone's stylus: the first finger down presses, moves and lifts the
-// pointer; other fingers touching at the same time are ignored until it lifts. SDL reports each
+// pointer; other fingers touching at the same time, on that touch device or another, are ignored
+// until it lifts. SDL numbers fingers per device, so a finger is known by its device and its number. SDL reports each
 // touch a second time as mouse events, which TranslateEvent leaves out so that a touch counts once.
 class TouchInput {
  public:
@@ -18,5 +19,10 @@ class TouchInput {
   bool Translate(const SDL_Event& sdlEvent, uint32_t windowId, const Scaling& scaling, NativeEvent& event);
 
  private:
-  std::optional<SDL_FingerID> m_finger;
+  struct Finger {
+    SDL_TouchID device;
+    SDL_FingerID finger;
+    bool operator==(const Finger&) const = default;
+  };
+  std::optional<Finger> m_finger;
 };

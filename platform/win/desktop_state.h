@@ -14,6 +14,8 @@ struct Place {
   HWND parent;
   int32_t x, y, width, height;  // within the parent's client area, or on the screen
   bool visible;
+  // Made with CW_USEDEFAULT as a top-level window: it covers the screen whatever its size.
+  bool fillsScreen = false;
   bool enabled = true;
   bool invalid = false;
   bool erase = false;
@@ -50,7 +52,9 @@ struct Desktop {
 Desktop& TheDesktop();
 BOOL InvalidWindow();
 HWND TopLevelOf(HWND hWnd);
-// Every top-level window sized to the screen.
+// Every top-level window that fills the screen sized to it. The others (a popup menu) were placed
+// on the screen as it was: each is sent WM_CANCELMODE, which ends it, as a desktop's menus end
+// when their window changes size.
 void FitTopLevelWindows();
 
 // The first child of a window, or null.

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "files/executable_path.h"
+#include "files/folder_trust.h"
 #include "platform/win/last_error.h"
 #include "platform/win/test_seams.h"
 #include "platform/win/wide_text.h"
@@ -28,11 +30,6 @@ std::optional<fs::path>& ModuleFolderOverride() {
   return folder;
 }
 
-fs::path ExecutablePath() {
-  std::error_code error;
-  return fs::read_symlink("/proc/self/exe", error);
-}
-
 fs::path ModuleFolder() {
   if (ModuleFolderOverride()) return *ModuleFolderOverride();
   return ExecutablePath().parent_path();
@@ -43,13 +40,9 @@ HMODULE Open(const char* file) { return static_cast<HMODULE>(dlopen(file, RTLD_N
 // Whom the program may take code from: the player, or root, who could change the program itself.
 bool IsTrustedOwner(uid_t owner) { return owner == getuid() || owner == 0; }
 
-// A folder whose entries only a trusted owner can change: no one else may write into it. In a
-// shared folder (such as one of mode 1777) anyone could put a library beside the program.
-bool IsTrustedFolder(const fs::path& folder) {
-  struct stat status {};
-  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && IsTrustedOwner(status.st_uid) &&
-         (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
+// A folder whose entries only a trusted owner can change. In a shared folder (such as one of mode
+// 1777) anyone could put a library beside the program.
+bool IsTrustedCodeFolder(const fs::path& folder) { return IsTrustedFolder(folder, getuid(), {.rootMayOwn = true}); }
 
 // A library file nobody but a trusted owner can have written.
 bool IsTrustedFile(const struct stat& status) {
@@ -87,7 +80,7 @@ HMODULE LoadLibraryW(const wchar_t* lpLibFileName) {
   if (folder.empty()) return Fail(ERROR_MOD_NOT_FOUND);
   for (const fs::path& candidate : {folder / fileName, (folder / PrivateModuleFolder / fileName).lexically_normal()}) {
     struct stat status {};
-    if (!IsTrustedFolder(candidate.parent_path()) || stat(candidate.c_str(), &status) != 0) continue;
+    if (!IsTrustedCodeFolder(candidate.parent_path()) || stat(candidate.c_str(), &status) != 0) continue;
     if (!IsTrustedFile(status)) return Fail(ERROR_ACCESS_DENIED);
     if (HMODULE module = Open(candidate.c_str())) return module;
     return Fail(ERROR_BAD_EXE_FORMAT);

@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 // The one native window that every window of the program is shown in, as the window layer sees
 // it: a source of input events, a client area measured in frame pixels, and a place to show a
@@ -102,9 +101,4 @@ class NativeScreen {
   virtual void Show() = 0;
   // Brings the window to the front and asks for the keyboard focus.
   virtual void Raise() = 0;
-  // A message box over the window with the buttons in their order, waiting until it is closed.
-  // Returns the index of the pressed button (Enter presses the first, Escape the last), or -1 where
-  // no box can be shown.
-  virtual int ShowMessage(const std::string& title, const std::string& text,
-                          const std::vector<std::string>& buttons) = 0;
 };

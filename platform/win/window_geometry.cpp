@@ -15,6 +15,7 @@ HWND CreateWindowExW(WNDPROC lpfnWndProc, HWND hWndParent, int32_t x, int32_t y,
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
+  const bool fillsScreen = width == CW_USEDEFAULT && hWndParent == nullptr;
   if (width == CW_USEDEFAULT) {
     x = 0;
     y = 0;
@@ -22,7 +23,7 @@ HWND CreateWindowExW(WNDPROC lpfnWndProc, HWND hWndParent, int32_t x, int32_t y,
     height = desktop.ScreenHeight();
   }
   const HWND hWnd = CreateWindowW(lpfnWndProc);
-  desktop.places.push_back({hWnd, hWndParent, x, y, width, height, hWndParent != nullptr});
+  desktop.places.push_back({hWnd, hWndParent, x, y, width, height, hWndParent != nullptr, fillsScreen});
   CREATESTRUCTW create{lpParam, hWndParent, width, height, x, y};
   if (SendMessageW(hWnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
     DestroyWindow(hWnd);
@@ -133,9 +134,13 @@ BOOL IsWindowEnabled(HWND hWnd) {
 
 void FitTopLevelWindows() {
   Desktop& desktop = TheDesktop();
-  std::vector<HWND> topLevel;
+  std::vector<HWND> filling;
+  std::vector<HWND> placed;
   for (const Place& place : desktop.places) {
-    if (place.parent == nullptr) topLevel.push_back(place.hWnd);
+    if (place.parent == nullptr) (place.fillsScreen ? filling : placed).push_back(place.hWnd);
   }
-  for (HWND hWnd : topLevel) MoveWindow(hWnd, 0, 0, desktop.ScreenWidth(), desktop.ScreenHeight(), TRUE);
+  for (HWND hWnd : filling) MoveWindow(hWnd, 0, 0, desktop.ScreenWidth(), desktop.ScreenHeight(), TRUE);
+  for (HWND hWnd : placed) {
+    if (IsWindow(hWnd)) SendMessageW(hWnd, WM_CANCELMODE, 0, 0);
+  }
 }

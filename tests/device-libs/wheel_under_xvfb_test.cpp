@@ -143,10 +143,10 @@ TEST_F(WheelUnderXvfbTest, TwoNotchesTurnTheFallingPieceAQuarterTurn) {
   EXPECT_TRUE(WaitForShape(entered, seen))
       << "rolled back twice, the piece did not turn back counter-clockwise: " << Describe(seen);
 
-  // Exit from the menu: F2, and once it shows, Down to "Exit" and Enter.
+  // Exit from the menu: F2, and once it shows, Up round to "Exit" and Enter.
   ASSERT_TRUE(m_display.Xdotool("key F2"));
   ASSERT_TRUE(WaitFor([&] { return GameMenuShown(m_display, m_window); })) << "F2 opened no menu";
-  ASSERT_TRUE(m_display.Xdotool("key Down Return"));
+  ASSERT_TRUE(m_display.Xdotool("key Up Return"));
   int status = -1;
   EXPECT_TRUE(WaitFor([&] { return waitpid(m_program, &status, WNOHANG) == m_program; })) << "Exit did not end it";
   m_program = -1;

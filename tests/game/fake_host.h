@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/board.h"
 #include "game/dropwheel_game.h"
@@ -9,7 +11,8 @@
 #include "game/host.h"
 
 // A host that records what the tick asked of it, one letter per call: R RedrawAll, B DrawBoard,
-// N DrawNextPiece, P DrawPanel, M DrawMessage, I Invalidate. A full frame is "RBNP".
+// N DrawNextPiece, P DrawPanel, M DrawMessage, I Invalidate. A full frame is "RBNP". The sounds it
+// was handed are kept apart, each with the tick counter of its moment.
 class FakeHost : public GameHost {
  public:
   int32_t state = GAME_IDLE;
@@ -20,6 +23,7 @@ class FakeHost : public GameHost {
   int32_t width = 480;
   int32_t height = 588;
   std::string calls;
+  std::vector<std::pair<int32_t, SoundCue>> cues;
   std::wstring lastMessage;
   TextColour lastColour = 0;
   TextRect lastRect{};
@@ -42,6 +46,7 @@ class FakeHost : public GameHost {
   bool IsLandscape() override { return landscape; }
   bool HasBridge() override { return bridge; }
   TiltSample ReadSensor() override { return tilt; }
+  void PlayCue(SoundCue cue) override { cues.emplace_back(g_tickCounter, cue); }
 };
 
 // The program-wide values start afresh for every test.

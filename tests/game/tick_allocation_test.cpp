@@ -27,6 +27,7 @@ TEST(Tick, AllocatesNothingThroughWholeGames) {
   FakeHost host;
   host.bridge = true;
   host.calls.reserve(1 << 20);
+  host.cues.reserve(1 << 16);  // the fake's own record of the cues, made ahead like its calls
   WheelState wheel;
   DropwheelGame game(host, wheel);
   game.m_random.Seed(7);
@@ -36,6 +37,7 @@ TEST(Tick, AllocatesNothingThroughWholeGames) {
   const long before = g_allocations;
   for (int tick = 0; tick < 200000; ++tick) {
     if (host.calls.size() > (1 << 19)) host.calls.clear();
+    if (host.cues.size() > (1 << 15)) host.cues.clear();
     host.tilt.portraitTilt = static_cast<int16_t>((tick % 700) - 350);
     if (tick % 7 == 0) game.OnCmdRotate();
     if (tick % 11 == 0) game.OnCmdLeft();

@@ -435,7 +435,7 @@ def case_no_tilt_or_wheel_without_devices():
 
 BAD_LINES = ("tick 0", "tick -3", "tick x", "tick 1 2", "wheel 0", "wheel", "tilt 32768 0",
              "tilt 0 -32769", "tilt 1", "key jump", "key", "focus", "focus maybe", "new maybe",
-             "jump", "dump extra", "size 0 10", "size 10")
+             "jump", "dump extra", "size -1 10", "size 10 32768", "size 10")
 
 
 def case_bad_lines_stop_the_script():

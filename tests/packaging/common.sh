@@ -15,6 +15,8 @@ expected_files() {
     echo "$mandir/man6/dropwheel.6.gz"
     echo "$datadir/applications/$app_id.desktop"
     echo "$datadir/metainfo/$app_id.metainfo.xml"
+    echo "$datadir/doc/dropwheel/copyright"
+    echo "$datadir/doc/dropwheel/changelog.gz"
     for size in $icon_sizes; do echo "$datadir/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
     for library in $device_libraries; do echo "$moduledir/$library"; done
   } | LC_ALL=C sort

@@ -98,11 +98,11 @@ game_menu_shown() {
 }
 
 # Closes the game in the window as a player does, with Exit from the menu (F2, and once the menu
-# shows, Down to "Exit" and Enter), and waits for it to end.
+# shows, Up round to "Exit" and Enter), and waits for it to end.
 exit_from_menu() {
   xdotool key F2
   wait_until 20 game_menu_shown "$1" || fail "F2 opened no menu"
-  xdotool key Down Return
+  xdotool key Up Return
   local status=0
   wait "$session_program" || status=$?
   session_program=

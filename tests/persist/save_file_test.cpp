@@ -7,7 +7,9 @@
 #include <cerrno>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "persist/replace_file.h"
-#include "persist/save_at_close.h"
-#include "persist/save_file_error.h"
+#include "files/file_error.h"
+#include "files/replace_file.h"
+#include "persist/save_game_in_progress.h"
 #include "tests/persist/other_user.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
@@ -211,11 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedWrite{"RenameFails", {Call::Rename, 1, EXDEV}, SIZE_MAX, EXDEV}),
     [](const auto& generated) { return std::string(generated.param.name); });
 
-TEST_F(SaveFile, ReportsAFolderFlushThatFailsAfterTheNewGameIsInPlace) {
+// The new game is in the file once the rename is done: a folder that cannot be flushed after it
+// is told of, but the save has not failed.
+TEST_F(SaveFile, AFolderFlushThatFailsAfterTheNewGameIsInPlaceIsOnlyAWarning) {
   FaultyFiles files;
   files.fault = Fault{Call::Fsync, 2, EIO};
+  std::error_code notFlushed;
 
-  EXPECT_EQ(WriteSavedGame(path, FixtureGame(), files), std::errc::io_error);
+  EXPECT_FALSE(WriteSavedGame(path, FixtureGame(), files, &notFlushed));
+  EXPECT_EQ(notFlushed, std::errc::io_error);
   EXPECT_EQ(ReadBytes(path), FixtureFile());
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Dropwheel.dat"});
 }
@@ -291,7 +297,7 @@ TEST_F(SaveFile, ChangesNothingWhenTheFileCannotBeRead) {
     FileSystem& files;
     std::error_code error;
   } cases[] = {{folder / "missing.dat", SystemFiles(), std::make_error_code(std::errc::no_such_file_or_directory)},
-               {folder / "a folder", SystemFiles(), SaveFileError::NotRegularFile},
+               {folder / "a folder", SystemFiles(), FileError::NotRegularFile},
                {path, failingRead, std::make_error_code(std::errc::io_error)}};
 
   for (const auto& unreadable : cases) {
@@ -389,12 +395,12 @@ TEST_F(SaveFile, WhatIsNotARegularFileIsRefusedAtOnceAndLeftInPlace) {
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/null", folder / "null");
   for (const std::filesystem::path& odd : {path, folder / "null", folder.Path()}) {
-    EXPECT_EQ(EnsureSaveFile(odd), SaveFileError::NotRegularFile) << odd;
+    EXPECT_EQ(EnsureSaveFile(odd), FileError::NotRegularFile) << odd;
     Played played;
-    EXPECT_EQ(ReadSavedGame(odd, played.fields, played.board).error, SaveFileError::NotRegularFile) << odd;
-    EXPECT_EQ(EmptySaveFile(odd), SaveFileError::NotRegularFile) << odd;
+    EXPECT_EQ(ReadSavedGame(odd, played.fields, played.board).error, FileError::NotRegularFile) << odd;
+    EXPECT_EQ(EmptySaveFile(odd), FileError::NotRegularFile) << odd;
     if (odd != folder.Path()) {
-      EXPECT_EQ(WriteSavedGame(odd, FixtureGame()), SaveFileError::NotRegularFile) << odd;
+      EXPECT_EQ(WriteSavedGame(odd, FixtureGame()), FileError::NotRegularFile) << odd;
     }
   }
   EXPECT_TRUE(std::filesystem::is_fifo(path));
@@ -417,7 +423,7 @@ TEST_P(SaveFileAtClose, KeepsOnlyARunningOrPausedGame) {
   Played played;
   RestoreSavedGame(FixtureGame(), played.fields, played.board);
 
-  EXPECT_FALSE(SaveAtClose(GetParam().state, path, SavedGameOf(played.fields, played.board)));
+  EXPECT_FALSE(SaveGameInProgress(GetParam().state, path, SavedGameOf(played.fields, played.board)));
 
   Played readBack;
   ASSERT_EQ(ReadSavedGame(path, readBack.fields, readBack.board).state, GAME_RESUMABLE);
@@ -434,8 +440,47 @@ TEST_F(SaveFile, AFailedSaveAtCloseSaysWhy) {
   FaultyFiles files;
   files.fault = Fault{Call::Write, 1, ENOSPC};
   Played played;
-  EXPECT_EQ(SaveAtClose(GAME_PAUSED, path, SavedGameOf(played.fields, played.board), files),
+  EXPECT_EQ(SaveGameInProgress(GAME_PAUSED, path, SavedGameOf(played.fields, played.board), files),
             std::errc::no_space_on_device);
+}
+
+// A saved game that could not be read goes aside under a name that says so and when, never over
+// another one kept the same way.
+TEST_F(SaveFile, AnUnreadSaveFileIsKeptAsideUnderANameOfItsOwn) {
+  const char* zone = std::getenv("TZ");
+  const std::optional<std::string> before = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
+  setenv("TZ", "UTC", 1);
+  tzset();
+  constexpr std::time_t Now = 1797382923;  // 2026-12-16 01:02:03 UTC
+  std::vector<std::string> names;
+  for (const uint8_t mark : {1, 2, 3}) {
+    WriteBytes(path, std::vector<uint8_t>{mark});
+    std::filesystem::path keptAs;
+    ASSERT_FALSE(KeepUnreadSaveFile(path, Now, keptAs));
+    EXPECT_EQ(ReadBytes(keptAs), std::vector<uint8_t>{mark});
+    names.push_back(keptAs.filename());
+  }
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Dropwheel.dat.unread-20261216-010203", "Dropwheel.dat.unread-20261216-010203-2",
+                                      "Dropwheel.dat.unread-20261216-010203-3"}));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  if (before) {
+    setenv("TZ", before->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
+TEST_F(SaveFile, AnUnreadSaveFileThatCannotBeMovedStaysWithTheReason) {
+  WriteBytes(path, std::vector<uint8_t>{1});
+  FaultyFiles files;
+  files.fault = Fault{Call::Rename, 1, EIO};
+  std::filesystem::path keptAs;
+
+  EXPECT_EQ(KeepUnreadSaveFile(path, 0, keptAs, files), std::errc::io_error);
+  EXPECT_TRUE(keptAs.empty());
+  EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>{1});
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "files/file_error.h"
 #include "tests/persist/other_user.h"
 #include "tests/persist/temp_folder.h"
 
@@ -99,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                              "/games/dropwheel/Dropwheel.dat"},
                     PathCase{"InTheDataHomeForAnInstalledProgram", "/usr/bin/dropwheel", Installed, "/data", "/home",
                              "/data/dropwheel/Dropwheel.dat"},
+                    // Where Debian puts a game's programs; installed even in a private folder.
+                    PathCase{"InTheDataHomeForAProgramInGames",
+                             "/usr/games/dropwheel",
+                             {"/usr/games", 0700, false},
+                             "/data",
+                             "/home",
+                             "/data/dropwheel/Dropwheel.dat"},
                     PathCase{"InTheDataHomeForAProgramInAUsersBin",
                              "/home/.local/bin/dropwheel",
                              {"/home/.local/bin", 0700, false},
@@ -164,6 +174,29 @@ TEST(SavePathFolder, IsTheTargetOfALinkInThePlaceOfTheFile) {
   program.user = geteuid();
 
   EXPECT_EQ(SaveFilePath(program), folder / "kept/game.dat");
+}
+
+// A data folder passed over is told of with its reason, so that a saved game does not move to
+// another folder without a word.
+TEST(SavePathFolder, EachDataFolderPassedOverIsToldWithItsReason) {
+  TempFolder folder;
+  WriteBytes(folder / "file", {});
+  std::filesystem::create_directories(folder / "theirs/dropwheel");
+  ASSERT_EQ(geteuid(), 0u) << "a folder of another user's can only be made by root";
+  ASSERT_EQ(chown((folder / "theirs/dropwheel").c_str(), OtherUserId, OtherGroupId), 0);
+  RunningProgram program;
+  program.user = geteuid();
+  program.home = folder.Path().string();
+  for (const auto& [dataHome, reason] : {std::pair{folder / "file/x", std::make_error_code(std::errc::not_a_directory)},
+                                         std::pair{folder / "theirs", std::error_code(FileError::UntrustedFolder)}}) {
+    program.xdgDataHome = dataHome.string();
+    std::vector<SkippedFolder> skipped;
+
+    EXPECT_EQ(SaveFilePath(program, SystemFiles(), &skipped), folder / ".local/share/dropwheel/Dropwheel.dat");
+    ASSERT_EQ(skipped.size(), 1u) << dataHome;
+    EXPECT_EQ(skipped[0].folder, dataHome / "dropwheel");
+    EXPECT_EQ(skipped[0].reason, reason) << skipped[0].reason.message();
+  }
 }
 
 // HOME unset or relative: the password database knows the player's home.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/pieces.h"
 #include "persist/saved_game.h"
 
 // A game with a value in every field that shows a mistake in byte order, sign or offset, and its
@@ -41,4 +42,20 @@ inline SavedGameBytes FixtureBytes() {
 inline std::vector<uint8_t> FixtureFile() {
   const SavedGameBytes bytes = FixtureBytes();
   return {bytes.begin(), bytes.end()};
+}
+
+// A game one landing from its end: every row from the third down is full but for its first cell,
+// so the square in play falls at most one row, and the next one cannot enter after it. Its score
+// (4321 at level 9) does not raise the level on the way.
+inline SavedGame AlmostOverGame() {
+  SavedGame game;
+  game.level = 9;
+  game.score = 4321;
+  game.current = {SpawnX, SpawnY, 6, 0, 1, 0};
+  game.next = {SpawnX, SpawnY, 6, 0, 2, 0};
+  for (int32_t y = 2; y < BoardRows; ++y) {
+    for (int32_t x = 1; x < BoardColumns; ++x) game.board.At(x, y) = 3;
+  }
+  PlacePiece(game.board, game.current);
+  return game;
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "composing_test.h"
 #include "fixture_art.h"
 #include "game/board.h"
 #include "game/game_state.h"
@@ -41,18 +42,8 @@ const std::vector<uint8_t> BevelGreysAtCell25{0,   32,  64,  96,  128, 160, 192,
 const std::vector<uint8_t> BevelGreysAtCell18{0,   32,  64,  96,  128, 160, 192, 224, 224,
                                               224, 224, 192, 160, 128, 96,  64,  32,  0};
 
-class Composer : public testing::Test {
+class Composer : public ComposingTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(UseTestFonts("game-faces.conf")); }
-
-  void SetUp() override {
-    g_bgLastState = 0;
-    g_bgLastWidth = 0;
-    g_bgLastHeight = 0;
-    g_bgLastLandscape = -1;
-    g_board.Clear();
-  }
-
   void Start(int32_t state) {
     composer.InitialSetup();
     composer.RedrawAll(state);

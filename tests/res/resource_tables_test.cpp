@@ -32,13 +32,15 @@ TEST(ResourceTablesTest, MenuBarButtonsNameExistingStringsAndPopups) {
   }
   EXPECT_EQ(bar->buttons[0].command, framework_command::FileNew);
   EXPECT_EQ(bar->buttons[1].submenu, 0);
-  ASSERT_EQ(popups[0].items.size(), 2u);
-  EXPECT_EQ(popups[0].items[0].text, L"About Dropwheel...");
-  EXPECT_EQ(popups[0].items[1].command, framework_command::AppExit);
+  ASSERT_EQ(popups[0].items.size(), 3u);
+  EXPECT_EQ(popups[0].items[0].text, L"Best scores...");
+  EXPECT_EQ(popups[0].items[0].command, ID_APP_BEST_SCORES);
+  EXPECT_EQ(popups[0].items[1].text, L"About Dropwheel...");
+  EXPECT_EQ(popups[0].items[2].command, framework_command::AppExit);
 }
 
 TEST(ResourceTablesTest, EveryDialogControlLiesInsideItsDialog) {
-  for (uint16_t id : {IDD_CONFIRM_NEW, IDD_ABOUTBOX, IDD_ABOUTBOX_WIDE}) {
+  for (uint16_t id : {IDD_CONFIRM_NEW, IDD_ABOUTBOX, IDD_ABOUTBOX_WIDE, IDD_BEST_SCORES}) {
     const DialogResource* dialog = FindDialogResource(id);
     ASSERT_NE(dialog, nullptr) << id;
     for (const DialogControlResource& control : dialog->controls) {

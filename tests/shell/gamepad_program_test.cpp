@@ -114,8 +114,9 @@ TEST_F(GamepadProgramTest, ThePadAloneAnswersTheQuestionOpensAboutAndExits) {
   program.Pad(pad, SDL_CONTROLLER_BUTTON_START).Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
   program.Pad(pad, SDL_CONTROLLER_BUTTON_A).Check([&] { EXPECT_EQ(program.State(), GAME_NEW); });
   program.Ticks(1).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
-  // Back, A: "About Dropwheel..."; A closes it, and the game waits paused behind it.
-  program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_A).Ticks(1).Check([&] {
+  // Back, down, A: "About Dropwheel..."; A closes it, and the game waits paused behind it.
+  program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  program.Pad(pad, SDL_CONTROLLER_BUTTON_A).Ticks(1).Check([&] {
     EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "About is up";
     EXPECT_EQ(program.State(), GAME_PAUSED);
   });
@@ -123,8 +124,8 @@ TEST_F(GamepadProgramTest, ThePadAloneAnswersTheQuestionOpensAboutAndExits) {
     EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "A closes About";
   });
   program.Pad(pad, SDL_CONTROLLER_BUTTON_A).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
-  // Back, down to "Exit", A: the program ends and keeps the game.
-  program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  // Back, up round to "Exit", A: the program ends and keeps the game.
+  program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
   program.Pad(pad, SDL_CONTROLLER_BUTTON_A);
   program.Check([] { ADD_FAILURE() << "Exit did not end the program"; });
   EXPECT_EQ(program.Run(), 0);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "persist/save_path.h"
 #include "platform/fw/win_app.h"
 #include "platform/fw/win_main.h"
 #include "platform/sdl/sdl_screen.h"
@@ -13,6 +14,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
 #include "platform/win/test_seams.h"
+#include "shell/dropwheel_app.h"
 #include "shell/program_window.h"
 #include "tests/support/window_pixels.h"
 
@@ -28,10 +30,13 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
     : m_folder(folder) {
   setenv("SDL_VIDEODRIVER", videoDriver, 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
+  // SDL's silent sound driver, unless the test chose one: what the machine has must not matter.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   m_program.executable = folder / "dropwheel";
   m_program.user = geteuid();
-  SetRunningProgramForTesting(&m_program);
+  theApp.m_savePath = SaveFilePath(m_program);
+  theApp.m_settingsPath = SettingsFilePath(m_program);
   SetTickCountSource(&FakeClock);
   AfxSetResourceSource(resources != nullptr ? resources : &m_resources);
   SetIdleWaitForTesting([this](DWORD timeoutMs) { Idle(timeoutMs); });
@@ -40,7 +45,8 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
 ProgramDriver::~ProgramDriver() {
   SetIdleWaitForTesting({});
   SetTickCountSource(nullptr);
-  SetRunningProgramForTesting(nullptr);
+  theApp.m_savePath.clear();
+  theApp.m_settingsPath.clear();
   AfxSetResourceSource(nullptr);
 }
 
@@ -141,7 +147,7 @@ ProgramDriver& ProgramDriver::LetGo(VirtualGamepad& pad, SDL_GameControllerButto
   return *this;
 }
 
-void ProgramDriver::PushFinger(uint32_t type, int x, int y) {
+void ProgramDriver::PushFinger(uint32_t type, int x, int y, SDL_TouchID device) {
   auto* screen = dynamic_cast<SdlScreen*>(GetNativeScreen());
   ASSERT_NE(screen, nullptr);
   int width = 0;
@@ -149,14 +155,15 @@ void ProgramDriver::PushFinger(uint32_t type, int x, int y) {
   SDL_GetWindowSize(screen->Window(), &width, &height);
   SDL_Event event{};
   event.type = type;
+  event.tfinger.touchId = device;
   event.tfinger.fingerId = 1;
   event.tfinger.x = static_cast<float>(x) / static_cast<float>(width);
   event.tfinger.y = static_cast<float>(y) / static_cast<float>(height);
   Push(event);
 }
 
-ProgramDriver& ProgramDriver::Finger(uint32_t type, int x, int y) {
-  Add([this, type, x, y](DWORD) { PushFinger(type, x, y); });
+ProgramDriver& ProgramDriver::Finger(uint32_t type, int x, int y, SDL_TouchID device) {
+  Add([this, type, x, y, device](DWORD) { PushFinger(type, x, y, device); });
   return *this;
 }
 

@@ -42,7 +42,8 @@ class ProgramDriver {
   ProgramDriver& LetGo(VirtualGamepad& pad, SDL_GameControllerButton button);
   // A finger (SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP) or the mouse (SDL_MOUSEBUTTONDOWN,
   // SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP) at a point of the window.
-  ProgramDriver& Finger(uint32_t type, int x, int y);
+  // device: the touchscreen, which numbers its fingers on its own (this finger is its number 1).
+  ProgramDriver& Finger(uint32_t type, int x, int y, SDL_TouchID device = 0);
   ProgramDriver& Mouse(uint32_t type, int x, int y);
   // A whole stroke of one finger at one moment: down at the first point, through the others, up
   // at the last.
@@ -64,7 +65,7 @@ class ProgramDriver {
 
  private:
   void Push(const SDL_Event& event);
-  void PushFinger(uint32_t type, int x, int y);
+  void PushFinger(uint32_t type, int x, int y, SDL_TouchID device = 0);
   void PushButton(uint32_t type, int x, int y);
   void Idle(DWORD timeoutMs);
   // Steps added while a step runs come right after it, before the rest of the script.

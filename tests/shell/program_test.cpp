@@ -13,9 +13,12 @@
 #include "persist/save_file.h"
 #include "platform/fw/dialog_layout.h"
 #include "platform/fw/frame_wnd.h"
+#include "platform/fw/message_box.h"
 #include "platform/fw/single_instance.h"
 #include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
+#include "platform/win/close_signals.h"
+#include "platform/win/desktop.h"
 #include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/dropwheel_app.h"
@@ -59,6 +62,9 @@ class ProgramTest : public testing::Test {
   TempFolder m_temp;
   std::filesystem::path m_folder = m_temp.Path();
 };
+
+// The message box shown now, or null.
+CMessageBox* ShownMessageBox() { return dynamic_cast<CMessageBox*>(CWnd::FromHandle(GetActiveWindow())); }
 
 TEST_F(ProgramTest, AFirstStartIsIdleWithTheInvitationBlinkingAboveTheSoftKeys) {
   ProgramDriver program(m_folder);
@@ -243,7 +249,9 @@ TEST_F(ProgramTest, WithoutItsMenuBarTheProgramEndsAndTheDevicesAreNotTouched) {
   const NoMenuBar resources;
   ProgramDriver program(m_folder, &resources);
   const HWND hookedBefore = theApp.m_bridge.m_hHookedWnd;
-  program.Check([] { ADD_FAILURE() << "the program ran"; });
+  program.Check([] { ASSERT_NE(ShownMessageBox(), nullptr) << "the failure is not shown"; }).Key(SDLK_RETURN).Check([] {
+    ADD_FAILURE() << "the program ran";
+  });
   testing::internal::CaptureStderr();
   EXPECT_EQ(program.Run(), 1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to create empty document."), std::string::npos);
@@ -255,7 +263,7 @@ TEST_F(ProgramTest, AboutOpensFromTheMenuAndClosesByEnterAndByEscapeWithTheGameP
   ProgramDriver program(m_folder);
   StartGame(program);
   for (SDL_Keycode close : {SDLK_RETURN, SDLK_ESCAPE}) {
-    program.Key(SDLK_F2).Key(SDLK_RETURN).Ticks(2).Check([&] {
+    program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN).Ticks(2).Check([&] {
       EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "About is up";
       EXPECT_EQ(program.State(), GAME_PAUSED);
     });
@@ -284,7 +292,7 @@ TEST_F(ProgramTest, TheSavedGameStartsWithTheDocumentsVersionWords) {
 TEST_F(ProgramTest, AboutClosesByItsTitleBarOk) {
   ProgramDriver program(m_folder);
   const POINT ok = PlacesOfTheQuestion().titleOk;
-  StartGame(program).Key(SDLK_F2).Key(SDLK_RETURN).Check([&] {
+  StartGame(program).Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN).Check([&] {
     EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "About is up";
   });
   program.Click(ok.x, ok.y).Check([&] { EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd); });
@@ -366,7 +374,7 @@ TEST_F(ProgramTest, ClosingTheWindowKeepsTheGameWhateverIsOpen) {
   } cases[] = {
       {"the game alone", [](ProgramDriver&) {}},
       {"the new-game question", [](ProgramDriver& program) { program.Key(SDLK_F1); }},
-      {"About", [](ProgramDriver& program) { program.Key(SDLK_F2).Key(SDLK_RETURN).Ticks(2); }},
+      {"About", [](ProgramDriver& program) { program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN).Ticks(2); }},
   };
   for (const auto& situation : cases) {
     SCOPED_TRACE(situation.name);
@@ -387,28 +395,147 @@ TEST_F(ProgramTest, ClosingTheWindowKeepsTheGameWhateverIsOpen) {
   }
 }
 
-// A save that fails at close says so on standard error, and the program's status says the game
-// was not kept. (No message box can be shown here, which counts as closing without saving.)
-TEST_F(ProgramTest, ASaveThatFailsAtCloseSaysWhereAndWhyAndEndsWithStatusOne) {
-  const char* display = std::getenv("DISPLAY");
-  const std::string savedDisplay = display != nullptr ? display : "";
-  unsetenv("DISPLAY");
+// A window's place on the screen, in frame pixels: left, top, right, bottom.
+WINRECT ScreenRectOf(HWND window) {
+  WINRECT client{};
+  GetClientRect(window, &client);
+  int32_t left = 0;
+  int32_t top = 0;
+  ClientToScreen(window, &left, &top);
+  return {left, top, left + client.right, top + client.bottom};
+}
+
+bool operator==(const WINRECT& a, const WINRECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+WINRECT ScreenRect() { return {0, 0, GetNativeScreen()->ClientWidth(), GetNativeScreen()->ClientHeight()}; }
+
+// The menu stands over its soft key; a resize, or F11 switching to the whole screen and back,
+// moves that key: the menu closes, as a desktop's menus do, and nothing but the frame (and a
+// dialog over it) is fitted to the new screen.
+TEST_F(ProgramTest, AResizeOrTheWholeScreenClosesTheMenuAndADialogFollowsTheScreen) {
   ProgramDriver program(m_folder);
-  StartGame(program).Check([&] {
-    // Something that is no regular file takes the saved game's place while the game runs.
+  HWND menu = nullptr;
+  const auto menuOpen = [&] {
+    menu = GetFocus();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(GetParent(menu), AfxGetMainWnd()->m_hWnd) << "the focus is not in a top-level popup";
+    ASSERT_NE(menu, AfxGetMainWnd()->m_hWnd);
+    const WINRECT place = ScreenRectOf(menu);
+    EXPECT_EQ(place.right, ScreenRect().right) << "the menu ends at the right edge, over the Menu key";
+    EXPECT_EQ(place.bottom, ScreenRect().bottom - ui_style::BarHeight) << "the menu stands on the soft-key bar";
+    EXPECT_LT(place.right - place.left, ScreenRect().right) << "the menu is narrower than the window";
+  };
+  const auto menuClosedAndFrameFitted = [&](const WINRECT& before) {
+    return [&, before] {
+      EXPECT_FALSE(IsWindow(menu)) << "the menu is still open";
+      EXPECT_FALSE(ScreenRect() == before) << "the screen did not change";
+      EXPECT_TRUE(ScreenRectOf(AfxGetMainWnd()->m_hWnd) == ScreenRect());
+      EXPECT_EQ(GetFocus(), program.View()->m_hWnd) << "the game has the keys again";
+    };
+  };
+  const WINRECT phone{0, 0, 480, 640};
+  const WINRECT large{0, 0, 800, 600};
+  StartGame(program).Key(SDLK_F2).Check(menuOpen).Resize(800, 600).Check(menuClosedAndFrameFitted(phone));
+  program.Key(SDLK_F2).Check(menuOpen).Key(SDLK_F11).Check(menuClosedAndFrameFitted(large));
+  program.Key(SDLK_F2).Check(menuOpen).Key(SDLK_F11).Check([&] {
+    EXPECT_FALSE(IsWindow(menu)) << "the menu is still open";
+    // (SDL's headless driver reports no new size on the way back: the Xvfb tests see it.)
+  });
+  // About over the game is as large as the screen, before and after.
+  program.Key(SDLK_F2).Key(SDLK_RETURN).Resize(480, 640).Check([&] {
+    const HWND about = GetActiveWindow();
+    ASSERT_NE(about, AfxGetMainWnd()->m_hWnd) << "About is not open";
+    EXPECT_TRUE(ScreenRectOf(about) == phone);
+  });
+  program.Key(SDLK_ESCAPE);
+  EXPECT_EQ(program.Run(), 0);
+}
+
+// Makes the saved game's place something that no game can be written to.
+void BlockTheSavedGame(ProgramDriver& program) {
+  program.Check([&program] {
     std::filesystem::remove(program.Document()->m_savePath);
     std::filesystem::create_directory(program.Document()->m_savePath);
   });
+}
+
+// A closing signal (the session ending, the terminal closed) never waits on a person: a save that
+// fails says so on standard error, with the path and the reason, and the status says the game was
+// not kept. No box comes up: one would leave the script with nothing to answer it.
+TEST_F(ProgramTest, ASaveThatFailsAtASignalsCloseSaysWhereAndWhyAndEndsWithStatusOneWithoutAsking) {
+  ProgramDriver program(m_folder);
+  BlockTheSavedGame(StartGame(program));
+  program.Check([] { PostCloseRequest(*MessageQueue::OfCurrentThread()); });
   testing::internal::CaptureStderr();
   const int status = program.Run();
   const std::string err = testing::internal::GetCapturedStderr();
-  if (!savedDisplay.empty()) setenv("DISPLAY", savedDisplay.c_str(), 1);
 
   EXPECT_EQ(status, 1);
   EXPECT_NE(err.find("cannot save the game to '" + (m_folder / "Dropwheel.dat").string() + "': not a regular file."),
             std::string::npos)
       << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// The player's own close asks, in a box of the program's own drawn over the whole window at
+// 800 x 600: Retry tries again (and asks again while the save still fails), Cancel closes without
+// the game; each failure is on standard error too.
+TEST_F(ProgramTest, ASaveThatFailsAtThePlayersCloseOffersRetryAndCancelInABoxAsWideAsTheWindow) {
+  ProgramDriver program(m_folder);
+  int boxes = 0;
+  const auto boxUp = [&] {
+    CMessageBox* box = ShownMessageBox();
+    ASSERT_NE(box, nullptr) << "no message box is up";
+    ++boxes;
+    EXPECT_TRUE(ScreenRectOf(box->m_hWnd) == ScreenRect());
+    EXPECT_EQ(ScreenRect().right, 800);
+    EXPECT_EQ(program.ShownPixel(5, 5), 0x0193) << "the box's title bar, (0, 51, 153)";
+  };
+  BlockTheSavedGame(StartGame(program).Resize(800, 600));
+  program.CloseWindow().Check(boxUp).Key(SDLK_RETURN).Check(boxUp).Key(SDLK_ESCAPE);
+  testing::internal::CaptureStderr();
+  const int status = program.Run();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(boxes, 2) << "Retry asked again";
+  const std::string line = "Dropwheel: cannot save the game to '" + (m_folder / "Dropwheel.dat").string() +
+                           "': not a regular file. Retry, or Cancel to close without saving.\n";
+  EXPECT_EQ(err, line + line);
+}
+
+// Retry once the cause is gone keeps the game; a signal while the box is up ends it as Cancel
+// at once, and the program after it, without a second question.
+TEST_F(ProgramTest, RetryAfterTheCauseIsGoneKeepsTheGameAndASignalEndsTheBoxAsCancel) {
+  {
+    ProgramDriver program(m_folder);
+    BlockTheSavedGame(StartGame(program));
+    program.CloseWindow()
+        .Check([&] {
+          ASSERT_NE(ShownMessageBox(), nullptr);
+          std::filesystem::remove(program.Document()->m_savePath);
+        })
+        .Key(SDLK_RETURN);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(program.Run(), 0);
+    testing::internal::GetCapturedStderr();
+    GameFields fields;
+    Board board;
+    EXPECT_EQ(ReadSavedGame(m_folder / "Dropwheel.dat", fields, board).state, GAME_RESUMABLE);
+  }
+  std::filesystem::remove(m_folder / "Dropwheel.dat");
+  ProgramDriver program(m_folder);
+  BlockTheSavedGame(StartGame(program));
+  program.CloseWindow()
+      .Check([] { ASSERT_NE(ShownMessageBox(), nullptr); })
+      .Check([] { PostCloseRequest(*MessageQueue::OfCurrentThread()); })
+      .Check([] { FAIL() << "the program lived on after the signal"; });
+  testing::internal::CaptureStderr();
+  const int status = program.Run();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one question and no second: " << err;
 }
 
 // The frame's procedure, hooked in front of the framework's as the wheel hook is.
@@ -427,9 +554,7 @@ TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
     g_frameProc =
         reinterpret_cast<WNDPROC>(SetWindowLongW(frame, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
     SingleInstance::Options options;
-    std::error_code ignored;
-    options.key = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    options.folder = m_folder;
+    options.key = program.SaveFile();
     options.wait = [](uint32_t) {};
     long holder = 0;
     SingleInstance::Claim(
@@ -441,6 +566,51 @@ TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
     EXPECT_EQ(GetForegroundWindow(), AfxGetMainWnd()->m_hWnd);
   });
   EXPECT_EQ(program.Run(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game that is there but cannot be read (here a folder in its place, as a read failing with
+// EIO or a file the player may not read) is never replaced unseen: the start says so, New asks as
+// over a game in progress, and the first save moves it aside first and says where.
+TEST_F(ProgramTest, ASavedGameThatCannotBeReadIsToldOfAskedForAndMovedAsideBeforeTheFirstSave) {
+  std::filesystem::create_directory(m_folder / "Dropwheel.dat");
+  WriteBytes(m_folder / "Dropwheel.dat/inside", FixtureFile());
+  ProgramDriver program(m_folder);
+  testing::internal::CaptureStderr();
+  std::string startErrors;
+  program.Focus(true).Check([&] {
+    startErrors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(program.State(), GAME_IDLE);
+    EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "no message box at the start";
+  });
+  // Enter closes the message; then New asks.
+  program.Key(SDLK_RETURN).Ticks(1).Key(SDLK_F1).Check([&] {
+    EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "New did not ask";
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Dropwheel.dat"));
+    testing::internal::CaptureStderr();
+  });
+  // Tab moves the focus from NO to YES; Enter presses it.
+  program.Key(SDLK_TAB).Key(SDLK_RETURN).Ticks(1).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
+  EXPECT_EQ(program.Run(), 0);
+  const std::string laterErrors = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(startErrors.find("cannot read the saved game '" + (m_folder / "Dropwheel.dat").string() +
+                             "': not a regular file"),
+            std::string::npos)
+      << startErrors;
+  EXPECT_NE(startErrors.find("cannot be read (not a regular file). It is kept"), std::string::npos)
+      << "no message at the start: " << startErrors;
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+    if (entry.path().filename().string().starts_with("Dropwheel.dat.unread-")) kept.push_back(entry.path());
+  }
+  ASSERT_EQ(kept.size(), 1u) << laterErrors;
+  EXPECT_EQ(ReadBytes(kept[0] / "inside"), FixtureFile()) << "the unread game is kept whole";
+  EXPECT_NE(laterErrors.find("kept as '" + kept[0].string() + "'"), std::string::npos) << laterErrors;
+  EXPECT_EQ(SaveFileSize(), 220u) << "the new game is saved in the usual place";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A game played in the program, recorded with --record's recorder and replayed by dropwheel-sim,
-// which must reach the same state at every tick and save the same file at the end.
+// which must reach the same state at every tick, ask for the same sounds at the same moments and
+// save the same file at the end.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "shell/dropwheel_app.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
+#include "tests/shell/stalling_files.h"
 #include "tests/support/run_command.h"
 #include "tools/dropwheel-sim/dump.h"
 
@@ -49,6 +51,7 @@ class ReplayTest : public testing::Test {
     bridge.CloseAll();
     bridge.m_bSensorAvailable = 0;
     theApp.m_recorder.Close();
+    theApp.m_sound.m_onCue = nullptr;
   }
 
   static void FreshProcess() {
@@ -91,13 +94,26 @@ class ReplayTest : public testing::Test {
     });
   }
 
+  // A window smaller than its soft-key bar, as a window manager that ignores the minimum size, or
+  // none, leaves it: the view gets no pixels.
+  static ProgramDriver& Shrink(ProgramDriver& program) {
+    return program.Check([] {
+      auto* screen = dynamic_cast<SdlScreen*>(GetNativeScreen());
+      ASSERT_NE(screen, nullptr);
+      SDL_SetWindowMinimumSize(screen->Window(), 1, 1);
+    });
+  }
+
   // Records the script, then replays it with a dump after every tick and a close at the end.
-  void RecordAndReplay(const std::function<void(ProgramDriver&)>& play) {
+  void RecordAndReplay(const std::function<void(ProgramDriver&)>& play, FileSystem& files = SystemFiles()) {
     const std::filesystem::path recording = m_folder / "game.script";
     {
       std::string error;
-      ASSERT_TRUE(theApp.m_recorder.Open(recording, error)) << error;
+      ASSERT_TRUE(theApp.m_recorder.Open(recording, error, files)) << error;
       FreshProcess();
+      theApp.m_sound.m_onCue = [this](SoundCue cue) {
+        m_programCues += "cue " + std::to_string(g_tickCounter) + " " + SoundCueName(cue) + "\n";
+      };
       ProgramDriver program(m_folder);
       play(program);
       ASSERT_EQ(program.Run(), 0);
@@ -109,21 +125,28 @@ class ReplayTest : public testing::Test {
       replay << line << '\n';
       if (line == "tick") replay << "dump\n";
     }
-    replay << "close " << (m_folder / "replayed.dat").string() << '\n';
+    replay << "close replayed.dat\n";
     replay.close();
-    const CommandOutcome outcome =
-        RunCommand(std::string(DROPWHEEL_SIM_PATH) + " " + (m_folder / "replay.script").string());
+    const CommandOutcome outcome = RunCommand(std::string(DROPWHEEL_SIM_PATH) + " --cues --write-in " +
+                                              m_folder.string() + " " + (m_folder / "replay.script").string());
     ASSERT_EQ(outcome.status, 0) << outcome.out;
 
     std::istringstream dumps(outcome.out);
     std::size_t compared = 0;
+    std::string replayedCues;
     for (std::string line; std::getline(dumps, line);) {
+      if (line.starts_with("cue ")) {
+        replayedCues += line + '\n';
+        continue;
+      }
       const int32_t tick = std::stoi(line.substr(line.find(':') + 1));
       ASSERT_TRUE(m_programDumps.contains(tick)) << "the replay has a tick the program did not: " << line;
       ASSERT_EQ(line + '\n', m_programDumps[tick]) << "at tick " << tick;
       ++compared;
     }
     EXPECT_EQ(compared, m_programDumps.size()) << "ticks missing from the replay";
+    EXPECT_EQ(replayedCues, m_programCues);
+    EXPECT_NE(m_programCues, "") << "the game made no sound to compare";
     ASSERT_EQ(ReadBytes(m_folder / "Dropwheel.dat").size(), SavedGameSize);
     EXPECT_EQ(ReadBytes(m_folder / "replayed.dat"), ReadBytes(m_folder / "Dropwheel.dat"));
   }
@@ -136,6 +159,7 @@ class ReplayTest : public testing::Test {
   TempFolder m_temp;
   std::filesystem::path m_folder = m_temp.Path();
   std::map<int32_t, std::string> m_programDumps;
+  std::string m_programCues;  // "cue TICK NAME" lines, as dropwheel-sim --cues prints them
 };
 
 TEST_F(ReplayTest, AGameWithEveryInputReplaysTickForTickAndSavesTheSameFile) {
@@ -181,6 +205,39 @@ TEST_F(ReplayTest, AResumedGameIsCarriedInTheRecording) {
     });
   });
   EXPECT_NE(Recording().find("\nstart 00000000030000001400"), std::string::npos) << Recording();
+}
+
+// Whatever size the window has is recorded, and replays: even one too small for the soft-key bar.
+TEST_F(ReplayTest, AWindowSmallerThanItsSoftKeyBarReplays) {
+  RecordAndReplay([this](ProgramDriver& program) {
+    Play(program.Focus(true).Key(SDLK_F1), 3);
+    Play(Resize(Shrink(program), 1, 1).Key(SDLK_LEFT), 12);
+    Play(Resize(program, 300, 200).Key(SDLK_RIGHT), 12);
+    Play(Resize(program, 480, 640), 12);
+    program.Check([&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
+  });
+  const std::string recording = Recording();
+  for (const char* line : {"\nsize 1 0\n", "\nsize 300 148\n"}) {
+    EXPECT_NE(recording.find(line), std::string::npos) << "no" << line << "in the recording";
+  }
+}
+
+// The recording is written by a writer of its own: a file system that stops answering holds up
+// neither the tick nor the input, and what was played reaches the file once it answers again.
+TEST_F(ReplayTest, AFileSystemThatStopsAnsweringNeverHoldsUpTheGame) {
+  StallingFiles files;
+  RecordAndReplay(
+      [this, &files](ProgramDriver& program) {
+        Play(program.Focus(true).Key(SDLK_F1), 3);
+        program.Check([&files] { files.StopAnswering(); });
+        Play(program.Key(SDLK_LEFT), 2);
+        program.Check([&files] { ASSERT_TRUE(files.WaitForAHeldWrite()) << "no write was held up"; });
+        Play(Wheel(program.Key(SDLK_UP).Key(SDLK_RIGHT), 1), 40);
+        program.Check([&files] { files.Answer(); });
+        Play(program.Key(SDLK_DOWN), 3);
+      },
+      files);
+  EXPECT_EQ(files.WritesOnTheGameThreadWhileStalled(), 0) << "the game's thread waited for the file system";
 }
 
 TEST_F(ReplayTest, AFileThatCannotBeOpenedIsRefusedAndNothingIsWritten) {

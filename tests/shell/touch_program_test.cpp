@@ -77,6 +77,33 @@ TEST_F(TouchProgramTest, FingerGesturesOnTheViewPlayWhereTheKeysWould) {
   EXPECT_EQ(program.Run(), 0);
 }
 
+// Two touchscreens both call their first finger 1: the second screen's finger, landing and
+// lifting in the middle of a drag on the first, neither ends that drag nor plays a tap.
+TEST_F(TouchProgramTest, AFingerOnASecondTouchscreenLeavesTheFirstOnesDragAlone) {
+  ProgramDriver program(m_folder);
+  const DropwheelGame* game = nullptr;
+  int32_t x = 0;
+  int32_t rotation = 0;
+  program.Focus(true).Click(NewKeyX, KeysY).Ticks(1).Check([&] {
+    ASSERT_EQ(program.State(), GAME_RUNNING);
+    game = &program.View()->Game();
+    x = game->m_current.x;
+    rotation = game->m_current.rotation;
+  });
+  constexpr SDL_TouchID First = 1, Second = 2;
+  program.Finger(SDL_FINGERDOWN, ViewX, ViewY, First)
+      .Finger(SDL_FINGERDOWN, ViewX - 100, ViewY + 100, Second)
+      .Finger(SDL_FINGERUP, ViewX - 100, ViewY + 100, Second)
+      .Finger(SDL_FINGERMOTION, ViewX + Cell, ViewY, First)
+      .Finger(SDL_FINGERUP, ViewX + 2 * Cell, ViewY, First)
+      .Ticks(1)
+      .Check([&] {
+        EXPECT_EQ(game->m_current.x, x + 2) << "the drag went on to its end";
+        EXPECT_EQ(game->m_current.rotation, rotation) << "the other screen's touch played as a tap";
+      });
+  EXPECT_EQ(program.Run(), 0);
+}
+
 TEST_F(TouchProgramTest, TheMouseMakesTheSameGesturesAndAStrokeLeavingTheViewStaysItsOwn) {
   ProgramDriver program(m_folder);
   const DropwheelGame* game = nullptr;

@@ -100,8 +100,8 @@ TEST_F(WholeGameTest, AGameStartedPlayedToACompleteRowAndClosedWithAGamepadAndAF
   program.Ticks(1).Check([&] { ASSERT_EQ(program.State(), GAME_IDLE); });
   program.Stroke({{NewKeyX, KeysY}}).Ticks(1).Check([&] { ASSERT_EQ(program.State(), GAME_RUNNING); });
   program.Check([&] { player.Step(); });
-  // Menu, down to "Exit", A.
-  program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  // Menu, up round to "Exit", A.
+  program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
   program.Pad(pad, SDL_CONTROLLER_BUTTON_A);
   program.Check([] { ADD_FAILURE() << "Exit did not end the program"; });
   EXPECT_EQ(program.Run(), 0);

@@ -4,14 +4,18 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "persist/saved_game.h"
+#include "tests/persist/saved_game_fixture.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_session.h"
 
@@ -31,6 +35,8 @@ uint16_t To565(uint32_t rgb) {
 
 class XvfbTest : public testing::Test {
  protected:
+  explicit XvfbTest(const std::string& screen = "1920x1080x24") : m_display(screen) {}
+
   void SetUp() override {
     ASSERT_FALSE(m_display.Name().empty()) << "Xvfb (Debian's xvfb) did not start";
     // A copy of its own, so that the saved game lands in this folder, beside the executable.
@@ -48,10 +54,34 @@ class XvfbTest : public testing::Test {
   // X libraries leave blocks at exit whose allocation stacks the fast unwinder cannot trace back
   // to them, so they cannot be told apart from the program's own. The program tests run the same
   // code in-process with the leak check on.
+  // Without a sound device of the test's choosing, SDL's disk driver writes the program's sound
+  // into a file of this folder, in real time.
   pid_t StartProgram() {
     return Spawn({(m_folder / "dropwheel").string()},
                  {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(), "SDL_VIDEODRIVER=x11",
-                  "LSAN_OPTIONS=detect_leaks=0"});
+                  "LSAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + SoundFile().string()},
+                 (m_folder / "stderr").string());
+  }
+
+  std::string StandardError() const {
+    const std::vector<uint8_t> bytes = ReadFile(m_folder / "stderr");
+    return {bytes.begin(), bytes.end()};
+  }
+
+  std::filesystem::path SoundFile() const { return m_folder / "sound.raw"; }
+
+  // The 16-bit samples the program has played so far, from the first one on.
+  std::vector<int16_t> Samples(std::size_t first = 0) const {
+    const std::vector<uint8_t> bytes = ReadFile(SoundFile());
+    std::vector<int16_t> samples;
+    for (std::size_t i = 2 * first; i + 1 < bytes.size(); i += 2) {
+      samples.push_back(static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8));
+    }
+    return samples;
+  }
+
+  static bool Silent(const std::vector<int16_t>& samples) {
+    return std::all_of(samples.begin(), samples.end(), [](int16_t sample) { return sample == 0; });
   }
 
   // The colour the window shows at (x, y), as the X server has it.
@@ -71,6 +101,28 @@ class XvfbTest : public testing::Test {
     return window;
   }
 
+  // Starts openbox, then the program under it; the program's window, empty when either failed.
+  std::string StartManaged() {
+    m_manager.emplace(m_display);
+    EXPECT_TRUE(m_manager->Running()) << "openbox did not start";
+    if (!m_manager->Running()) return "";
+    m_program = StartProgram();
+    EXPECT_GT(m_program, 0);
+    const std::string window = m_display.FindWindow("Dropwheel");
+    EXPECT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
+    return window;
+  }
+
+  // Keys go where the X server's focus is, which the window manager moves some time after it
+  // makes the window active. Whether the window has it.
+  bool Activated(const std::string& window) {
+    return WaitFor([&] {
+      std::string focus;
+      return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
+             focus.substr(0, focus.find('\n')) == window;
+    });
+  }
+
   // Whether the well's frame shows: (224, 224, 224), the middle of its bevel at (22, 300).
   bool BevelShown(const std::string& window) {
     constexpr uint16_t FrameGrey = 0xE71C;
@@ -83,7 +135,7 @@ class XvfbTest : public testing::Test {
   void ExitByKeys(const std::string& window) {
     ASSERT_TRUE(m_display.Xdotool("key F2"));
     ASSERT_TRUE(WaitFor([&] { return GameMenuShown(m_display, window); })) << "F2 opened no menu";
-    ASSERT_TRUE(m_display.Xdotool("key Down Return"));
+    ASSERT_TRUE(m_display.Xdotool("key Up Return"));
   }
 
   // Waits for the program to end by itself; its exit status.
@@ -100,7 +152,8 @@ class XvfbTest : public testing::Test {
     return DecodeSavedGame(bytes);
   }
 
-  VirtualDisplay m_display{"1920x1080x24"};
+  VirtualDisplay m_display;
+  std::optional<WindowManager> m_manager;  // under a window manager, from StartManaged on
   TempFolder m_temp;
   std::filesystem::path m_folder = m_temp.Path();
   pid_t m_program = -1;
@@ -117,7 +170,7 @@ TEST_F(XvfbTest, KeysPlayTheGameAndExitSavesIt) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
   // New; once the well's frame shows, the game runs: two steps left, then Exit from the menu
-  // (F2, Down to "Exit", Enter).
+  // (F2, Up round to "Exit", Enter).
   EXPECT_FALSE(BevelShown(window));
   ASSERT_TRUE(m_display.Xdotool("key F1"));
   ASSERT_TRUE(WaitFor([&] { return BevelShown(window); }))
@@ -155,20 +208,10 @@ bool ShowsTheBevelMagnified(const WindowPixels& pixels, int x, int y, int cellSi
 // Under a window manager the player resizes the window, then makes it fill the screen and back with
 // F11 and Alt+Enter: the picture follows, magnified twice with the well's cells 36 pixels wide.
 TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
-  WindowManager manager(m_display);
-  ASSERT_TRUE(manager.Running()) << "openbox did not start";
-  m_program = StartProgram();
-  ASSERT_GT(m_program, 0);
-  const std::string window = m_display.FindWindow("Dropwheel");
-  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
-  // Keys go where the X server's focus is, which the window manager moves some time after it
-  // makes the window active; and the first frame shows once the program has started.
-  const auto focused = [&] {
-    std::string focus;
-    return m_display.Xdotool("windowactivate --sync " + window) && m_display.Xdotool("getwindowfocus", &focus) &&
-           focus.substr(0, focus.find('\n')) == window;
-  };
-  ASSERT_TRUE(WaitFor(focused)) << "the window manager gave the window no focus";
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
+  // The first frame shows once the program has started.
   constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
   ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 630).value_or(0)) == BarColour; }));
   EXPECT_EQ(m_display.WindowSize(window), std::pair(480, 640)) << "the phone's size fits a 1080-line screen once";
@@ -205,6 +248,53 @@ TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
   EXPECT_TRUE(shows(fullscreen));
   ASSERT_TRUE(m_display.Xdotool("key alt+Return"));
   EXPECT_TRUE(shows(resized));
+}
+
+// An old laptop's or a small virtual machine's 800 x 600 screen, lower than the phone's 640 rows.
+class SmallScreenTest : public XvfbTest {
+ protected:
+  SmallScreenTest() : XvfbTest("800x600x24") {}
+
+  // The whole numbers that the command printed, in order.
+  static std::vector<int> Numbers(const std::string& command) {
+    std::istringstream printed(RunCommand(command).out);
+    std::vector<int> numbers;
+    for (std::string word; printed >> word;) numbers.push_back(std::atoi(word.c_str()));
+    return numbers;
+  }
+};
+
+// The first window, framed by the window manager, lies whole on the screen: its title bar, the
+// whole picture (the well's bevel once a game runs) and both soft keys of the bar at its bottom.
+TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftKeys) {
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
+  const std::string on = "DISPLAY=" + m_display.Name() + " ";
+  // Left, right, top and bottom of the frame; the client's x, y, width and height on the screen.
+  std::vector<int> frame;
+  std::vector<int> client;
+  ASSERT_TRUE(WaitFor([&] {
+    frame = Numbers(on + "xprop -id " + window + " _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g'");
+    client = Numbers(on + "xwininfo -id " + window +
+                     " 2>/dev/null | sed -n 's/^ *\\(Absolute upper-left [XY]\\|Width\\|Height\\): *//p'");
+    return frame.size() == 4 && client.size() == 4 && client[3] < 640 && client[1] >= frame[2];
+  })) << "the window is not framed, lower than the phone's size and below the screen's top edge";
+  EXPECT_GE(client[0] - frame[0], 0);
+  EXPECT_GE(client[1] - frame[2], 0) << "the title bar is above the screen";
+  EXPECT_LE(client[0] + client[2] + frame[1], 800);
+  EXPECT_LE(client[1] + client[3] + frame[3], 600) << "the window's bottom is below the screen";
+  EXPECT_EQ(client[2], 480);
+  EXPECT_GE(client[3], 520 + 52) << "the picture's 520 rows and the bar do not both fit";
+
+  constexpr uint16_t BarColour = 0x1906;     // (24, 32, 48): the soft-key bar
+  const int barY = client[3] - 26;           // the middle of the bar's 52 rows
+  for (const int x : {20, 220, 260, 460}) {  // beside the labels "New" and "Menu"
+    EXPECT_TRUE(WaitFor([&] { return To565(ShownPixel(window, x, barY).value_or(0)) == BarColour; }))
+        << "the bar does not show at (" << x << ", " << barY << ")";
+  }
+  ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  EXPECT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New shows no well";
 }
 
 TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
@@ -270,6 +360,46 @@ TEST_F(XvfbTest, TwoInstalledCopiesShareOneSavedGameAndAHangUpKeepsIt) {
   EXPECT_FALSE(std::filesystem::exists(m_folder / "a/bin/Dropwheel.dat"));
 }
 
+// A later start of the same saved game, however its path is spelt (the data folder through a link,
+// doubled slashes) and with or without a runtime folder, only hands over to the running copy: it
+// opens no display at all (here it has none it could open) and ends with 0, and the running copy
+// alone has a window.
+TEST_F(XvfbTest, ALaterStartOfTheSameSavedGameOpensNoDisplayWhateverItsPathOrEnvironment) {
+  const std::filesystem::path run = m_folder / "run";
+  std::filesystem::create_directories(run);
+  std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+  std::filesystem::create_directories(m_folder / "a/bin");
+  std::filesystem::copy_file(DROPWHEEL_PATH, m_folder / "a/bin/dropwheel");
+  std::filesystem::create_directories(m_folder / "real/data");
+  std::filesystem::create_directory_symlink(m_folder / "real", m_folder / "home");
+  m_program = Spawn(
+      {(m_folder / "a/bin/dropwheel").string()},
+      {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + run.string(),
+       "XDG_DATA_HOME=" + (m_folder / "real/data").string(), "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0"});
+  ASSERT_GT(m_program, 0);
+  const std::string window = m_display.FindWindow("Dropwheel");
+  ASSERT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
+
+  for (const std::string& dataHome :
+       {(m_folder / "home/data").string(), m_folder.string() + "//real//data", (m_folder / "real/data").string()}) {
+    for (const std::string& runtime : {std::string(), run.string()}) {
+      SCOPED_TRACE("XDG_DATA_HOME=" + dataHome + " XDG_RUNTIME_DIR=" + runtime);
+      const pid_t later = Spawn({(m_folder / "a/bin/dropwheel").string()},
+                                {"DISPLAY=:65000", "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + dataHome,
+                                 "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0"});
+      int status = -1;
+      ASSERT_TRUE(WaitFor([&] { return Exited(later, status); })) << "the later start did not end";
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+  }
+  EXPECT_EQ(m_display.WindowsTitled("Dropwheel").size(), 1u);
+  int status = -1;
+  ASSERT_EQ(kill(m_program, SIGTERM), 0);
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); }));
+  m_program = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 // The display goes away under a running game (Xlib then ends the process itself): the game is
 // saved all the same, and nothing runs on destroyed objects on the way out.
 TEST_F(XvfbTest, TheDisplayGoingAwayKeepsTheGame) {
@@ -290,6 +420,119 @@ TEST_F(XvfbTest, TheDisplayGoingAwayKeepsTheGame) {
   m_program = -1;
   EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_TRUE(DecodeSavedGame(ReadFile(m_folder / "Dropwheel.dat")).game.has_value()) << "the game was lost";
+}
+
+// A game resumed one landing from its end, played out with the keys: it enters the best scores in
+// its place, the table opened from the menu shows it marked, and `dropwheel --scores`, with no
+// display at all, prints the table kept in the file.
+TEST_F(XvfbTest, AGameThatEndsInTheWindowEntersTheBestScoresMarked) {
+  const std::string earlier = "dropwheel scores 1\n9000 9 2026-01-01T08:00:00\n100 1 2026-01-02T08:00:00\n";
+  {
+    std::ofstream scores(m_folder / "scores");
+    scores << earlier;
+  }
+  {
+    const SavedGameBytes bytes = EncodeSavedGame(AlmostOverGame());
+    std::ofstream saved(m_folder / "Dropwheel.dat", std::ios::binary);
+    saved.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  const std::string window = StartFocused();
+  ASSERT_FALSE(window.empty());
+  const auto kept = [&] {
+    const std::vector<uint8_t> bytes = ReadFile(m_folder / "scores");
+    return std::string(bytes.begin(), bytes.end());
+  };
+  // Enter resumes, Enter drops; the next piece cannot enter.
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 Return Return"));
+  ASSERT_TRUE(WaitFor([&] { return kept().find("\n4321 9 ") != std::string::npos; })) << kept();
+  EXPECT_EQ(kept().substr(0, kept().find("4321")), "dropwheel scores 1\n9000 9 2026-01-01T08:00:00\n");
+
+  // The marked row: a band of the title's blue below the title bar, beside the texts.
+  const auto markedPixels = [&] {
+    const std::optional<WindowPixels> pixels = WindowPixels::Take(m_display, window);
+    int band = 0;
+    for (int y = 60; pixels && y < 580; ++y) {
+      const std::optional<uint32_t> colour = pixels->At(462, y);
+      band += colour && To565(*colour) == To565(0x003399);
+    }
+    return band;
+  };
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Return"));
+  EXPECT_TRUE(WaitFor([&] { return markedPixels() >= 20; })) << "no marked row";
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 Escape F2 Up Return"));
+  const int status = Ended();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  const CommandOutcome printed = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=detect_leaks=0 " +
+                                            (m_folder / "dropwheel").string() + " --scores");
+  EXPECT_EQ(printed.status, 0);
+  EXPECT_EQ(printed.out.rfind("Rank   Score  Level  Date\n"
+                              "   1    9000      9  2026-01-01 08:00\n"
+                              "   2    4321      9  ",
+                              0),
+            0u)
+      << printed.out;
+  EXPECT_NE(printed.out.find("\n   3     100      1  2026-01-02 08:00\n"), std::string::npos) << printed.out;
+}
+
+// The player closes (Exit, from the menu) while the saved game cannot be written: the program
+// asks in a box drawn in its own window, with no helper program's window beside it. The session
+// then ends, with SIGTERM twice as a logout may send it: the program ends at once, with status 1
+// and the failure on standard error.
+TEST_F(XvfbTest, ASignalWhileTheFailedSaveAsksEndsTheProgramAtOnceWithTheReport) {
+  const std::string window = StartFocused();
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
+  std::filesystem::remove(m_folder / "Dropwheel.dat");
+  std::filesystem::create_directory(m_folder / "Dropwheel.dat");
+  ASSERT_TRUE(m_display.Xdotool("key F2 Up Return"));
+  constexpr uint16_t TitleBlue = 0x0193;  // (0, 51, 153)
+  ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 5).value_or(0)) == TitleBlue; }))
+      << "no box over the game; standard error: " << StandardError();
+  EXPECT_EQ(m_display.WindowsTitled("Dropwheel").size(), 1u) << "a second window shows the box";
+
+  ASSERT_EQ(kill(m_program, SIGTERM), 0);
+  ASSERT_EQ(kill(m_program, SIGTERM), 0);
+  const auto signalled = std::chrono::steady_clock::now();
+  int status = -1;
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); }, std::chrono::seconds(2)))
+      << "the program waited on its box after the signals";
+  m_program = -1;
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(2));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+  EXPECT_NE(StandardError().find("cannot save the game to '" + (m_folder / "Dropwheel.dat").string() + "': "),
+            std::string::npos)
+      << StandardError();
+}
+
+// The sound as SDL's disk driver writes it, at 22050 samples of 16 bits a second.
+TEST_F(XvfbTest, ALandingIsHeardAndMSilencesTheGameForThisRunAndTheNext) {
+  std::string window = StartFocused();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); }));
+  ASSERT_TRUE(WaitFor([&] { return Silent(Samples()) && Samples().size() > 2205; })) << "silence before any event";
+  ASSERT_TRUE(m_display.Xdotool("key Return"));
+  ASSERT_TRUE(WaitFor([&] { return !Silent(Samples()); })) << "the drop was not heard";
+
+  ASSERT_TRUE(m_display.Xdotool("key m"));
+  ASSERT_TRUE(WaitFor([&] { return ReadFile(m_folder / "settings").size() == 10; })) << "M kept no choice";
+  const std::vector<uint8_t> settings = ReadFile(m_folder / "settings");
+  EXPECT_EQ(std::string(settings.begin(), settings.end()), "sound=off\n");
+  // A block or two that SDL had mixed before M came may still follow; then only silence.
+  const std::size_t quiet = Samples().size() + 2048;
+  ASSERT_TRUE(m_display.Xdotool("key --delay 200 Return Return Left Up"));
+  ASSERT_TRUE(WaitFor([&] { return Samples().size() > quiet + 22050; }));
+  EXPECT_TRUE(Silent(Samples(quiet))) << "sound after M";
+
+  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Up Return"));  // Exit, and start again
+  ASSERT_EQ(Ended(), 0);
+  std::filesystem::remove(SoundFile());
+  window = StartFocused();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(m_display.Xdotool("key --delay 200 Return Return Left Up"));
+  ASSERT_TRUE(WaitFor([&] { return Samples().size() > 22050; }));
+  EXPECT_TRUE(Silent(Samples())) << "the next run forgot M";
 }
 
 }  // namespace

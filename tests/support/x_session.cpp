@@ -49,6 +49,17 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
   return SpawnWith(arguments, extraEnvironment, nullptr);
 }
 
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
+            const std::string& standardErrorFile) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, standardErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  const pid_t pid = SpawnWith(arguments, extraEnvironment, &actions);
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
 VirtualDisplay::VirtualDisplay(const std::string& screen) {
   char pattern[] = "/tmp/dropwheel-xvfb-log-XXXXXX";
   const int log = mkstemp(pattern);

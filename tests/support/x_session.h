@@ -13,6 +13,9 @@
 
 // Starts a program with these variables added to the environment; its process id, or -1.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment);
+// The same, with the program's standard error written to a file.
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
+            const std::string& standardErrorFile);
 
 // Polls a condition of a real external process, up to a deadline.
 template <class Condition>

@@ -112,7 +112,8 @@ class FrameCommand : public testing::Test {
   std::vector<std::string> Run(const std::string& options, const std::string& script) {
     const std::filesystem::path file = directory / "game.script";
     std::ofstream(file) << script;
-    const std::string command = std::string(DROPWHEEL_SIM_PATH) + " " + options + " " + file.string() + " 2>&1";
+    const std::string command = std::string(DROPWHEEL_SIM_PATH) + " --write-in " + directory.string() + " " + options +
+                                " " + file.string() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -297,8 +298,8 @@ TEST_F(FrameCommand, EachMessageBlinksInItsColourOverItsFrame) {
 
 TEST_F(FrameCommand, AFileThatCannotBeWrittenStopsTheScriptWithStatusOneAndLeavesNothing) {
   const std::filesystem::path missing = Path("no-such-folder") / "frame.bmp";
-  const std::string command =
-      std::string(DROPWHEEL_SIM_PATH) + " - 2>&1 <<'END'\nframe " + missing.string() + "\ndump\nEND";
+  const std::string command = std::string(DROPWHEEL_SIM_PATH) + " --write-in " + directory.string() +
+                              " - 2>&1 <<'END'\nframe " + missing.string() + "\ndump\nEND";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;
@@ -315,8 +316,8 @@ TEST_F(FrameCommand, AFileThatCannotBeWrittenStopsTheScriptWithStatusOneAndLeave
 
   // Onto a folder: the temporary file is made, the rename fails, and nothing is left behind.
   std::filesystem::create_directories(Path("taken.bmp"));
-  const std::string onto =
-      std::string(DROPWHEEL_SIM_PATH) + " - 2>&1 <<'END'\nframe " + Path("taken.bmp").string() + "\nEND";
+  const std::string onto = std::string(DROPWHEEL_SIM_PATH) + " --write-in " + directory.string() +
+                           " - 2>&1 <<'END'\nframe " + Path("taken.bmp").string() + "\nEND";
   pipe = popen(onto.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   out.clear();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +15,18 @@
 #include "tests/persist/temp_folder.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
+#include "tools/dropwheel-sim/quoted.h"
 
 namespace {
 
 using Outcome = CommandOutcome;
+
+std::vector<std::string> TempFolderNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 Outcome RunSim(const std::string& arguments, const std::string& script) {
   // CTest runs each test as a process of its own, side by side: one script file per test.
@@ -62,6 +71,21 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+TEST(SimProgram, CuesAreLinesAmongTheDumpsInTheOrderTheGameAskedForThem) {
+  const std::string script = "new\ntick\nkey left\nkey enter\ntick\ndump\nkey pause\nkey enter\nfocus off\ntick\n";
+  const Outcome outcome = RunSim("--cues", script);
+  ASSERT_EQ(outcome.status, 0) << outcome.out;
+  const std::vector<std::string> lines = Lines(outcome.out);
+  ASSERT_EQ(lines.size(), 6u) << outcome.out;
+  EXPECT_EQ(lines[0], "cue 2 move");
+  EXPECT_EQ(lines[1], "cue 2 drop");
+  EXPECT_EQ(lines[2].rfind("{\"tick\":2,", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3], "cue 2 pause");
+  EXPECT_EQ(lines[4], "cue 2 resume");
+  EXPECT_EQ(lines[5], "cue 3 silence");
+  EXPECT_EQ(Lines(RunSim("", script).out).size(), 1u) << "without --cues only the dump";
+}
+
 // The text of one value in a dump line: a number, a quoted name, or a bracketed list.
 std::string DumpField(const std::string& line, const std::string& key) {
   const std::size_t start = line.find("\"" + key + "\":");
@@ -81,7 +105,8 @@ TEST(SimProgram, APausedGameClosedAndLoadedContinuesWhereItStopped) {
   TempFolder folder;
   const std::string file = (folder / "Dropwheel.dat").string();
   const Outcome closing = RunSim(
-      "", "new\ntick\nkey left\nkey up\ntick 40\nkey enter\ntick 8\nfocus off\ntick\ndump\nclose " + file + "\ndump\n");
+      "--write-in " + folder.Path().string(),
+      "new\ntick\nkey left\nkey up\ntick 40\nkey enter\ntick 8\nfocus off\ntick\ndump\nclose " + file + "\ndump\n");
   EXPECT_EQ(closing.status, 0) << closing.out;
   const std::vector<std::string> played = Lines(closing.out);
   ASSERT_EQ(played.size(), 1u) << "the script went on after close: " << closing.out;
@@ -105,6 +130,7 @@ TEST(SimProgram, APausedGameClosedAndLoadedContinuesWhereItStopped) {
 TEST(SimProgram, AFileThatCannotBeReadOrWrittenIsStatusOneAndStopsTheScript) {
   TempFolder folder;
   const std::string missing = (folder / "missing" / "Dropwheel.dat").string();
+  const std::string writeIn = "--write-in " + folder.Path().string();
   const struct {
     std::string arguments;
     std::string script;
@@ -112,8 +138,9 @@ TEST(SimProgram, AFileThatCannotBeReadOrWrittenIsStatusOneAndStopsTheScript) {
   } cases[] = {
       {"--load " + missing, "dump\n", "cannot read saved game '" + missing + "': No such file or directory"},
       {"--load " + folder.Path().string(), "dump\n", "cannot read saved game '" + folder.Path().string() + "'"},
-      {"", "save " + missing + "\ndump\n", "cannot write saved game '" + missing + "'"},
-      {"", "new\ntick\nclose " + missing + "\ndump\n", "cannot write saved game '" + missing + "'"},
+      {writeIn, "save " + missing + "\ndump\n", "cannot write saved game '" + missing + "'"},
+      {writeIn, "new\ntick\nclose " + missing + "\ndump\n", "cannot write saved game '" + missing + "'"},
+      {"--write-in " + missing, "dump\n", "cannot write in '" + missing + "': No such file or directory"},
   };
   for (const auto& unusable : cases) {
     const Outcome outcome = RunSim(unusable.arguments, unusable.script);
@@ -150,24 +177,28 @@ TEST(SimProgram, LinesOutOfPlaceAreStatusTwoAndACutRecordingPlaysUpToItsLastWhol
   }
 }
 
-// What is not a regular file is never replaced and never waited on: a pipe, a device reached by a
-// link, a folder. The link stays a link and the device a device.
+// What is not a regular file is never replaced and never waited on: a pipe, a folder, a device
+// reached by a link. The link stays a link and the device a device.
 TEST(SimProgram, WhatIsNotARegularFileIsRefusedByNameWithStatusOne) {
   TempFolder folder;
   const std::string pipe = (folder / "pipe").string();
   const std::string null = (folder / "null").string();
+  const std::string inner = (folder / "inner").string();
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/null", null);
+  std::filesystem::create_directory(inner);
+  const std::string writeIn = "--write-in " + folder.Path().string();
   const struct {
     std::string arguments;
     std::string script;
     std::string message;
   } cases[] = {
       {"--load " + pipe, "dump\n", "cannot read saved game '" + pipe + "': not a regular file"},
-      {"", "save " + pipe + "\ndump\n", "cannot write saved game '" + pipe + "': not a regular file"},
-      {"", "save " + null + "\ndump\n", "cannot write saved game '" + null + "': not a regular file"},
-      {"", "new\ntick\nclose " + null + "\ndump\n", "cannot write saved game '" + null + "': not a regular file"},
-      {"", "frame " + null + "\ndump\n", "cannot write frame '" + null + "': not a regular file"},
+      {"--load " + null, "dump\n", "cannot read saved game '" + null + "': not a regular file"},
+      {writeIn, "save " + pipe + "\ndump\n", "cannot write saved game '" + pipe + "': not a regular file"},
+      {writeIn, "save inner\ndump\n", "cannot write saved game '" + inner + "': not a regular file"},
+      {writeIn, "new\ntick\nclose pipe\ndump\n", "cannot write saved game '" + pipe + "': not a regular file"},
+      {writeIn, "frame " + pipe + "\ndump\n", "cannot write frame '" + pipe + "': not a regular file"},
   };
   for (const auto& odd : cases) {
     const Outcome outcome = RunSim(odd.arguments, odd.script);
@@ -178,7 +209,114 @@ TEST(SimProgram, WhatIsNotARegularFileIsRefusedByNameWithStatusOne) {
   EXPECT_TRUE(std::filesystem::is_fifo(pipe));
   EXPECT_EQ(std::filesystem::read_symlink(null), "/dev/null");
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"null", "pipe"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"inner", "null", "pipe"}));
+}
+
+// A script is a file anyone may hand over: its save, close and frame lines write only inside the
+// folder that --write-in names, never by a name or a link that leads out of it, and nothing at
+// all without it. A refused line ends the script with status 2 after what came before it.
+TEST(SimProgram, AScriptWritesOnlyInsideTheFolderItIsGiven) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  std::filesystem::create_directory(folder / "play");
+  std::filesystem::create_symlink(elsewhere / "taken.dat", folder / "play/out.dat");
+  std::filesystem::create_symlink(elsewhere.Path(), folder / "play/away");
+  const std::string play = (folder / "play").string();
+  const std::string writeIn = "--write-in " + play;
+  const struct {
+    std::string arguments;
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"", "save game.dat", "refused to write 'game.dat': a script writes files only with --write-in FOLDER"},
+      {"", "frame " + play + "/shot.bmp", "refused to write '" + play + "/shot.bmp': a script writes files only"},
+      {writeIn, "save ../game.dat", "refused to write '../game.dat': it is not inside '" + play + "'"},
+      {writeIn, "close " + (elsewhere / "game.dat").string(),
+       "refused to write '" + (elsewhere / "game.dat").string() + "': it is not inside '" + play +
+           "', the folder --write-in names"},
+      {writeIn, "save out.dat", "refused to write 'out.dat': it is not inside"},
+      {writeIn, "frame away/shot.bmp", "refused to write 'away/shot.bmp': it is not inside"},
+      {writeIn, "save .", "refused to write '.': it is not inside"},
+  };
+  for (const auto& refused : cases) {
+    const Outcome outcome = RunSim(refused.arguments, "new\ntick\ndump\n" + refused.line + "\ndump\n");
+    EXPECT_EQ(outcome.status, 2) << refused.line;
+    EXPECT_NE(outcome.out.find("dropwheel-sim: line 4: " + refused.message), std::string::npos) << outcome.out;
+    EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '{'), 1) << outcome.out;
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"play"});
+  EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{});
+
+  // Inside, a relative name is taken in the folder; "." is the folder the player runs in.
+  const Outcome inside = RunSim(writeIn, "save game.dat\nframe sub/../shot.bmp\n");
+  EXPECT_EQ(inside.status, 0) << inside.out;
+  const Outcome here = RunCommand("cd " + play + " && " + DROPWHEEL_SIM_PATH + " --write-in . - 2>&1 <<'END'\n" +
+                                  "new\ntick\nclose here.dat\nEND");
+  EXPECT_EQ(here.status, 0) << here.out;
+  EXPECT_EQ((std::vector<std::string>{"away", "game.dat", "here.dat", "out.dat", "shot.bmp"}),
+            TempFolderNames(folder / "play"));
+  EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{});
+}
+
+// Every allowed input ends with a short message and its status, however long or odd the word:
+// a message quotes only the start of a word, and a NUL makes a line bad.
+TEST(SimProgram, LongAndOddWordsEndWithAShortMessage) {
+  TempFolder folder;
+  const std::string writeIn = "--write-in " + folder.Path().string();
+  const std::string huge(10 << 20, '7');
+  const struct {
+    std::string arguments;
+    std::string script;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"", "tick " + huge + "\n", 2, "line 1: bad tick count '77777777"},
+      {"", huge + "\n", 2, "line 1: unknown command '77777777"},
+      {"", "key \x1b[31mred\n", 2, "line 1: unknown key '\\x1b[31mred'"},
+      {writeIn, std::string("save a\0b\n", 9), 2, "line 1: the line holds a NUL byte"},
+      {writeIn, "save " + std::string(100 << 20, 'a') + "\n", 2,
+       "line 1: refused to write '" + std::string(MaxQuotedBytes, 'a') + "'... (104857600 bytes): File name too long"},
+  };
+  for (const auto& odd : cases) {
+    const Outcome outcome = RunSim(odd.arguments, odd.script);
+    EXPECT_EQ(outcome.status, odd.status) << odd.message;
+    EXPECT_NE(outcome.out.find("dropwheel-sim: " + odd.message), std::string::npos) << outcome.out.substr(0, 500);
+    EXPECT_LT(outcome.out.size(), 400u) << outcome.out.substr(0, 500);
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+}
+
+// A window smaller than its soft-key bar gives the view no pixels; such a recording replays, and
+// only a frame of it is refused.
+TEST(SimProgram, AViewWithNoPixelsReplaysAndHasNoFrame) {
+  TempFolder folder;
+  const Outcome played = RunSim("--size 0x0", "dump\nsize 1 0\nnew\ntick 30\nsize 0 7\ntick 30\ndump\n");
+  EXPECT_EQ(played.status, 0) << played.out;
+  EXPECT_EQ(std::count(played.out.begin(), played.out.end(), '{'), 2) << played.out;
+  const Outcome framed = RunSim("--write-in " + folder.Path().string(), "size 1 0\ntick 10\nframe shot.bmp\ndump\n");
+  EXPECT_EQ(framed.status, 1);
+  EXPECT_NE(framed.out.find("cannot write frame '" + (folder / "shot.bmp").string() +
+                            "': the view is 1 x 0 pixels, so there is no frame"),
+            std::string::npos)
+      << framed.out;
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+}
+
+// Memory that cannot be had, for the frames of a large view, ends the run with a message.
+TEST(SimProgram, MemoryThatCannotBeHadEndsWithStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer does not run under a limit of address space";
+#endif
+  TempFolder folder;
+  const Outcome outcome =
+      RunCommand("ulimit -v 1000000 && " + std::string(DROPWHEEL_SIM_PATH) + " --size 20000x20000 --video " +
+                 (folder / "game.png").string() + " - 2>&1 <<'END'\ntick\ndump\nEND");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.out.find("dropwheel-sim: cannot write video '" + (folder / "game.png").string() +
+                             "': Cannot allocate memory"),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
 TEST(SimProgram, AScriptThatCannotBeReadIsStatusOneWithTheReason) {
@@ -189,12 +327,14 @@ TEST(SimProgram, AScriptThatCannotBeReadIsStatusOneWithTheReason) {
       << outcome.out;
 }
 
-// A saved game reached by a link is written to the link's target, in the target's folder.
+// A saved game reached by a link is written to the link's target, in the target's folder, when
+// that is inside the folder the script may write in.
 TEST(SimProgram, ASaveThroughALinkReplacesItsTarget) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "kept");
   std::filesystem::create_symlink("kept/game.dat", folder / "Dropwheel.dat");
-  const Outcome outcome = RunSim("", "new\ntick\nclose " + (folder / "Dropwheel.dat").string() + "\n");
+  const Outcome outcome =
+      RunSim("--write-in " + folder.Path().string(), "new\ntick\nclose " + (folder / "Dropwheel.dat").string() + "\n");
   EXPECT_EQ(outcome.status, 0) << outcome.out;
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "Dropwheel.dat"));
   EXPECT_EQ(std::filesystem::file_size(folder / "kept/game.dat"), 220u);

@@ -4,6 +4,7 @@
 
 #include "persist/saved_game_hex.h"
 #include "tests/persist/saved_game_fixture.h"
+#include "tools/dropwheel-sim/quoted.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ TEST(ScriptLine, CommandsAndTheirArguments) {
   EXPECT_FALSE(Parse("focus off").on);
   EXPECT_TRUE(Parse("new").on);
   EXPECT_FALSE(Parse("new no").on);
+  EXPECT_EQ(Parse("size 1 0").height, 0);  // a window smaller than its soft-key bar
+  EXPECT_EQ(Parse("size 32767 0").width, 32767);
   const ScriptCommand size = Parse("size 640 480");
   EXPECT_EQ(size.kind, Kind::Size);
   EXPECT_EQ(size.width, 640);
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"wheel", "takes 1 argument"}, BadLine{"tilt 1", "takes 2 arguments"},
                     BadLine{"tilt 32768 0", "portrait tilt"}, BadLine{"tilt 0 -32769", "landscape tilt"},
                     BadLine{"focus maybe", "'on' or 'off'"}, BadLine{"new perhaps", "'yes' or 'no'"},
-                    BadLine{"size 0 10", "width"}, BadLine{"size 10 9000", "height"},
+                    BadLine{"size -1 10", "width"}, BadLine{"size 10 32768", "height"},
                     BadLine{"dump now", "takes 0 arguments"}, BadLine{"Tick", "unknown command"},
                     BadLine{"save", "'save' needs a file name"}, BadLine{"close \t\r", "'close' needs a file name"},
                     BadLine{"frame", "'frame' needs a file name"}, BadLine{"clock -1", "bad clock"},
@@ -102,6 +105,27 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"answer", "takes 1 argument"}, BadLine{"answer ask", "'yes' or 'no'"},
                     BadLine{"start", "takes 1 argument"}, BadLine{"start 00ff", "440 hexadecimal digits, got 4"},
                     BadLine{"start none 1", "takes 1 argument"}));
+
+// A NUL would cut a file name short where the system reads it: no line may hold one.
+TEST(ScriptLine, ALineThatHoldsANulIsBad) {
+  for (const std::string& line : {std::string("save a\0b", 8), std::string("tick\0", 5), std::string("\0", 1)}) {
+    ScriptCommand command;
+    std::string error;
+    EXPECT_FALSE(ParseScriptLine(line, command, error));
+    EXPECT_EQ(error, "the line holds a NUL byte");
+  }
+}
+
+TEST(ScriptLine, AMessageQuotesOnlyTheStartOfALongWord) {
+  const std::string huge(1 << 20, 'x');
+  for (const std::string& line : {huge, "key " + huge, "tick " + huge, "focus " + huge, "size 1 " + huge}) {
+    ScriptCommand command;
+    std::string error;
+    EXPECT_FALSE(ParseScriptLine(line, command, error));
+    EXPECT_NE(error.find("'" + std::string(MaxQuotedBytes, 'x') + "'... (1048576 bytes)"), std::string::npos) << error;
+    EXPECT_LT(error.size(), MaxQuotedBytes + 120);
+  }
+}
 
 TEST(ScriptLine, AStartRecordMustBeAGameTheProgramWouldResume) {
   std::string text = SavedGameHex(FixtureBytes());

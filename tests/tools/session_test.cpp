@@ -30,6 +30,10 @@ class SimSessionTest : public testing::Test {
         ADD_FAILURE() << line << ": " << error;
         return SimStep::Fail;
       }
+      if (const std::optional<std::string> refusal = session.Refusal(command)) {
+        ADD_FAILURE() << line << ": " << *refusal;
+        return SimStep::Fail;
+      }
       const SimStep step = session.Execute(command, out, err);
       if (step != SimStep::Continue) return step;
     }
@@ -149,7 +153,7 @@ TEST_P(SimSessionClose, WritesOnlyAGameThatRunsOrIsPausedAndEndsTheProgram) {
   TempFolder folder;
   const std::filesystem::path file = folder / "Dropwheel.dat";
   WriteBytes(file, FixtureBytes());
-  SimSession session({.load = GetParam().load ? file.string() : ""});
+  SimSession session({.load = GetParam().load ? file.string() : "", .writeIn = folder.Path().string()});
   ASSERT_EQ(session.Start(err), SimStep::Continue) << err.str();
   ASSERT_EQ(Run(session, GetParam().play), SimStep::Continue);
   ASSERT_EQ(session.State(), GetParam().state);
@@ -173,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(States, SimSessionClose,
 
 TEST_F(SimSessionTest, SaveWritesTheGameWhateverTheState) {
   TempFolder folder;
-  SimSession session({});
+  SimSession session({.writeIn = folder.Path().string()});
   session.Start();
   for (const char* play : {"", "new\ntick 40\nkey enter\ntick 5"}) {
     Run(session, play);
@@ -225,7 +229,7 @@ TEST_F(SimSessionTest, FilesThatCannotBeReadOrWrittenFailWithTheNameAndReason) {
   EXPECT_EQ(err.str(), "dropwheel-sim: cannot read saved game '" + missing + "': No such file or directory\n");
 
   err.str("");
-  SimSession saving({});
+  SimSession saving({.writeIn = folder.Path().string()});
   saving.Start();
   EXPECT_EQ(Run(saving, "new\ntick\nsave " + missing), SimStep::Fail);
   EXPECT_EQ(err.str(), "dropwheel-sim: cannot write saved game '" + missing + "': No such file or directory\n");

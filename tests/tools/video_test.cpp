@@ -2,6 +2,7 @@
 // drew by then, as `frame` writes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "tests/persist/temp_folder.h"
@@ -15,8 +16,8 @@ class SimVideo : public testing::Test {
  protected:
   CommandOutcome RunSim(const std::string& arguments, const std::string& script) {
     std::ofstream(m_folder / "game.script") << script;
-    return RunCommand(std::string(DROPWHEEL_SIM_PATH) + " " + arguments + " " + (m_folder / "game.script").string() +
-                      " 2>&1");
+    return RunCommand(std::string(DROPWHEEL_SIM_PATH) + " --write-in " + m_folder.Path().string() + " " + arguments +
+                      " " + (m_folder / "game.script").string() + " 2>&1");
   }
 
   BmpImage Frame(int tick) {
@@ -98,12 +99,57 @@ TEST_F(SimVideo, ScaleMagnifiesEveryPixelIntoASquare) {
   ExpectShows(video.frames.back(), video.width, Frame(1), 3, 34);
 }
 
-TEST_F(SimVideo, AVideoThatCannotBeWrittenIsStatusOneAndLeavesNothing) {
+// Checked before the replay starts: nothing of the script runs.
+TEST_F(SimVideo, AVideoThatCannotBeWrittenIsStatusOneBeforeTheReplayAndLeavesNothing) {
+  std::filesystem::create_directory(m_folder / "folder");
   const std::string missing = (m_folder / "missing" / "game.png").string();
-  const CommandOutcome outcome = RunSim("--video " + missing, "new\ntick 3\n");
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_NE(outcome.out.find("dropwheel-sim: cannot write video '" + missing + "'"), std::string::npos) << outcome.out;
-  EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"game.script"});
+  const std::string folder = (m_folder / "folder").string();
+  for (const std::string& target : {missing, folder}) {
+    const CommandOutcome outcome = RunSim("--video " + target, "dump\nnew\ntick 3\ndump\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out.rfind("dropwheel-sim: cannot write video '" + target + "': ", 0), 0) << outcome.out;
+    EXPECT_EQ(outcome.out.find("{\"tick\""), std::string::npos) << "the replay ran: " << outcome.out;
+  }
+  EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"folder", "game.script"}));
+  EXPECT_TRUE(std::filesystem::is_empty(m_folder / "folder"));
+}
+
+// A window smaller than its soft-key bar leaves the view no pixels: filmed as black, and the
+// video goes on when the view comes back.
+TEST_F(SimVideo, AViewWithNoPixelsIsFilmedAsBlack) {
+  const CommandOutcome outcome =
+      RunSim("--video " + (m_folder / "game.png").string(), "tick 5\nsize 1 0\ntick 10\nsize 480 588\ntick 10\ndump\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.out;
+  const DecodedApng video = Video("game.png");
+  EXPECT_EQ(video.width, 480u);
+  EXPECT_EQ(video.height, 588u);
+  std::size_t blackFrames = 0;
+  for (const ApngPicture& frame : video.frames) {
+    bool black = true;
+    for (std::size_t at = 0; at + 3 < frame.rgba.size() && black; at += 4) {
+      black = frame.rgba[at] == 0 && frame.rgba[at + 1] == 0 && frame.rgba[at + 2] == 0 && frame.rgba[at + 3] == 255;
+    }
+    if (black) {
+      ++blackFrames;
+      // The idle screen redraws at every fifth tick: the view had no pixels from the 10th to the 20th.
+      EXPECT_EQ(frame.ticks, 10u);
+    }
+  }
+  EXPECT_EQ(blackFrames, 1u);
+}
+
+// The magnified canvas has a largest size: an option or a line that asks for more is refused
+// before it is filmed, never an abort.
+TEST_F(SimVideo, AVideoLargerThanTheLargestCanvasIsRefused) {
+  const std::string video = "--video " + (m_folder / "game.png").string();
+  const CommandOutcome option = RunSim("--size 8192x8192 --scale 8 " + video, "dump\n");
+  EXPECT_EQ(option.status, 2);
+  EXPECT_NE(option.out.find("makes a video larger than 32767 pixels a side"), std::string::npos) << option.out;
+  const CommandOutcome line = RunSim("--scale 2 " + video, "new\ntick\ndump\nsize 20000 300\ndump\n");
+  EXPECT_EQ(line.status, 2);
+  EXPECT_NE(line.out.find("line 4: a view of 20000 x 300 at --scale 2 makes a video larger"), std::string::npos)
+      << line.out;
+  EXPECT_EQ(std::count(line.out.begin(), line.out.end(), '{'), 1) << line.out;
 }
 
 }  // namespace

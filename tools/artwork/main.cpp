@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "files/replace_file.h"
 #include "tools/artwork/artwork.h"
-#include "tools/artwork/file_output.h"
 
 namespace {
 
@@ -37,9 +37,8 @@ int main(int argc, char** argv) {
                 << "': " << error.message() << '\n';
       return 1;
     }
-    std::string message;
-    if (!WriteFileReplacing(path, file.draw(), message)) {
-      std::cerr << "dropwheel-artwork: " << message << '\n';
+    if (const std::error_code failed = ReplaceFile(path, file.draw(), SystemFiles())) {
+      std::cerr << "dropwheel-artwork: cannot write '" << path.string() << "': " << failed.message() << '\n';
       return 1;
     }
   }

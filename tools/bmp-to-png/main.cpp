@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/artwork/file_output.h"
+#include "files/replace_file.h"
 #include "tools/bmp-to-png/bmp_reader.h"
 #include "tools/bmp-to-png/png_writer.h"
 
@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
   const std::optional<BmpImage> image = ReadBmp(bytes, error);
   if (!image) return Fail("'" + input + "': " + error);
   try {
-    if (!WriteFileReplacing(output, EncodePng(*image), error)) return Fail(error);
+    if (const std::error_code failed = ReplaceFile(output, EncodePng(*image), SystemFiles())) {
+      return Fail("cannot write '" + output + "': " + failed.message());
+    }
   } catch (const std::exception& failure) {
     return Fail("'" + input + "': " + failure.what());
   }

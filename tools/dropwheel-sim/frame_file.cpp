@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "persist/replace_file.h"
+#include "files/replace_file.h"
 
 namespace {
 

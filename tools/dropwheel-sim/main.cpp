@@ -1,15 +1,18 @@
 // dropwheel-sim: plays Dropwheel without a window, driven by a script, and prints what it is asked
 // to dump, optionally filming it. Exit status: 0 done (at the end of the script or at close), 1 a file could not be
-// read or written, 2 bad arguments or script.
+// read or written (or the memory for the frames could not be had), 2 bad arguments or script.
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/dropwheel-sim/options.h"
+#include "tools/dropwheel-sim/quoted.h"
 #include "tools/dropwheel-sim/script.h"
 #include "tools/dropwheel-sim/session.h"
 #include "tools/dropwheel-sim/video_file.h"
@@ -48,16 +51,14 @@ int RunScript(std::istream& script, const std::string& name, SimSession& session
   std::cout.flush();
   // A script that could not be read to its end (a folder, a read error) did not run.
   if (script.bad()) {
-    std::cerr << "dropwheel-sim: cannot read script '" << name << "': " << std::strerror(readError) << '\n';
+    std::cerr << "dropwheel-sim: cannot read script " << Quoted(name) << ": " << std::strerror(readError) << '\n';
     return 1;
   }
   return std::cout ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+int Run(const std::vector<std::string>& arguments) {
+  const CommandLine commandLine = ParseCommandLine(arguments);
   switch (commandLine.action) {
     case CommandLine::Action::Help: std::cout << SimUsage; return 0;
     case CommandLine::Action::Error: std::cerr << "dropwheel-sim: " << commandLine.error << '\n' << SimUsage; return 2;
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
   if (commandLine.script != "-") {
     file.open(commandLine.script);
     if (!file) {
-      std::cerr << "dropwheel-sim: cannot read script '" << commandLine.script << "': " << std::strerror(errno) << '\n';
+      std::cerr << "dropwheel-sim: cannot read script " << Quoted(commandLine.script) << ": " << std::strerror(errno)
+                << '\n';
       return 1;
     }
   }
@@ -76,8 +78,26 @@ int main(int argc, char** argv) {
   SimSession session(commandLine.options);
   std::optional<VideoFile> video;
   if (!commandLine.video.empty()) video.emplace(session, commandLine.video, commandLine.scale);
+  if (video && !video->CheckTarget(std::cerr)) return 1;
   if (session.Start(std::cerr) == SimStep::Fail) return 1;
   const int status = RunScript(commandLine.script == "-" ? std::cin : file, commandLine.script, session);
   if (status != 0 || !video) return status;
   return video->Write(session, std::cerr) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The frames of a large view, magnified, can ask for more memory than there is: that ends the
+  // run with a message, never an abort.
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    std::cerr << "dropwheel-sim: out of memory\n";
+  } catch (const std::exception& failure) {
+    std::cout.flush();
+    std::cerr << "dropwheel-sim: " << failure.what() << '\n';
+  }
+  return 1;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "persist/saved_game_hex.h"
+#include "tools/dropwheel-sim/quoted.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool ExpectArguments(const std::vector<std::string_view>& words, std::size_t min
 bool ParseArgument(std::string_view word, const char* what, int64_t min, int64_t max, int64_t& value,
                    std::string& error) {
   if (ParseInteger(word, min, max, value)) return true;
-  return Fail(error, std::string("bad ") + what + " '" + std::string(word) + "': expected an integer from " +
+  return Fail(error, std::string("bad ") + what + " " + Quoted(word) + ": expected an integer from " +
                          std::to_string(min) + " to " + std::to_string(max));
 }
 
@@ -52,7 +53,7 @@ bool ParseOnOff(std::string_view word, const char* yes, const char* no, bool& va
     value = word == yes;
     return true;
   }
-  return Fail(error, "expected '" + std::string(yes) + "' or '" + no + "', got '" + std::string(word) + "'");
+  return Fail(error, "expected '" + std::string(yes) + "' or '" + no + "', got " + Quoted(word));
 }
 
 }  // namespace
@@ -70,6 +71,8 @@ bool ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& valu
 
 bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string& error) {
   command = ScriptCommand{};
+  // A NUL would end a file name early, and no command holds one.
+  if (line.find('\0') != std::string_view::npos) return Fail(error, "the line holds a NUL byte");
   const std::vector<std::string_view> words = SplitWords(line);
   if (words.empty() || words[0].front() == '#') return true;  // blank line or comment
 
@@ -92,7 +95,7 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
         return true;
       }
     }
-    return Fail(error, "unknown key '" + std::string(words[1]) + "': expected left, right, down, up, enter or pause");
+    return Fail(error, "unknown key " + Quoted(words[1]) + ": expected left, right, down, up, enter or pause");
   }
   if (verb == "wheel") {
     if (!ExpectArguments(words, 1, 1, error)) return false;
@@ -154,8 +157,8 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
     if (!ExpectArguments(words, 2, 2, error)) return false;
     int64_t width = 0;
     int64_t height = 0;
-    if (!ParseArgument(words[1], "width", 1, MaxClientEdge, width, error) ||
-        !ParseArgument(words[2], "height", 1, MaxClientEdge, height, error)) {
+    if (!ParseArgument(words[1], "width", 0, MaxClientEdge, width, error) ||
+        !ParseArgument(words[2], "height", 0, MaxClientEdge, height, error)) {
       return false;
     }
     command.kind = ScriptCommand::Kind::Size;
@@ -184,5 +187,5 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
     command.kind = ScriptCommand::Kind::Dump;
     return true;
   }
-  return Fail(error, "unknown command '" + std::string(verb) + "'");
+  return Fail(error, "unknown command " + Quoted(verb));
 }

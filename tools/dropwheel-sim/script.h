@@ -42,8 +42,10 @@ struct ScriptCommand {
   std::optional<SavedGame> start;  // start: the game resumed, or none
 };
 
-// The largest client edge the player accepts, in pixels.
-inline constexpr int64_t MaxClientEdge = 8192;
+// The largest client edge the player accepts, in pixels: the largest a window of the program can
+// have and its bitmaps can hold. The smallest is 0: a window smaller than its soft-key bar leaves
+// the game's view no pixels.
+inline constexpr int64_t MaxClientEdge = 32767;
 
 // Parses one line. On a line that is not a command or has a bad argument, returns false and
 // says what is wrong in error.

@@ -3,23 +3,35 @@
 #include <ostream>
 
 #include "game/new_game_request.h"
-#include "persist/save_at_close.h"
 #include "persist/save_file.h"
+#include "persist/save_game_in_progress.h"
 #include "tools/dropwheel-sim/dump.h"
 #include "tools/dropwheel-sim/frame_file.h"
+#include "tools/dropwheel-sim/quoted.h"
 
 SimSession::SimSession(const SimOptions& options)
     : m_host(m_state, options.width, options.height),
       m_game(m_host, m_wheel),
       m_clock(options.clock),
       m_devices(options.devices),
-      m_load(options.load) {}
+      m_cues(options.cues),
+      m_load(options.load),
+      m_writeIn(options.writeIn),
+      m_videoScale(options.videoScale) {}
 
 SimStep SimSession::Start(std::ostream& err) {
+  if (!m_writeIn.empty()) {
+    std::string reason;
+    m_writeFolder = WriteFolder::Open(m_writeIn, reason);
+    if (!m_writeFolder) {
+      err << "dropwheel-sim: cannot write in " << Quoted(m_writeIn) << ": " << reason << '\n';
+      return SimStep::Fail;
+    }
+  }
   m_state = GAME_UNINIT;
   const std::error_code error = InitialUpdate();
   if (!error) return SimStep::Continue;
-  err << "dropwheel-sim: cannot read saved game '" << m_load << "': " << error.message() << '\n';
+  err << "dropwheel-sim: cannot read saved game " << Quoted(m_load) << ": " << error.message() << '\n';
   return SimStep::Fail;
 }
 
@@ -40,25 +52,56 @@ std::error_code SimSession::InitialUpdate() {
   return read.error;
 }
 
-SimStep SimSession::Save(const std::string& file, std::ostream& err) {
+std::optional<std::filesystem::path> SimSession::PlaceOf(const std::string& file, std::string& error) const {
+  if (!m_writeFolder) {
+    error = "a script writes files only with --write-in FOLDER, and only inside FOLDER";
+    return std::nullopt;
+  }
+  return m_writeFolder->Place(file, error);
+}
+
+SimStep SimSession::WriteFile(const ScriptCommand& command, std::ostream& err) {
+  std::string refusal;
+  const std::optional<std::filesystem::path> place = PlaceOf(command.file, refusal);
+  if (!place) {
+    err << "dropwheel-sim: cannot write " << Quoted(command.file) << ": " << refusal << '\n';
+    return SimStep::Fail;
+  }
+  switch (command.kind) {
+    case ScriptCommand::Kind::Save: return Save(*place, err);
+    case ScriptCommand::Kind::Close: return Close(*place, err);
+    default: return WriteFrame(*place, err);
+  }
+}
+
+SimStep SimSession::Save(const std::filesystem::path& file, std::ostream& err) {
   const std::error_code error = WriteSavedGame(file, SavedGameOf(m_game, g_board));
   if (!error) return SimStep::Continue;
-  err << "dropwheel-sim: cannot write saved game '" << file << "': " << error.message() << '\n';
+  err << "dropwheel-sim: cannot write saved game " << Quoted(file.native()) << ": " << error.message() << '\n';
   return SimStep::Fail;
 }
 
 // The program's close, by the program's own rule.
-SimStep SimSession::Close(const std::string& file, std::ostream& err) {
-  const std::error_code error = SaveAtClose(m_state, file, SavedGameOf(m_game, g_board));
+SimStep SimSession::Close(const std::filesystem::path& file, std::ostream& err) {
+  const std::error_code error = SaveGameInProgress(m_state, file, SavedGameOf(m_game, g_board));
   if (!error) return SimStep::End;
-  err << "dropwheel-sim: cannot write saved game '" << file << "': " << error.message() << '\n';
+  err << "dropwheel-sim: cannot write saved game " << Quoted(file.native()) << ": " << error.message() << '\n';
   return SimStep::Fail;
 }
 
-SimStep SimSession::WriteFrame(const std::string& file, std::ostream& err) {
-  const std::error_code error = WriteFrameFile(file, m_host.Frame().BackBuffer());
-  if (!error) return SimStep::Continue;
-  err << "dropwheel-sim: cannot write frame '" << file << "': " << error.message() << '\n';
+SimStep SimSession::WriteFrame(const std::filesystem::path& file, std::ostream& err) {
+  const ScreenLayout& layout = m_host.Frame().Layout();
+  std::error_code error;
+  std::string reason;
+  if (layout.clientWidth == 0 || layout.clientHeight == 0) {
+    reason = "the view is " + std::to_string(layout.clientWidth) + " x " + std::to_string(layout.clientHeight) +
+             " pixels, so there is no frame";
+  } else {
+    error = WriteFrameFile(file, m_host.Frame().BackBuffer());
+    if (!error) return SimStep::Continue;
+    reason = error.message();
+  }
+  err << "dropwheel-sim: cannot write frame " << Quoted(file.native()) << ": " << reason << '\n';
   return SimStep::Fail;
 }
 
@@ -82,6 +125,7 @@ void SimSession::PressKey(ScriptCommand::Key key) {
 }
 
 SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err) {
+  if (m_cues) m_host.PrintCuesTo(&out);  // among the dumps, in the order things happened
   switch (command.kind) {
     case ScriptCommand::Kind::Skip: break;
     case ScriptCommand::Kind::Tick:
@@ -110,10 +154,10 @@ SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std
     case ScriptCommand::Kind::Answer: AnswerNew(command.on); break;
     case ScriptCommand::Kind::Dump: WriteDump(out, m_game, m_state, m_wheel); break;
     case ScriptCommand::Kind::Save:
+    case ScriptCommand::Kind::Close:
+    case ScriptCommand::Kind::Frame:
       out.flush();  // what came before a failure comes before its message
-      return Save(command.file, err);
-    case ScriptCommand::Kind::Close: out.flush(); return Close(command.file, err);
-    case ScriptCommand::Kind::Frame: out.flush(); return WriteFrame(command.file, err);
+      return WriteFile(command, err);
   }
   return SimStep::Continue;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "persist/saved_game.h"
 #include "tools/dropwheel-sim/script.h"
 #include "tools/dropwheel-sim/sim_host.h"
+#include "tools/dropwheel-sim/write_folder.h"
 
 struct SimOptions {
   bool devices = false;
@@ -21,6 +23,11 @@ struct SimOptions {
   int32_t height = 588;
   uint32_t clock = 0;
   std::string load{};  // the saved game read at start-up; empty for none
+  // The only folder that save, close and frame lines may write in; empty for none, so that they
+  // are refused.
+  std::string writeIn{};
+  int32_t videoScale = 0;  // the magnification of the video the frames are filmed for; 0 for none
+  bool cues = false;       // print each sound cue as the game hands it over
 };
 
 // What the script does after a command.
@@ -36,14 +43,15 @@ class SimSession {
  public:
   explicit SimSession(const SimOptions& options);
 
-  // Start-up: the document in GAME_UNINIT, then the view's initial update.
+  // Start-up: the folder to write in is checked, then the document is in GAME_UNINIT, then the
+  // view's initial update.
   SimStep Start(std::ostream& err = std::cerr);
   SimStep Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err = std::cerr);
   // Why the command cannot come at this point of the script, or nothing when it can.
   std::optional<std::string> Refusal(const ScriptCommand& command) const;
   // Shown each frame as the window would show it for 25 ms: the one before the first tick, then
   // the one after every tick.
-  void WatchFrames(std::function<void(const CDibSurface&)> watcher) { m_watcher = std::move(watcher); }
+  void WatchFrames(std::function<void(const FrameComposer&)> watcher) { m_watcher = std::move(watcher); }
 
   const DropwheelGame& Game() const { return m_game; }
   int32_t State() const { return m_state; }
@@ -52,9 +60,13 @@ class SimSession {
 
  private:
   std::error_code InitialUpdate();
-  SimStep Save(const std::string& file, std::ostream& err);
-  SimStep Close(const std::string& file, std::ostream& err);
-  SimStep WriteFrame(const std::string& file, std::ostream& err);
+  // Where a file of the script goes, or nothing, with the reason, when it may not be written.
+  std::optional<std::filesystem::path> PlaceOf(const std::string& file, std::string& error) const;
+  // Writes the file of a save, close or frame line, placed in the folder to write in.
+  SimStep WriteFile(const ScriptCommand& command, std::ostream& err);
+  SimStep Save(const std::filesystem::path& file, std::ostream& err);
+  SimStep Close(const std::filesystem::path& file, std::ostream& err);
+  SimStep WriteFrame(const std::filesystem::path& file, std::ostream& err);
   void Tick();
   void PressKey(ScriptCommand::Key key);
   void StartFrom(const std::optional<SavedGame>& game);
@@ -68,8 +80,12 @@ class SimSession {
   DropwheelGame m_game;
   uint32_t m_clock;
   bool m_devices;
+  bool m_cues;
   std::string m_load;
+  std::string m_writeIn;
+  std::optional<WriteFolder> m_writeFolder;
+  int32_t m_videoScale;
   bool m_ticked = false;
   bool m_questionOpen = false;  // "new ask" was not answered yet
-  std::function<void(const CDibSurface&)> m_watcher;
+  std::function<void(const FrameComposer&)> m_watcher;
 };

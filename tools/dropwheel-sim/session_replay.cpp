@@ -1,8 +1,11 @@
-// The script lines that let a recording of the windowed program replay it exactly: its start-up,
-// the clock at every seeding, and a New whose question stays open for some ticks.
+// Which lines may come where, and the script lines that let a recording of the windowed program
+// replay it exactly: its start-up, the clock at every seeding, and a New whose question stays open
+// for some ticks.
 #include "game/board.h"
 #include "game/new_game_request.h"
+#include "tools/dropwheel-sim/quoted.h"
 #include "tools/dropwheel-sim/session.h"
+#include "tools/dropwheel-sim/video.h"
 
 std::optional<std::string> SimSession::Refusal(const ScriptCommand& command) const {
   using Kind = ScriptCommand::Kind;
@@ -10,6 +13,15 @@ std::optional<std::string> SimSession::Refusal(const ScriptCommand& command) con
   if (command.kind == Kind::Answer && !m_questionOpen) return "no question is open: 'answer' follows 'new ask'";
   if ((command.kind == Kind::New || command.kind == Kind::Ask || command.kind == Kind::Start) && m_questionOpen) {
     return "the question of 'new ask' is still open: 'answer' it first";
+  }
+  if (command.kind == Kind::Save || command.kind == Kind::Close || command.kind == Kind::Frame) {
+    std::string error;
+    if (!PlaceOf(command.file, error)) return "refused to write " + Quoted(command.file) + ": " + error;
+  }
+  if (command.kind == Kind::Size && m_videoScale > 0) {
+    if (std::optional<std::string> tooLarge = VideoSizeRefusal(command.width, command.height, m_videoScale)) {
+      return tooLarge;
+    }
   }
   return std::nullopt;
 }
@@ -48,5 +60,5 @@ void SimSession::AnswerNew(bool yes) {
 }
 
 void SimSession::ShowFrame() {
-  if (m_watcher) m_watcher(m_host.Frame().BackBuffer());
+  if (m_watcher) m_watcher(m_host.Frame());
 }

@@ -1,5 +1,8 @@
 #include "tools/dropwheel-sim/sim_host.h"
 
+#include <ostream>
+
+#include "game/board.h"
 #include "res/resources.h"
 
 SimHost::SimHost(int32_t& state, int32_t clientWidth, int32_t clientHeight)
@@ -15,4 +18,8 @@ SimHost::SimHost(int32_t& state, int32_t clientWidth, int32_t clientHeight)
 void SimHost::SetClientSize(int32_t width, int32_t height) {
   m_windowWidth = width;
   m_windowHeight = height;
+}
+
+void SimHost::PlayCue(SoundCue cue) {
+  if (m_cues != nullptr) *m_cues << "cue " << g_tickCounter << ' ' << SoundCueName(cue) << '\n';
 }

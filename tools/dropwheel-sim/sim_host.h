@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 
 #include "game/host.h"
 #include "render/frame_host.h"
@@ -16,6 +17,8 @@ class SimHost : public FrameHost {
   void SetForeground(bool foreground) { m_foreground = foreground; }
   void SetTilt(TiltSample sample) { m_tilt = sample; }
   void SetBridge(bool present) { m_bridge = present; }
+  // --cues: each cue the game hands over becomes a line "cue TICK NAME" there; null hears nothing.
+  void PrintCuesTo(std::ostream* out) { m_cues = out; }
 
   // The drawing set-up of the view's initial update.
   void InitialSetup() { m_frame.InitialSetup(); }
@@ -25,6 +28,7 @@ class SimHost : public FrameHost {
   bool IsFrameForeground() override { return m_foreground; }
   bool HasBridge() override { return m_bridge; }
   TiltSample ReadSensor() override { return m_tilt; }
+  void PlayCue(SoundCue cue) override;
 
  private:
   int32_t& m_state;
@@ -33,4 +37,5 @@ class SimHost : public FrameHost {
   bool m_foreground = true;
   bool m_bridge = false;
   TiltSample m_tilt{};
+  std::ostream* m_cues = nullptr;
 };

@@ -81,14 +81,33 @@ void Video::Show(const RgbPicture& picture, Area area) {
   m_previous = picture;
 }
 
+std::optional<std::string> VideoSizeRefusal(int64_t width, int64_t height, int64_t scale) {
+  if (width * scale <= MaxVideoEdge && height * scale <= MaxVideoEdge) return std::nullopt;
+  return "a view of " + std::to_string(width) + " x " + std::to_string(height) + " at --scale " +
+         std::to_string(scale) + " makes a video larger than " + std::to_string(MaxVideoEdge) + " pixels a side";
+}
+
 bool Video::AddFrame(const CDibSurface& frame) {
-  std::optional<RgbPicture> picture = ReadPixels(frame);
+  const std::optional<RgbPicture> picture = ReadPixels(frame);
   if (!picture) return false;
-  const Area whole{0, 0, picture->width, picture->height};
+  AddPicture(*picture);
+  return true;
+}
+
+void Video::AddEmptyView() {
+  RgbPicture black{std::max<int32_t>(static_cast<int32_t>(m_canvasWidth / m_scale), 1),
+                   std::max<int32_t>(static_cast<int32_t>(m_canvasHeight / m_scale), 1),
+                   {}};
+  black.pixels.assign(static_cast<std::size_t>(black.width) * black.height * 3, 0);
+  AddPicture(black);
+}
+
+void Video::AddPicture(const RgbPicture& picture) {
+  const Area whole{0, 0, picture.width, picture.height};
   if (!m_pending) {
-    m_first = *picture;
-    Show(*picture, whole);
-  } else if (picture->width != m_previous.width || picture->height != m_previous.height) {
+    m_first = picture;
+    Show(picture, whole);
+  } else if (picture.width != m_previous.width || picture.height != m_previous.height) {
     // The view changed size: the last frame of the old size is drawn whole and cleared after it,
     // so that nothing of the old size stays around the new one.
     ApngFrame last = Encode(m_previous, {0, 0, m_previous.width, m_previous.height});
@@ -96,18 +115,17 @@ bool Video::AddFrame(const CDibSurface& frame) {
     last.clearAfter = true;
     m_pending = std::move(last);
     m_resized = true;
-    Show(*picture, whole);
-  } else if (*picture == m_previous) {
+    Show(picture, whole);
+  } else if (picture == m_previous) {
     if (m_pending->ticks == std::numeric_limits<uint16_t>::max()) {
-      Show(*picture, {0, 0, 1, 1});  // a frame can last no longer: the same pixel again
+      Show(picture, {0, 0, 1, 1});  // a frame can last no longer: the same pixel again
     } else {
       ++m_pending->ticks;
     }
   } else {
-    const Bounds changed = ChangedBounds(m_previous, *picture);
-    Show(*picture, {changed.left, changed.top, changed.right + 1 - changed.left, changed.bottom + 1 - changed.top});
+    const Bounds changed = ChangedBounds(m_previous, picture);
+    Show(picture, {changed.left, changed.top, changed.right + 1 - changed.left, changed.bottom + 1 - changed.top});
   }
-  return true;
 }
 
 std::vector<uint8_t> Video::Finish() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "render/dib_surface.h"
@@ -15,6 +16,12 @@ struct RgbPicture {
   bool operator==(const RgbPicture&) const = default;
 };
 
+// The largest edge of a video's canvas, in pixels: as large as the largest view, unmagnified.
+inline constexpr int64_t MaxVideoEdge = 32767;
+
+// Why a view of width x height cannot be filmed at the magnification, or nothing when it can.
+std::optional<std::string> VideoSizeRefusal(int64_t width, int64_t height, int64_t scale);
+
 // Takes the frames of a run, one every 25 ms, and makes them an animated PNG at a whole-number
 // magnification. A frame that repeats the one before only lengthens it, and a changed frame holds
 // only the rectangle that changed, so an hour of play stays a file a browser opens.
@@ -24,6 +31,9 @@ class Video {
 
   // False when the frame's pixels could not be had (the surface is empty or out of memory).
   bool AddFrame(const CDibSurface& frame);
+  // A view with no pixels (a window smaller than its soft-key bar) shows black, as the window
+  // shows around the view: the whole canvas as it stands, or one pixel before any frame.
+  void AddEmptyView();
   bool HasFrames() const { return m_pending.has_value(); }
   // The whole file; at least one frame must have been added.
   std::vector<uint8_t> Finish();
@@ -34,6 +44,7 @@ class Video {
   };
   ApngFrame Encode(const RgbPicture& picture, Area area) const;
   void Show(const RgbPicture& picture, Area area);
+  void AddPicture(const RgbPicture& picture);
 
   int32_t m_scale;
   std::optional<RgbPicture> m_first;

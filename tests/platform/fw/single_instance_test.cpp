@@ -3,15 +3,18 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,10 +23,15 @@ namespace {
 
 class SingleInstanceTest : public testing::Test {
  protected:
+  void SetUp() override {
+    for (const char* folder : {"run", "a", "b"}) m_temp.Subfolder(folder);
+  }
+
+  // The saved game's path in the test's folder ("a/Dropwheel.dat"), the socket in its folder "run".
   SingleInstance::Options OptionsFor(const std::string& key) {
     SingleInstance::Options options;
-    options.key = key;
-    options.folder = m_folder;
+    options.key = m_folder / key;
+    options.socketFolder = m_folder / "run";
     options.wait = [this](uint32_t ms) { m_waits.push_back(ms); };
     return options;
   }
@@ -33,22 +41,25 @@ class SingleInstanceTest : public testing::Test {
     return SingleInstance::Claim(options, std::move(raise), outcome, m_holder);
   }
 
-  std::filesystem::path Named(const std::string& key, const char* suffix) const {
-    return m_folder / (SingleInstance::KeyOf(key) + suffix);
+  std::filesystem::path LockOf(const std::string& key) const { return SingleInstance::LockFileOf(m_folder / key); }
+  std::filesystem::path SocketOf(const std::string& key) const {
+    return m_folder / "run" / (SingleInstance::KeyOf(m_folder / key) + ".sock");
   }
 
   // A copy that holds the lock and whose socket is there, as a stopped or hung program leaves
   // them: it never accepts a connection. The backlog is filled when asked, as a copy stopped long
   // enough for later starts to pile up leaves it.
   void HoldLikeAStoppedCopy(const std::string& key, bool fullBacklog) {
-    m_lockFd = open(Named(key, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_lockFd = open(LockOf(key).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(m_lockFd, 0);
     ASSERT_EQ(flock(m_lockFd, LOCK_EX | LOCK_NB), 0);
-    ASSERT_EQ(write(m_lockFd, "4242\n", 5), 5);
-    m_listenFd = Listen(Named(key, ".sock"), fullBacklog ? 0 : 64);
+    const std::string holder = "4242\n" + SocketOf(key).string() + "\n";
+    ASSERT_EQ(ftruncate(m_lockFd, 0), 0);
+    ASSERT_EQ(write(m_lockFd, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
+    m_listenFd = Listen(SocketOf(key), fullBacklog ? 0 : 64);
     while (fullBacklog) {
       const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-      sockaddr_un address = Address(Named(key, ".sock"));
+      sockaddr_un address = Address(SocketOf(key));
       const bool queued = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
       m_clients.push_back(client);
       if (!queued) break;
@@ -87,13 +98,13 @@ TEST_F(SingleInstanceTest, ASecondStartRaisesTheFirstAndEnds) {
   std::atomic<int> raised = 0;
   SingleInstance::Outcome first;
   auto running = Claim(
-      OptionsFor("/home/a/.local/share/dropwheel/Dropwheel.dat"), [&] { return ++raised, true; }, first);
+      OptionsFor("a/Dropwheel.dat"), [&] { return ++raised, true; }, first);
   ASSERT_EQ(first, SingleInstance::Outcome::First);
   ASSERT_NE(running, nullptr);
 
   SingleInstance::Outcome second;
   auto other = Claim(
-      OptionsFor("/home/a/.local/share/dropwheel/Dropwheel.dat"), [] { return true; }, second);
+      OptionsFor("a/Dropwheel.dat"), [] { return true; }, second);
   EXPECT_EQ(second, SingleInstance::Outcome::RaisedOther);
   EXPECT_EQ(other, nullptr);
   EXPECT_EQ(raised, 1);
@@ -104,12 +115,12 @@ TEST_F(SingleInstanceTest, ASecondStartLooksAgainUntilTheFirstShowsItsWindow) {
   std::atomic<int> asked = 0;
   SingleInstance::Outcome first;
   auto running = Claim(
-      OptionsFor("/a/Dropwheel.dat"), [&] { return ++asked >= 3; }, first);
+      OptionsFor("a/Dropwheel.dat"), [&] { return ++asked >= 3; }, first);
   ASSERT_EQ(first, SingleInstance::Outcome::First);
 
   SingleInstance::Outcome second;
   Claim(
-      OptionsFor("/a/Dropwheel.dat"), [] { return true; }, second);
+      OptionsFor("a/Dropwheel.dat"), [] { return true; }, second);
   EXPECT_EQ(second, SingleInstance::Outcome::RaisedOther);
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(m_waits, (std::vector<uint32_t>{250, 250}));
@@ -119,12 +130,12 @@ TEST_F(SingleInstanceTest, AFirstCopyThatNeverShowsAWindowIsNamedAfterFortyLooks
   std::atomic<int> asked = 0;
   SingleInstance::Outcome first;
   auto running = Claim(
-      OptionsFor("/a/Dropwheel.dat"), [&] { return ++asked, false; }, first);
+      OptionsFor("a/Dropwheel.dat"), [&] { return ++asked, false; }, first);
   ASSERT_EQ(first, SingleInstance::Outcome::First);
 
   SingleInstance::Outcome second;
   EXPECT_EQ(Claim(
-                OptionsFor("/a/Dropwheel.dat"), [] { return true; }, second),
+                OptionsFor("a/Dropwheel.dat"), [] { return true; }, second),
             nullptr);
   EXPECT_EQ(second, SingleInstance::Outcome::NotAnswering);
   EXPECT_EQ(m_holder, getpid());
@@ -137,9 +148,9 @@ TEST_F(SingleInstanceTest, AFirstCopyThatNeverShowsAWindowIsNamedAfterFortyLooks
 TEST_F(SingleInstanceTest, AStoppedFirstCopyHoldsALaterStartUpNoLongerThanFortyIntervals) {
   for (const bool fullBacklog : {true, false}) {
     SCOPED_TRACE(fullBacklog ? "its queue is full" : "it never replies");
-    HoldLikeAStoppedCopy("/a/Dropwheel.dat", fullBacklog);
+    HoldLikeAStoppedCopy("a/Dropwheel.dat", fullBacklog);
     m_waits.clear();
-    SingleInstance::Options options = OptionsFor("/a/Dropwheel.dat");
+    SingleInstance::Options options = OptionsFor("a/Dropwheel.dat");
     options.intervalMs = 5;
     SingleInstance::Outcome outcome;
 
@@ -154,33 +165,33 @@ TEST_F(SingleInstanceTest, AStoppedFirstCopyHoldsALaterStartUpNoLongerThanFortyI
     EXPECT_EQ(m_waits.size(), fullBacklog ? 39u : 0u);
     TearDownHolder();
     m_clients.clear();
-    std::filesystem::remove(Named("/a/Dropwheel.dat", ".sock"));
+    std::filesystem::remove(SocketOf("a/Dropwheel.dat"));
   }
 }
 
 // A copy that crashed leaves its socket file behind, but not its lock.
 TEST_F(SingleInstanceTest, AStartAfterACrashTakesOverTheStaleSocket) {
-  close(Listen(Named("/a/Dropwheel.dat", ".sock"), 1));
-  close(open(Named("/a/Dropwheel.dat", ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  close(Listen(SocketOf("a/Dropwheel.dat"), 1));
+  close(open(LockOf("a/Dropwheel.dat").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   SingleInstance::Outcome outcome;
   auto running = Claim(
-      OptionsFor("/a/Dropwheel.dat"), [] { return true; }, outcome);
+      OptionsFor("a/Dropwheel.dat"), [] { return true; }, outcome);
   ASSERT_EQ(outcome, SingleInstance::Outcome::First);
 
   Claim(
-      OptionsFor("/a/Dropwheel.dat"), [] { return true; }, outcome);
+      OptionsFor("a/Dropwheel.dat"), [] { return true; }, outcome);
   EXPECT_EQ(outcome, SingleInstance::Outcome::RaisedOther);
 }
 
 TEST_F(SingleInstanceTest, AStartAfterTheFirstEndedBecomesTheFirst) {
   SingleInstance::Outcome outcome;
   auto running = Claim(
-      OptionsFor("/a/Dropwheel.dat"), [] { return true; }, outcome);
+      OptionsFor("a/Dropwheel.dat"), [] { return true; }, outcome);
   ASSERT_EQ(outcome, SingleInstance::Outcome::First);
   running.reset();
 
   auto next = Claim(
-      OptionsFor("/a/Dropwheel.dat"), [] { return true; }, outcome);
+      OptionsFor("a/Dropwheel.dat"), [] { return true; }, outcome);
   EXPECT_EQ(outcome, SingleInstance::Outcome::First);
   EXPECT_NE(next, nullptr);
 }
@@ -189,27 +200,122 @@ TEST_F(SingleInstanceTest, CopiesWithDifferentSavedGamesRunSideBySide) {
   SingleInstance::Outcome one;
   SingleInstance::Outcome two;
   auto a = Claim(
-      OptionsFor("/home/a/Dropwheel.dat"), [] { return true; }, one);
+      OptionsFor("a/Dropwheel.dat"), [] { return true; }, one);
   auto b = Claim(
-      OptionsFor("/home/b/Dropwheel.dat"), [] { return true; }, two);
+      OptionsFor("b/Dropwheel.dat"), [] { return true; }, two);
   EXPECT_EQ(one, SingleInstance::Outcome::First);
   EXPECT_EQ(two, SingleInstance::Outcome::First);
-  EXPECT_NE(SingleInstance::KeyOf("/home/a/Dropwheel.dat"), SingleInstance::KeyOf("/home/b/Dropwheel.dat"));
 }
 
-TEST_F(SingleInstanceTest, NoUsableFolderMeansAStartWithoutTheRule) {
-  SingleInstance::Options options = OptionsFor("/a/Dropwheel.dat");
-  options.folder = m_folder / std::string(120, 'x');  // too long for a socket's name
+// The rule goes by the file, not by how its path is spelt or where the runtime folder is: a later
+// start through a link, with doubled slashes, with another runtime folder or with none, finds the
+// first copy by the lock beside the saved game and the socket path written in it.
+TEST_F(SingleInstanceTest, EverySpellingAndEveryRuntimeFolderFindTheOneCopy) {
+  std::filesystem::create_directory_symlink(m_folder / "a", m_folder / "link");
+  std::filesystem::create_directories(m_folder / "other-run");
+  std::atomic<int> raised = 0;
+  SingleInstance::Outcome first;
+  auto running = Claim(
+      OptionsFor("a/Dropwheel.dat"), [&] { return ++raised, true; }, first);
+  ASSERT_EQ(first, SingleInstance::Outcome::First);
+
+  const struct {
+    const char* name;
+    std::filesystem::path key;
+    std::filesystem::path socketFolder;
+  } starts[] = {{"through a link", m_folder / "link/Dropwheel.dat", m_folder / "run"},
+                {"with doubled slashes", m_folder.string() + "//a//Dropwheel.dat", m_folder / "run"},
+                {"with another runtime folder", m_folder / "a/Dropwheel.dat", m_folder / "other-run"},
+                {"without a runtime folder", m_folder / "a/./Dropwheel.dat", ""}};
+  for (const auto& start : starts) {
+    SingleInstance::Options options = OptionsFor("a/Dropwheel.dat");
+    options.key = start.key;
+    options.socketFolder = start.socketFolder;
+    SingleInstance::Outcome outcome;
+    EXPECT_EQ(Claim(
+                  options, [] { return true; }, outcome),
+              nullptr)
+        << start.name;
+    EXPECT_EQ(outcome, SingleInstance::Outcome::RaisedOther) << start.name;
+  }
+  EXPECT_EQ(raised, 4);
+  EXPECT_TRUE(m_waits.empty());
+}
+
+// With no runtime folder at all (another user took the temporary folder's name first, say), the
+// first copy makes a folder of its own for its socket: the rule still holds and the first copy is
+// still raised. That folder goes with the copy.
+TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheFirstCopyMakesItsOwnForTheSocket) {
+  SingleInstance::Options options = OptionsFor("a/Dropwheel.dat");
+  options.socketFolder.clear();
   SingleInstance::Outcome outcome;
-  EXPECT_EQ(Claim(
-                options, [] { return true; }, outcome),
-            nullptr);
-  EXPECT_EQ(outcome, SingleInstance::Outcome::Unavailable);
-  options.folder.clear();
-  EXPECT_EQ(Claim(
-                options, [] { return true; }, outcome),
-            nullptr);
-  EXPECT_EQ(outcome, SingleInstance::Outcome::Unavailable);
+  auto running = Claim(
+      options, [] { return true; }, outcome);
+  ASSERT_EQ(outcome, SingleInstance::Outcome::First);
+  std::ifstream lock(LockOf("a/Dropwheel.dat"));
+  std::string pid;
+  std::string socketPath;
+  std::getline(lock, pid);
+  std::getline(lock, socketPath);
+  EXPECT_EQ(pid, std::to_string(getpid()));
+  ASSERT_TRUE(std::filesystem::exists(socketPath)) << socketPath;
+
+  Claim(
+      options, [] { return true; }, outcome);
+  EXPECT_EQ(outcome, SingleInstance::Outcome::RaisedOther);
+  running.reset();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(socketPath).parent_path()));
+}
+
+// A holder killed outright releases the lock at once, even when it had forked a helper (as a
+// message box is shown) that lives on: the helper holds neither the lock nor the socket, and the
+// next start becomes the first copy without waiting.
+TEST_F(SingleInstanceTest, AStartAfterTheHolderWasKilledBecomesTheFirstAtOnce) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    SingleInstance::Outcome outcome;
+    long unused = 0;
+    auto running = SingleInstance::Claim(
+        OptionsFor("a/Dropwheel.dat"), [] { return true; }, outcome, unused);
+    const pid_t helper = fork();
+    if (helper == 0) {
+      for (;;) pause();
+    }
+    const std::string helperId = std::to_string(helper) + "\n";
+    [[maybe_unused]] const ssize_t told = write(ready[1], helperId.data(), helperId.size());
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char text[32] = {};
+  ASSERT_GT(read(ready[0], text, sizeof text - 1), 0);
+  close(ready[0]);
+  const pid_t helper = static_cast<pid_t>(std::strtol(text, nullptr, 10));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+
+  SingleInstance::Outcome outcome;
+  auto next = Claim(
+      OptionsFor("a/Dropwheel.dat"), [] { return true; }, outcome);
+  kill(helper, SIGKILL);
+
+  EXPECT_EQ(outcome, SingleInstance::Outcome::First);
+  EXPECT_TRUE(m_waits.empty());
+}
+
+TEST_F(SingleInstanceTest, NoFolderForTheLockMeansAStartWithoutTheRule) {
+  for (const std::filesystem::path& key : {std::filesystem::path(), m_folder / "missing/Dropwheel.dat"}) {
+    SingleInstance::Options options = OptionsFor("a/Dropwheel.dat");
+    options.key = key;
+    SingleInstance::Outcome outcome;
+    EXPECT_EQ(Claim(
+                  options, [] { return true; }, outcome),
+              nullptr)
+        << key;
+    EXPECT_EQ(outcome, SingleInstance::Outcome::Unavailable) << key;
+  }
 }
 
 // $XDG_RUNTIME_DIR is used only when it is a real folder of the player's that only they may enter;

@@ -111,17 +111,4 @@ TEST(ZoomTest, WithoutLimitsNothingIsMagnified) {
   EXPECT_EQ(Scaling::For(3840, 2160, 3840, 2160).frameWidth, 3840);
 }
 
-TEST(FirstWindowZoom, TheLargestThatFitsIn85PercentOfTheUsableDisplay) {
-  struct Case {
-    int32_t usableWidth, usableHeight, zoom;
-  };
-  for (const Case& c : {Case{1920, 1048, 1}, Case{2560, 1408, 1}, Case{3840, 2128, 2}, Case{3840, 2160, 2},
-                        Case{7680, 4320, 5}, Case{800, 600, 1}, Case{0, 0, 1},
-                        // 85% of 1506 is 1280.1: room for twice 640; 85% of 1505 is not.
-                        Case{4000, 1506, 2}, Case{4000, 1505, 1}}) {
-    EXPECT_EQ(FirstWindowZoom(480, 640, c.usableWidth, c.usableHeight), c.zoom)
-        << c.usableWidth << "x" << c.usableHeight;
-  }
-}
-
 }  // namespace

@@ -8,9 +8,11 @@ namespace {
 
 constexpr uint32_t Window = 7;
 
-SDL_Event Finger(uint32_t type, SDL_FingerID finger, float x, float y, uint32_t window = Window) {
+SDL_Event Finger(uint32_t type, SDL_FingerID finger, float x, float y, uint32_t window = Window,
+                 SDL_TouchID device = 1) {
   SDL_Event event{};
   event.type = type;
+  event.tfinger.touchId = device;
   event.tfinger.fingerId = finger;
   event.tfinger.x = x;
   event.tfinger.y = y;
@@ -56,6 +58,28 @@ TEST(TouchInputTest, OtherFingersAndOtherWindowsAreIgnoredUntilTheFirstFingerLif
   // Lifted, the next finger is the first again.
   ASSERT_TRUE(touch.Translate(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f), Window, scaling, event));
   EXPECT_FALSE(touch.Translate(Finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f), Window, scaling, event));
+}
+
+// Two touchscreens number their fingers alike: the second device's finger 1 is another finger,
+// which neither moves nor lifts the first device's stroke.
+TEST(TouchInputTest, ASecondTouchDevicesFingerWithTheSameNumberIsAnotherFinger) {
+  TouchInput touch;
+  const Scaling scaling = Scaling::For(480, 640, 480, 640);
+  NativeEvent event;
+  constexpr SDL_TouchID First = 1, Second = 2;
+  ASSERT_TRUE(touch.Translate(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, Window, First), Window, scaling, event));
+  EXPECT_FALSE(touch.Translate(Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, Window, Second), Window, scaling, event));
+  EXPECT_FALSE(touch.Translate(Finger(SDL_FINGERMOTION, 1, 0.2f, 0.1f, Window, Second), Window, scaling, event));
+  EXPECT_FALSE(touch.Translate(Finger(SDL_FINGERUP, 1, 0.2f, 0.1f, Window, Second), Window, scaling, event));
+  ASSERT_TRUE(touch.Translate(Finger(SDL_FINGERMOTION, 1, 0.25f, 0.5f, Window, First), Window, scaling, event));
+  EXPECT_EQ(event.kind, NativeEvent::Kind::MouseMove);
+  EXPECT_EQ(event.x, 120);
+  ASSERT_TRUE(touch.Translate(Finger(SDL_FINGERUP, 1, 0.25f, 0.75f, Window, First), Window, scaling, event));
+  EXPECT_EQ(event.kind, NativeEvent::Kind::MouseUp);
+  EXPECT_EQ(event.y, 480);
+  // Lifted, the second device's finger is the first now.
+  ASSERT_TRUE(touch.Translate(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, Window, Second), Window, scaling, event));
+  EXPECT_FALSE(touch.Translate(Finger(SDL_FINGERUP, 1, 0.5f, 0.5f, Window, First), Window, scaling, event));
 }
 
 TEST(TouchInputTest, TheMouseEventsSdlMakesOfATouchAreLeftOutSoThatATouchCountsOnce) {

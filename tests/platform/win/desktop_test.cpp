@@ -37,7 +37,6 @@ class FakeScreen : public NativeScreen {
   void Present(const uint16_t*, int32_t, int32_t, std::ptrdiff_t, int32_t, int32_t) override {}
   void Show() override {}
   void Raise() override { ++raised; }
-  int ShowMessage(const std::string&, const std::string&, const std::vector<std::string>&) override { return -1; }
 
   std::deque<NativeEvent> events;
   int32_t width = 480;
@@ -298,6 +297,43 @@ TEST_F(DesktopTest, AResizeFitsTheTopLevelWindowsAndACloseRequestAsksTheTopmostF
   const auto& sent = ReceivedMessages();
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const ReceivedMessage& m) {
     return m.hwnd == frame && m.message == WM_SIZE && m.lParam == MAKELPARAM(640, 480);
+  }));
+}
+
+// A window placed on the screen (a popup menu over its soft key) is neither moved nor stretched
+// by a resize or a switch to the whole screen: it is told that its mode ends.
+TEST_F(DesktopTest, AResizeLeavesAPlacedWindowWhereItWasAndEndsItsMode) {
+  const HWND frame = Window();
+  ShowWindow(frame, SW_SHOW);
+  const HWND menu = Window(nullptr, 180, 392, 300, 196);
+  ShowWindow(menu, SW_SHOW);
+  TakeAll();
+  ReceivedMessages().clear();
+  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}, std::pair{480, 640}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    m_screen->width = width;
+    m_screen->height = height;
+    m_screen->events = {{NativeEvent::Kind::Resized}};
+    TakeAll();
+    int32_t left = 0;
+    int32_t top = 0;
+    ASSERT_TRUE(ClientToScreen(menu, &left, &top));
+    WINRECT client;
+    ASSERT_TRUE(GetClientRect(menu, &client));
+    EXPECT_EQ(left, 180);
+    EXPECT_EQ(top, 392);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 196);
+    ASSERT_TRUE(GetClientRect(frame, &client));
+    EXPECT_EQ(client.right, width);
+    EXPECT_EQ(client.bottom, height);
+  }
+  const auto& sent = ReceivedMessages();
+  EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                          [&](const ReceivedMessage& m) { return m.hwnd == menu && m.message == WM_CANCELMODE; }),
+            3);
+  EXPECT_FALSE(std::any_of(sent.begin(), sent.end(), [&](const ReceivedMessage& m) {
+    return (m.hwnd == menu && m.message == WM_SIZE) || (m.hwnd == frame && m.message == WM_CANCELMODE);
   }));
 }
 

@@ -1,0 +1,25 @@
+#include "files/file_error.h"
+
+#include <string>
+
+namespace {
+
+class Category : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "dropwheel file"; }
+  std::string message(int error) const override {
+    switch (static_cast<FileError>(error)) {
+      case FileError::NotRegularFile: return "not a regular file";
+      case FileError::UntrustedFolder: return "not a folder of yours that only you may change";
+    }
+    return "unknown error";
+  }
+};
+
+}  // namespace
+
+const std::error_category& FileErrorCategory() {
+  // Never destroyed: an error may still be described on the way out of the process.
+  static const Category& category = *new Category;
+  return category;
+}

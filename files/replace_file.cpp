@@ -1,0 +1,172 @@
+#include "files/replace_file.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/file_error.h"
+#include "files/follow_links.h"
+
+namespace {
+
+constexpr int TemporaryNameAttempts = 100;
+constexpr std::string_view TemporaryLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t TemporaryRandomLength = 6;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// ".NAME.", which the random letters of a temporary file follow. Appended piece by piece:
+// `"." + name` inserts at the front of a temporary, which g++ 12 at -O3 wrongly reports as
+// overlapping copies (-Wrestrict).
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  std::string prefix = ".";
+  prefix += target.filename().native();
+  prefix += '.';
+  return prefix;
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + TemporaryRandomLength || !name.starts_with(prefix)) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return TemporaryLetters.find(c) != std::string_view::npos; });
+}
+
+// Flushes the folder's entry for a renamed file, so that the rename itself survives a crash.
+std::error_code FlushFolder(const std::filesystem::path& folder, FileSystem& files) {
+  const int fd = files.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return LastError();
+  std::error_code error;
+  if (files.Fsync(fd) != 0) error = LastError();
+  files.Close(fd);
+  return error;
+}
+
+// The permissions the replacement takes over: none for a file still to be made; an error for a
+// target that is no regular file or that this process may not write to.
+std::error_code ExistingMode(const std::filesystem::path& target, FileSystem& files, std::optional<mode_t>& mode) {
+  struct stat status {};
+  if (files.PathStatus(target.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : LastError();
+  if (!S_ISREG(status.st_mode)) return FileError::NotRegularFile;
+  // Opening for writing, without cutting, asks the kernel the one question that counts.
+  const int fd = files.Open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) return LastError();
+  files.Close(fd);
+  mode = status.st_mode & 07777;
+  return {};
+}
+
+// A new, empty file beside the target with a name of its own, so that writers of the same target
+// never share one, locked so that RemoveLeftoverReplacements leaves it alone while it is written.
+int CreateTemporary(const std::filesystem::path& target, FileSystem& files, std::filesystem::path& temporary) {
+  for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+    std::string name = TemporaryPrefix(target);
+    for (std::size_t i = 0; i < TemporaryRandomLength; ++i) {
+      name += TemporaryLetters[arc4random_uniform(static_cast<uint32_t>(TemporaryLetters.size()))];
+    }
+    temporary = target.parent_path() / name;
+    const int fd = files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      // Without locks (some network folders) the write goes on: the lock only keeps the clean-up away.
+      files.Lock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
+    if (errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes, flushes and closes the freshly created temporary file.
+std::error_code FillTemporary(FileSystem& files, int fd, std::span<const uint8_t> bytes, std::optional<mode_t> mode) {
+  std::error_code error;
+  if (mode && files.ChangeMode(fd, *mode) != 0) error = LastError();
+  if (!error) error = WriteAll(files, fd, bytes);
+  if (!error && files.Fsync(fd) != 0) error = LastError();
+  // A failed close can be the first report of a failed write-back, so it counts.
+  if (files.Close(fd) != 0 && !error) error = LastError();
+  return error;
+}
+
+struct Replacement {
+  std::filesystem::path target;     // the path's links followed
+  std::optional<mode_t> mode;       // the target's permissions, which the replacement keeps
+  std::filesystem::path temporary;  // made empty beside the target
+  int fd = -1;                      // open on the temporary file
+};
+
+// The steps of a replacement up to the writing: the target found and checked, and a temporary
+// file made beside it.
+std::error_code PrepareReplacement(const std::filesystem::path& path, FileSystem& files, Replacement& replacement) {
+  // Without a file name the temporary file would land in some other folder.
+  if (!path.has_filename()) return std::make_error_code(std::errc::invalid_argument);
+  replacement.target = FollowLinks(path);
+  if (const std::error_code refused = ExistingMode(replacement.target, files, replacement.mode)) return refused;
+  replacement.fd = CreateTemporary(replacement.target, files, replacement.temporary);
+  return replacement.fd < 0 ? LastError() : std::error_code{};
+}
+
+}  // namespace
+
+std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = files.Write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return LastError();
+    if (written == 0) return std::make_error_code(std::errc::no_space_on_device);
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+std::error_code CheckReplaceable(const std::filesystem::path& path, FileSystem& files) {
+  Replacement replacement;
+  if (const std::error_code error = PrepareReplacement(path, files, replacement)) return error;
+  files.Close(replacement.fd);
+  files.Unlink(replacement.temporary.c_str());
+  return {};
+}
+
+std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, FileSystem& files,
+                            std::error_code* folderNotFlushed) {
+  Replacement replacement;
+  if (const std::error_code error = PrepareReplacement(path, files, replacement)) return error;
+  const std::filesystem::path& target = replacement.target;
+  std::error_code error = FillTemporary(files, replacement.fd, bytes, replacement.mode);
+  if (!error && files.Rename(replacement.temporary.c_str(), target.c_str()) != 0) error = LastError();
+  if (error) {
+    files.Unlink(replacement.temporary.c_str());
+    return error;
+  }
+  const std::error_code flush = FlushFolder(target.has_parent_path() ? target.parent_path() : ".", files);
+  if (folderNotFlushed != nullptr) *folderNotFlushed = flush;
+  return {};
+}
+
+std::size_t RemoveLeftoverReplacements(const std::filesystem::path& path, FileSystem& files) {
+  const std::filesystem::path target = FollowLinks(path);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const std::string prefix = TemporaryPrefix(target);
+  std::size_t removed = 0;
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+    const std::filesystem::path& candidate = entry.path();
+    if (!IsTemporaryName(candidate.filename().native(), prefix)) continue;
+    const int fd = files.Open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0) continue;
+    struct stat status {};
+    // A writer that still runs holds its lock; a killed one held it no longer than it lived.
+    if (files.Status(fd, &status) == 0 && S_ISREG(status.st_mode) && files.Lock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        files.Unlink(candidate.c_str()) == 0) {
+      ++removed;
+    }
+    files.Close(fd);
+  }
+  return removed;
+}

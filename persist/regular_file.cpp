@@ -1,0 +1,51 @@
+#include "persist/regular_file.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "files/file_error.h"
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+}  // namespace
+
+int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& files, std::error_code& error) {
+  struct stat status {};
+  if (files.PathStatus(path.c_str(), &status) != 0) {
+    error = LastError();
+    return -1;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    error = FileError::NotRegularFile;
+    return -1;
+  }
+  const int fd = files.Open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) {
+    error = LastError();
+    return -1;
+  }
+  if (files.Status(fd, &status) != 0) {
+    error = LastError();
+  } else if (!S_ISREG(status.st_mode)) {
+    error = FileError::NotRegularFile;
+  } else {
+    return fd;
+  }
+  files.Close(fd);
+  return -1;
+}
+
+std::error_code ReadUpTo(FileSystem& files, int fd, std::span<uint8_t> buffer, std::size_t& filled) {
+  filled = 0;
+  while (filled < buffer.size()) {
+    const ssize_t got = files.Read(fd, buffer.data() + filled, buffer.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return LastError();
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  return {};
+}

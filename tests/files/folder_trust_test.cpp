@@ -1,0 +1,75 @@
+#include "files/folder_trust.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/persist/other_user.h"
+#include "tests/persist/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TrustCase {
+  const char* name;
+  mode_t mode;        // 0: a link to a private folder of the player's instead of a folder
+  uid_t owner;        // the player (the test's user), root or another user
+  FolderTrust trust;  // what is asked beyond the common rule
+  bool trusted;
+};
+
+void PrintTo(const TrustCase& trustCase, std::ostream* out) { *out << trustCase.name; }
+
+class FolderTrustTest : public testing::TestWithParam<TrustCase> {};
+
+constexpr uid_t Root = 0;
+constexpr uid_t Player = 1000;
+constexpr FolderTrust Plain{};
+constexpr FolderTrust Code{.rootMayOwn = true};
+constexpr FolderTrust Sockets{.privateToOwner = true};
+
+TEST_P(FolderTrustTest, OnlyARealFolderThatNobodyElseMayChangeIsTrusted) {
+  ASSERT_EQ(geteuid(), 0u) << "folders of other owners can only be made by root";
+  const TrustCase& trustCase = GetParam();
+  TempFolder folder;
+  const fs::path tested = folder / "tested";
+  if (trustCase.mode == 0) {
+    fs::create_directory(folder / "target");
+    ASSERT_EQ(chmod((folder / "target").c_str(), 0700), 0);
+    ASSERT_EQ(chown((folder / "target").c_str(), Player, Player), 0);
+    fs::create_directory_symlink(folder / "target", tested);
+    ASSERT_EQ(lchown(tested.c_str(), Player, Player), 0);
+  } else {
+    fs::create_directory(tested);
+    ASSERT_EQ(chmod(tested.c_str(), trustCase.mode), 0);
+    ASSERT_EQ(chown(tested.c_str(), trustCase.owner, trustCase.owner), 0);
+  }
+
+  EXPECT_EQ(IsTrustedFolder(tested, Player, trustCase.trust), trustCase.trusted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FolderTrustTest,
+                         testing::Values(TrustCase{"ThePlayersPrivateFolder", 0700, Player, Plain, true},
+                                         TrustCase{"ThePlayersFolderOthersMayRead", 0755, Player, Plain, true},
+                                         TrustCase{"AFolderTheGroupMayWrite", 0775, Player, Plain, false},
+                                         TrustCase{"ASharedStickyFolder", 01777, Player, Plain, false},
+                                         TrustCase{"ALinkToAPrivateFolder", 0, Player, Plain, false},
+                                         TrustCase{"AnotherUsersFolder", 0755, OtherUserId, Plain, false},
+                                         TrustCase{"RootsFolderForData", 0755, Root, Plain, false},
+                                         TrustCase{"RootsFolderForCode", 0755, Root, Code, true},
+                                         TrustCase{"RootsSharedFolderForCode", 01777, Root, Code, false},
+                                         TrustCase{"APrivateFolderForSockets", 0700, Player, Sockets, true},
+                                         TrustCase{"AFolderOthersMayEnterForSockets", 0711, Player, Sockets, false}),
+                         [](const auto& generated) { return std::string(generated.param.name); });
+
+TEST(FolderTrust, AMissingFolderOrAFileIsNotTrusted) {
+  TempFolder folder;
+  WriteBytes(folder / "file", {});
+  EXPECT_FALSE(IsTrustedFolder(folder / "missing", geteuid()));
+  EXPECT_FALSE(IsTrustedFolder(folder / "file", geteuid()));
+}
+
+}  // namespace

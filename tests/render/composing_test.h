@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game/board.h"
+#include "render/background_cache.h"
+#include "tests/support/test_fonts.h"
+
+// A test that composes frames: the project's fonts, an empty well, and a background cache that was
+// never built, as at the program's start.
+class ComposingTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(UseTestFonts("game-faces.conf")); }
+
+  void SetUp() override {
+    g_bgLastState = 0;
+    g_bgLastWidth = 0;
+    g_bgLastHeight = 0;
+    g_bgLastLandscape = -1;
+    g_board.Clear();
+  }
+};

@@ -1,0 +1,145 @@
+// The program's sounds as the player meets them: a cue for what happens, M to silence them for
+// good, --mute for one run, and a game that plays on without any sound device.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+
+#include "game/board.h"
+#include "game/game_state.h"
+#include "program_driver.h"
+#include "shell/dropwheel_app.h"
+#include "tests/persist/temp_folder.h"
+
+namespace {
+
+std::string Text(const std::filesystem::path& path) {
+  const std::vector<uint8_t> bytes = ReadBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+// Standard error, caught for as long as this lives.
+class CaughtErrors {
+ public:
+  CaughtErrors() : m_old(std::cerr.rdbuf(m_caught.rdbuf())) {}
+  ~CaughtErrors() { std::cerr.rdbuf(m_old); }
+  CaughtErrors(const CaughtErrors&) = delete;
+  CaughtErrors& operator=(const CaughtErrors&) = delete;
+  std::string Text() const { return m_caught.str(); }
+
+ private:
+  std::ostringstream m_caught;
+  std::streambuf* m_old;
+};
+
+class SoundProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    g_board.Clear();
+    // SDL's silent driver: a real audio thread that takes the mixed samples and plays them nowhere.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    theApp.m_sound.m_onCue = [this](SoundCue cue) {
+      m_heard += std::string(m_heard.empty() ? "" : " ") + SoundCueName(cue);
+    };
+  }
+  void TearDown() override {
+    theApp.m_sound.m_onCue = nullptr;
+    theApp.m_bMute = false;
+    unsetenv("SDL_AUDIODRIVER");
+  }
+
+  // The cues played since the last call, then forgets them.
+  std::string Heard() { return std::exchange(m_heard, std::string()); }
+
+  // New, then a drop of the first piece and the ticks of its landing.
+  static ProgramDriver& PlayADrop(ProgramDriver& program) {
+    return program.Focus(true).Key(SDLK_F1).Ticks(1).Key(SDLK_RETURN).Ticks(3);
+  }
+
+  TempFolder m_folder;
+  std::string m_heard;
+};
+
+TEST_F(SoundProgramTest, MovesTurnsDropsAndTheMenuAreHeard) {
+  ProgramDriver program(m_folder.Path());
+  program.Focus(true).Key(SDLK_F1).Ticks(1).Key(SDLK_UP).Ticks(1).Key(SDLK_LEFT).Ticks(1).Check(
+      [&] { EXPECT_EQ(Heard(), "turn move"); });
+  program.Key(SDLK_RETURN).Ticks(1).Check([&] { EXPECT_EQ(Heard(), "drop"); });
+  program.Key(SDLK_p).Check([&] { EXPECT_EQ(Heard(), "pause"); });
+  program.Key(SDLK_F2).Key(SDLK_ESCAPE).Check([&] { EXPECT_EQ(Heard(), "menu"); });
+  program.Key(SDLK_RETURN).Check([&] { EXPECT_EQ(Heard(), "resume"); });
+  EXPECT_EQ(program.Run(), 0);
+}
+
+TEST_F(SoundProgramTest, MSilencesTheGameAndTheChoiceLastsIntoTheNextRun) {
+  {
+    ProgramDriver program(m_folder.Path());
+    PlayADrop(program).Check([&] { EXPECT_EQ(Heard(), "drop"); });
+    program.Key(SDLK_m).Check([&] {
+      EXPECT_EQ(Heard(), "silence") << "what still sounds stops";
+      EXPECT_EQ(Text(m_folder / "settings"), "sound=off\n");
+    });
+    program.Key(SDLK_RETURN).Ticks(3).Check([&] { EXPECT_EQ(Heard(), ""); });
+    EXPECT_EQ(program.Run(), 0);
+  }
+  ProgramDriver next(m_folder.Path());
+  PlayADrop(next).Check([&] {
+    EXPECT_EQ(Heard(), "");
+    EXPECT_TRUE(theApp.m_sound.IsMuted());
+  });
+  next.Key(SDLK_m).Key(SDLK_RETURN).Ticks(1).Check([&] {
+    EXPECT_EQ(Heard(), "drop");
+    EXPECT_EQ(Text(m_folder / "settings"), "sound=on\n");
+  });
+  EXPECT_EQ(next.Run(), 0);
+}
+
+TEST_F(SoundProgramTest, MuteSilencesOneRunAndLeavesTheSettingsAlone) {
+  WriteBytes(m_folder / "settings", std::span(reinterpret_cast<const uint8_t*>("sound=on\n"), 9));
+  theApp.m_bMute = true;
+  {
+    ProgramDriver program(m_folder.Path());
+    PlayADrop(program).Check([&] { EXPECT_EQ(Heard(), ""); });
+    EXPECT_EQ(program.Run(), 0);
+  }
+  EXPECT_EQ(Text(m_folder / "settings"), "sound=on\n");
+  theApp.m_bMute = false;
+  ProgramDriver next(m_folder.Path());
+  PlayADrop(next).Check([&] { EXPECT_EQ(Heard(), "drop"); });
+  EXPECT_EQ(next.Run(), 0);
+}
+
+TEST_F(SoundProgramTest, WithoutASoundDeviceTheGamePlaysOnAndSaysSoInOneLine) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const CaughtErrors errors;
+  ProgramDriver program(m_folder.Path());
+  PlayADrop(program).Key(SDLK_LEFT).Ticks(2).Check([&] {
+    EXPECT_EQ(program.State(), GAME_RUNNING);
+    int bottom = 0;
+    for (int column = 0; column < BoardColumns; ++column) bottom += g_board.At(column, BoardRows - 1) != 0;
+    EXPECT_GT(bottom, 0) << "the dropped piece lies on the floor";
+  });
+  EXPECT_EQ(program.Run(), 0);
+  const std::string text = errors.Text();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_NE(text.find("dropwheel: no sound: "), std::string::npos) << text;
+}
+
+TEST_F(SoundProgramTest, SettingsThatCannotBeReadAreNeitherTrustedNorReplaced) {
+  std::filesystem::create_directory(m_folder / "settings");
+  const CaughtErrors errors;
+  ProgramDriver program(m_folder.Path());
+  PlayADrop(program).Check([&] { EXPECT_EQ(Heard(), "drop") << "sound stays on"; });
+  program.Key(SDLK_m).Key(SDLK_RETURN).Ticks(1).Check([&] {
+    EXPECT_EQ(Heard(), "silence") << "the choice holds for this run";
+  });
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(m_folder / "settings"));
+  const std::string text = errors.Text();
+  EXPECT_NE(text.find("cannot read the settings"), std::string::npos) << text;
+  EXPECT_NE(text.find("are not replaced; sound is off until the program ends"), std::string::npos) << text;
+}
+
+}  // namespace
