@@ -15,6 +15,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+// SDL's X libraries (D-Bus among them) leave blocks at exit that the leak check cannot tell from
+// the program's own; the platform tests on the dummy driver run the same code with the check on.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 // Holds the screen's redirection, as a window manager does, and carries out requests to map a
