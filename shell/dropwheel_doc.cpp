@@ -43,7 +43,7 @@ BOOL CDropwheelDoc::OnNewDocument() {
     return TRUE;
   }
   ReplayRecorder& recorder = theApp.m_recorder;
-  const auto ask = [&recorder] {
+  const auto ask = [&] {
     recorder.NewAsked();
     CConfirmNew dialog;
     dialog.DoModal();

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <ranges>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,8 +37,12 @@ std::string Describe(const Cells& cells) {
 Cells Shape(const Cells& cells) {
   Cells shape;
   if (cells.empty()) return shape;
-  const int left = std::ranges::min(cells | std::views::keys);
-  const int top = std::ranges::min(cells | std::views::values);
+  int left = cells.begin()->first;
+  int top = cells.begin()->second;
+  for (const auto& [column, row] : cells) {
+    left = std::min(left, column);
+    top = std::min(top, row);
+  }
   for (const auto& [column, row] : cells) shape.insert({column - left, row - top});
   return shape;
 }
