@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "platform/gdi/dc.h"
 
@@ -18,8 +19,9 @@ class DrawnAreas {
   void Add(const RECT& area);
   // Whether anything was drawn into the area since the areas were last forgotten.
   bool Touches(const RECT& area) const;
-  // Copies each area from `from` into `to`, at the same place, and forgets them.
-  void Restore(CDC& to, const CDC& from);
+  // Copies each area from `from` into `to`, at the same place, and forgets them. Pixels inside
+  // one of `kept` (ordered top to bottom, none overlapping another) are left as they are.
+  void Restore(CDC& to, const CDC& from, std::span<const RECT> kept = {});
   // Forgets the areas, as a copy of the whole background has made them plain again.
   void Clear() { m_count = 0; }
 

@@ -39,7 +39,8 @@ void FrameComposer::InitialSetup() {
   BuildTiles(m_tiles);
   PrepareCellTiles(m_tiles, PortraitCellSize, m_portraitCells);
   PrepareCellTiles(m_tiles, LandscapeCellSize, m_landscapeCells);
-  m_wellRows.Create();
+  PrepareCellTiles(m_tiles, NextCellSize, m_nextCells);
+  m_wellRows.ForgetShown();
 
   m_picture.LoadFromResource(PictureId, m_findBitmap);
   m_picturePortrait.LoadFromResource(PictureId, m_findBitmap);

@@ -22,8 +22,9 @@ using ClientSizeReader = std::function<ClientSize()>;
 // the routines that compose a frame into the back buffer. The windowed view and the headless
 // player both own one and call it from the tick; a full frame is RedrawAll, DrawBoard,
 // DrawNextPiece and DrawPanel, a background frame RedrawAll alone. Composing allocates nothing.
-// What a frame draws over the background is kept, the well row by row and the panel whole, and
-// copied into a later frame that would draw it the same: the picture is the one drawing it gives.
+// A later frame that would draw a row of the well the same leaves that row in the back buffer, and
+// the panel drawn last is kept whole and copied into a later frame that would draw it the same:
+// the picture is the one drawing it gives.
 class FrameComposer {
  public:
   // Creates the eight grey pens, then the font.
@@ -47,8 +48,9 @@ class FrameComposer {
   // A blinking message: transparent, in colour, one line centred at the top of rect.
   void DrawMessage(const wchar_t* text, COLORREF colour, const RECT& rect);
 
-  // The last composed frame, for presentation.
-  const CDibSurface& BackBuffer() const { return m_backBuffer; }
+  // The last composed frame, for presentation. Kept rows of the well that the frame did not draw
+  // again are wiped first, which is why reading the frame may still write to it.
+  const CDibSurface& BackBuffer() const;
   const CDibSurface& Background() const { return m_background; }
   // The layout as the last composition stored it.
   const ScreenLayout& Layout() const { return m_layout; }
@@ -61,12 +63,16 @@ class FrameComposer {
   static RECT WellArea(const ScreenLayout& layout);
   // The bars with their texts and the NEXT box: all that DrawPanel draws, and the next piece.
   static RECT PanelArea(const ScreenLayout& layout);
+  // Every drawing but the well's rows goes through here before drawing into `area`: kept rows the
+  // frame has not drawn are wiped first, and rows drawn over are no longer kept as shown.
+  void NoteDrawing(const RECT& area);
 
   ClientSizeReader m_readClientSize;
   BitmapLookup m_findBitmap;
 
   ScreenLayout m_layout;  // as the last composition stored it
-  CDibSurface m_backBuffer;
+  // Both mutable for BackBuffer(), which completes the frame by wiping the rows it left pending.
+  mutable CDibSurface m_backBuffer;
   CDibSurface m_picture;
   CDibSurface m_picturePortrait;
   CDibSurface m_background;
@@ -74,9 +80,11 @@ class FrameComposer {
   CDibSurface m_nextMask;
   CDibSurface m_bar;
   std::array<CDibSurface, TileCount> m_tiles;
-  // The tiles at the well's cell size in each orientation, made with the tiles.
+  // The tiles at the well's cell size in each orientation and at the NEXT box's, made with the
+  // tiles, so that a frame only copies them.
   std::array<CDibSurface, TileCount> m_portraitCells;
   std::array<CDibSurface, TileCount> m_landscapeCells;
+  std::array<CDibSurface, TileCount> m_nextCells;
   CFont m_font;
   CFont* m_pOldFont = nullptr;
   std::array<CPen, GreyPenCount> m_greyPens;
@@ -92,5 +100,5 @@ class FrameComposer {
   PanelGround m_panelGround = PanelGround::Other;
   Piece m_nextPieceDrawn;
   PanelMemo m_panelMemo;
-  WellRows m_wellRows;
+  mutable WellRows m_wellRows;
 };

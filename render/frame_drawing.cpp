@@ -30,22 +30,40 @@ RECT FrameComposer::PanelArea(const ScreenLayout& layout) {
 }
 
 // Outside what was drawn since the last wipe the back buffer still is the background, so copying
-// back only those areas gives the same picture as copying the whole background would.
+// back only those areas gives the same picture as copying the whole background would. The well's
+// rows that the back buffer shows as kept are left for DrawBoard, which mostly draws them the
+// same; whatever else comes first wipes them.
 void FrameComposer::RedrawAll(int32_t state) {
   UpdateLayout();
   UpdateBackground(state);
   if (m_wholeWipeDue) {
     m_backBuffer.m_dc.BitBlt(0, 0, m_layout.clientWidth, m_layout.clientHeight, &m_background.m_dc, 0, 0, SRCCOPY);
     m_drawn.Clear();
+    m_wellRows.ForgetShown();
     m_wholeWipeDue = false;
   } else {
-    m_drawn.Restore(m_backBuffer.m_dc, m_background.m_dc);
+    std::array<RECT, BoardRows> shown{};
+    const std::size_t count = m_wellRows.ShownBands(shown);
+    m_drawn.Restore(m_backBuffer.m_dc, m_background.m_dc, std::span<const RECT>(shown.data(), count));
+    m_wellRows.MarkShownPending();
   }
   m_panelGround = PanelGround::Background;
 }
 
-// Over a plain background each row with an occupied cell is copied whole from its kept picture;
-// otherwise each occupied cell is copied from its tile.
+void FrameComposer::NoteDrawing(const RECT& area) {
+  m_wellRows.WipePending(m_backBuffer.m_dc, m_background.m_dc);
+  m_drawn.Add(area);
+  m_wellRows.ForgetShownOver(area);
+}
+
+const CDibSurface& FrameComposer::BackBuffer() const {
+  m_wellRows.WipePending(m_backBuffer.m_dc, m_background.m_dc);
+  return m_backBuffer;
+}
+
+// Each occupied cell is copied from its tile. Over a plain background, rows the back buffer
+// shows already are left as they are (see WellRows); over anything else the cells are drawn
+// onto it.
 void FrameComposer::DrawBoard() {
   const std::array<CDibSurface, TileCount>& cells = m_layout.landscape != 0 ? m_landscapeCells : m_portraitCells;
   const int32_t cell = m_layout.cellSize;
@@ -63,12 +81,17 @@ void FrameComposer::DrawBoard() {
       first = std::min(first, column);
       last = column;
     }
-    if (last < 0) continue;
+    if (last < 0) {
+      m_wellRows.WipeIfPending(row, m_backBuffer.m_dc, m_background.m_dc);
+      continue;
+    }
     drawn = {std::min(drawn.left, left + first * cell), std::min(drawn.top, y),
              std::max(drawn.right, left + (last + 1) * cell), std::max(drawn.bottom, y + cell)};
     if (plain && m_wellRows.Draw(m_backBuffer.m_dc, row, left, y, cell, cells, m_background, m_backgroundBuild)) {
       continue;
     }
+    m_wellRows.WipeIfPending(row, m_backBuffer.m_dc, m_background.m_dc);
+    m_wellRows.ForgetShownOver({left, y, left + BoardColumns * cell, y + cell});
     for (int column = first; column <= last; ++column) {
       const int value = g_board.At(column, row);
       if (value < 1 || value > TileCount) continue;
@@ -93,22 +116,24 @@ void FrameComposer::DrawNextPiece(const Piece& piece) {
   } else {
     m_panelGround = PanelGround::Other;
   }
-  const CDibSurface& tile = m_tiles[static_cast<std::size_t>(piece.colour)];
-  m_drawn.Add(square);
+  const CDC& tile = m_nextCells[static_cast<std::size_t>(piece.colour)].m_dc;
+  NoteDrawing(square);
   // The offsets lie within -1..2, so every cell lands inside the box's centre square.
   for (const CellOffset& cell : ShapeOf(piece).cells) {
-    tile.StretchTo(&m_backBuffer.m_dc, m_layout.nextX + (cell.dx + 2) * NextCellSize,
-                   m_layout.nextY + (cell.dy + 2) * NextCellSize, NextCellSize, NextCellSize);
+    m_backBuffer.m_dc.BitBlt(m_layout.nextX + (cell.dx + 2) * NextCellSize,
+                             m_layout.nextY + (cell.dy + 2) * NextCellSize, NextCellSize, NextCellSize, &tile, 0, 0,
+                             SRCCOPY);
   }
 }
 
 // Drawn once for each level, score and next piece, then copied while they stay the same.
 void FrameComposer::DrawPanel(int32_t level, int32_t score) {
   CDC& dc = m_backBuffer.m_dc;
-  m_drawn.Add({m_layout.panelX, m_layout.panelY - BarAbove, m_layout.panelX + PanelWidth,
+  NoteDrawing({m_layout.panelX, m_layout.panelY - BarAbove, m_layout.panelX + PanelWidth,
                m_layout.panelY + ScoreOffset + PanelHeight});
-  m_drawn.Add({m_layout.nextX, m_layout.nextY, m_layout.nextX + NextBoxSize, m_layout.nextY + NextBoxSize});
+  NoteDrawing({m_layout.nextX, m_layout.nextY, m_layout.nextX + NextBoxSize, m_layout.nextY + NextBoxSize});
   const RECT area = PanelArea(m_layout);
+  m_wellRows.ForgetShownOver(area);  // a kept panel is copied whole
   const bool nextPiece = m_panelGround == PanelGround::NextPiece;
   const PanelMemo::Key key{m_layout, m_backgroundBuild, nextPiece, nextPiece ? m_nextPieceDrawn : Piece{}, level,
                            score};
@@ -146,7 +171,7 @@ void FrameComposer::DrawPanel(int32_t level, int32_t score) {
 }
 
 void FrameComposer::DrawMessage(const wchar_t* text, COLORREF colour, const RECT& rect) {
-  m_drawn.Add(rect);  // the text is cut at its rectangle
+  NoteDrawing(rect);  // the text is cut at its rectangle
   if (Overlap(rect, PanelArea(m_layout))) m_panelGround = PanelGround::Other;
   CDC& dc = m_backBuffer.m_dc;
   dc.SetBkMode(TRANSPARENT);

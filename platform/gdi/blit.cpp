@@ -132,10 +132,7 @@ void BlitInto565(const Transfer& t, Op op) {
                   static_cast<std::size_t>(rows) * static_cast<std::size_t>(t.destination.Stride()));
       return;
     }
-    AxisMap::Walk fromY(t.rows, t.visibleRows.first);
-    for (int32_t i = t.visibleRows.first; i < t.visibleRows.end; ++i, ++fromY) {
-      const uint16_t* from = source.Row(*fromY) + fromX;
-      auto* to = reinterpret_cast<uint16_t*>(t.destination.Row(y + i)) + x + first;
+    const auto copyRow = [&](uint16_t* to, const uint16_t* from) {
       if constexpr (!std::is_same_v<Op, CopyOp>) {
         CombineRow565(to, from, count, op);
       } else if (distinct) {
@@ -143,7 +140,22 @@ void BlitInto565(const Transfer& t, Op op) {
       } else {
         std::memmove(to, from, static_cast<std::size_t>(count) * 2);
       }
+    };
+    if (t.rows.Identity()) {
+      // Row after row in both: a step of the pointers, which for a tile's short rows costs as
+      // much as finding each row anew would cost over again.
+      const auto* from = reinterpret_cast<const uint8_t*>(source.Row(fromTop) + fromX);
+      uint8_t* to = t.destination.Row(y + t.visibleRows.first) + static_cast<std::ptrdiff_t>(x + first) * 2;
+      const std::ptrdiff_t toStep = -static_cast<std::ptrdiff_t>(t.destination.Stride());
+      for (int32_t i = 0; i < rows; ++i) {
+        copyRow(reinterpret_cast<uint16_t*>(to + i * toStep),
+                reinterpret_cast<const uint16_t*>(from + i * source.step));
+      }
+      return;
     }
+    AxisMap::Walk fromY(t.rows, t.visibleRows.first);
+    for (int32_t i = t.visibleRows.first; i < t.visibleRows.end; ++i, ++fromY)
+      copyRow(reinterpret_cast<uint16_t*>(t.destination.Row(y + i)) + x + first, source.Row(*fromY) + fromX);
     return;
   }
   constexpr int32_t Strip = 256;

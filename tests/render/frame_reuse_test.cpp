@@ -24,6 +24,7 @@ struct Frame {
   int32_t state = GAME_RUNNING;
   bool full = true;                // a full frame, or the background alone
   bool messageUnderneath = false;  // a message drawn before the well and the panel, over both
+  bool messageOver = false;        // a message drawn last, over the well and the panel
   Piece next{4, -1, 2, 1, 3, 0};
   int32_t level = 3;
   int32_t score = 1200;
@@ -39,6 +40,7 @@ void Compose(FrameComposer& composer, const Frame& frame) {
     composer.DrawNextPiece(frame.next);
     composer.DrawPanel(frame.level, frame.score);
   }
+  if (frame.messageOver) composer.DrawMessage(L"Game Over", RGB(255, 0, 0), across);
 }
 
 std::vector<Frame> Game() {
@@ -61,6 +63,9 @@ std::vector<Frame> Game() {
   next("the next piece", [](Frame& f) { f.next = Piece{4, -1, 6, 0, 1, 0}; });
   next("a message beneath well and panel", [](Frame& f) { f.messageUnderneath = true; });
   next("the message gone", [](Frame& f) { f.messageUnderneath = false; });
+  next("a message over well and panel", [](Frame& f) { f.messageOver = true; });
+  next("the message over them gone", [](Frame& f) { f.messageOver = false; });
+  next("a row emptied", [](Frame& f) { f.cells = {{170, 0}, {179, 0}}; });
   next("a background frame", [](Frame& f) { f.full = false; });
   next("a full frame again", [](Frame& f) { f.full = true; });
   next("the state, and with it the background", [](Frame& f) { f.state = GAME_PAUSED; });
