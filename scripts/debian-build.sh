@@ -4,7 +4,8 @@
 # CMake builds do; installed under /usr and stripped as dh_strip strips. Our warnings are errors
 # here too, so this build is also the check that Debian's flags bring out no warning.
 
-# Configures and builds every installed file; the build folder is $root/build/deb.
+# Configures and builds every installed file in $root/build/deb, $root being the top of the tree
+# (set by the script that sources this).
 build_as_debian() {
   (
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
