@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/sdl/open_native_audio.h"
+
 ProgramSound::~ProgramSound() { Close(); }
 
 void ProgramSound::Open(bool muted, std::ostream& err) {

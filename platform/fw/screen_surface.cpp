@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi/changed_area.h"
 #include "platform/win/window.h"
 
 ScreenSurface& ScreenSurface::Instance() {
@@ -45,15 +46,11 @@ void ScreenSurface::PresentIfChanged() {
     bottom = height;
   }
   const auto rowBytes = static_cast<std::size_t>(width) * 2;
-  int32_t changedTop = bottom;
-  int32_t changedBottom = top;
-  for (int32_t y = top; y < bottom; ++y) {
-    uint16_t* shown = m_shown.data() + static_cast<std::ptrdiff_t>(y) * width;
-    if (std::memcmp(shown, rows.Row(y), rowBytes) == 0) continue;
-    std::memcpy(shown, rows.Row(y), rowBytes);
-    changedTop = std::min(changedTop, y);
-    changedBottom = y + 1;
+  const PixelRows shown{reinterpret_cast<const uint8_t*>(m_shown.data()), static_cast<std::ptrdiff_t>(rowBytes)};
+  const ChangedArea changed = FindChangedArea(shown, PixelRows{rows.top, rows.step}, width, 2, top, bottom);
+  for (int32_t y = changed.top; y < changed.bottom; ++y) {
+    std::memcpy(m_shown.data() + static_cast<std::ptrdiff_t>(y) * width, rows.Row(y), rowBytes);
   }
   // Called even when nothing changed: a screen that lost its picture shows it whole again.
-  screen->Present(rows.Row(0), width, height, rows.step, changedTop, changedBottom);
+  screen->Present(rows.Row(0), width, height, rows.step, changed.top, changed.bottom);
 }

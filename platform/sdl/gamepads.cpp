@@ -17,16 +17,18 @@ Gamepads::~Gamepads() {
   if (m_started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool Gamepads::Translate(const SDL_Event& sdlEvent, uint32_t now, NativeEvent& event) {
+bool Gamepads::OpenOrClose(const SDL_Event& sdlEvent) {
   switch (sdlEvent.type) {
-    case SDL_CONTROLLERDEVICEADDED: Open(sdlEvent.cdevice.which); return false;
-    case SDL_CONTROLLERDEVICEREMOVED: Close(sdlEvent.cdevice.which); return false;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      return std::ranges::find(m_open, sdlEvent.cbutton.which) != m_open.end() &&
-             m_buttons.Translate(sdlEvent.cbutton, now, event);
+    case SDL_CONTROLLERDEVICEADDED: Open(sdlEvent.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED: Close(sdlEvent.cdevice.which); return true;
     default: return false;
   }
+}
+
+bool Gamepads::TranslateButton(const SDL_Event& sdlEvent, uint32_t now, NativeEvent& event) {
+  if (sdlEvent.type != SDL_CONTROLLERBUTTONDOWN && sdlEvent.type != SDL_CONTROLLERBUTTONUP) return false;
+  return std::ranges::find(m_open, sdlEvent.cbutton.which) != m_open.end() &&
+         m_buttons.Translate(sdlEvent.cbutton, now, event);
 }
 
 void Gamepads::Open(int deviceIndex) {

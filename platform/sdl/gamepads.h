@@ -20,10 +20,12 @@ class Gamepads {
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
 
-  // Takes the controller events SDL reports. True, with a key event in `event`, for a button that
-  // stands for a key; false for every other event (plugging in and pulling out are dealt with
-  // here).
-  bool Translate(const SDL_Event& sdlEvent, uint32_t now, NativeEvent& event);
+  // Opens the gamepad a plugging-in event reports, closes the one a pulling-out event reports.
+  // True when the event was either, and so is dealt with.
+  bool OpenOrClose(const SDL_Event& sdlEvent);
+  // True, with a key event in `event`, for a button event of an open gamepad whose button stands
+  // for a key; false for every other event.
+  bool TranslateButton(const SDL_Event& sdlEvent, uint32_t now, NativeEvent& event);
   bool TakeRepeat(uint32_t now, NativeEvent& event) { return m_buttons.TakeRepeat(now, event); }
   uint32_t TimeToNextRepeat(uint32_t now) const { return m_buttons.TimeToNextRepeat(now); }
 

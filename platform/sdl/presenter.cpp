@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -18,6 +19,11 @@ bool HasRenderNode() {
 }
 
 }  // namespace
+
+RowsToCopy ChooseRowsToCopy(const FramePixels& frame, bool whole, int32_t changedTop, int32_t changedBottom) {
+  if (whole) return {0, frame.height};
+  return {std::max(changedTop, 0), std::min(changedBottom, frame.height)};
+}
 
 bool HasAcceleratedGraphics(SDL_Window* window) {
   if (const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");

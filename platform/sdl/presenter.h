@@ -22,6 +22,16 @@ struct FramePixels {
   }
 };
 
+// The rows of a frame that a presentation copies: every row when the whole frame is due (the
+// window's picture was lost, or its size or scaling changed), else the changed rows
+// [changedTop, changedBottom) as far as the frame has them. Empty (top >= bottom) when none is.
+struct RowsToCopy {
+  int32_t top = 0;
+  int32_t bottom = 0;
+  bool IsEmpty() const { return top >= bottom; }
+};
+RowsToCopy ChooseRowsToCopy(const FramePixels& frame, bool whole, int32_t changedTop, int32_t changedBottom);
+
 // Puts frames into the native window, magnified by `scale` with every frame pixel a sharp square
 // at (offsetX, offsetY), the margins around it black.
 class Presenter {

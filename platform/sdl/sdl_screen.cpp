@@ -146,6 +146,7 @@ bool SdlScreen::NextEvent(NativeEvent& event) {
       return false;
     }
     if ((sdlEvent.type == SDL_KEYDOWN || sdlEvent.type == SDL_KEYUP) && TakeFullscreenKey(sdlEvent.key)) continue;
+    if (m_gamepads->OpenOrClose(sdlEvent)) continue;
     if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScaling();
     if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_EXPOSED && !m_placed) {
       PlaceFirstWindow();
@@ -165,7 +166,7 @@ bool SdlScreen::TakeFullscreenKey(const SDL_KeyboardEvent& key) {
 }
 
 bool SdlScreen::TranslateInput(const SDL_Event& sdlEvent, NativeEvent& event) {
-  return m_gamepads->Translate(sdlEvent, GetTickCount(), event) ||
+  return m_gamepads->TranslateButton(sdlEvent, GetTickCount(), event) ||
          m_touch.Translate(sdlEvent, m_windowId, m_scaling, event) ||
          TranslateEvent(sdlEvent, m_windowId, m_wakeEventType, m_scaling, event);
 }

@@ -46,29 +46,24 @@ class SurfacePresenter : public Presenter {
     const bool whole = m_lost || surface != m_surface || surface->w != m_surfaceWidth ||
                        surface->h != m_surfaceHeight || frame.width != m_frameWidth || frame.height != m_frameHeight ||
                        scaling.scale != m_scale || scaling.offsetX != m_offsetX || scaling.offsetY != m_offsetY;
-    if (whole) {
-      changedTop = 0;
-      changedBottom = frame.height;
-      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    }
-    changedTop = std::max(changedTop, 0);
-    changedBottom = std::min(changedBottom, frame.height);
-    if (changedTop >= changedBottom) return;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    const RowsToCopy rows = ChooseRowsToCopy(frame, whole, changedTop, changedBottom);
+    if (rows.IsEmpty()) return;
     Remember(surface, frame, scaling);
 
     const int32_t scale = std::max(scaling.scale, 1);
     // Only what lies on the surface is drawn: a window smaller than the magnified frame cuts it.
     const int32_t columns = std::clamp((surface->w - scaling.offsetX) / scale, 0, frame.width);
     const int32_t lastRow = std::clamp((surface->h - scaling.offsetY) / scale, 0, frame.height);
-    changedBottom = std::min(changedBottom, lastRow);
+    const int32_t top = rows.top;
+    const int32_t bottom = std::min(rows.bottom, lastRow);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    for (int32_t y = changedTop; y < changedBottom; ++y) DrawRow(surface, frame.Row(y), columns, y, scaling);
+    for (int32_t y = top; y < bottom; ++y) DrawRow(surface, frame.Row(y), columns, y, scaling);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (whole) {
       SDL_UpdateWindowSurface(m_window);
-    } else if (changedTop < changedBottom) {
-      const SDL_Rect changed{scaling.offsetX, scaling.offsetY + changedTop * scale, columns * scale,
-                             (changedBottom - changedTop) * scale};
+    } else if (top < bottom) {
+      const SDL_Rect changed{scaling.offsetX, scaling.offsetY + top * scale, columns * scale, (bottom - top) * scale};
       SDL_UpdateWindowSurfaceRects(m_window, &changed, 1);
     }
   }

@@ -1,6 +1,5 @@
 // Frames through one of SDL's renderers: the changed rows into a streaming texture in RGB 5-6-5,
 // which the renderer then draws magnified, with nearest-pixel sampling, over a black window.
-#include <algorithm>
 #include <cstring>
 
 #include "platform/sdl/presenter.h"
@@ -22,19 +21,14 @@ class TexturePresenter : public Presenter {
     const bool whole = m_texture == nullptr || frame.width != m_width || frame.height != m_height || m_lost ||
                        scaling.scale != m_scale || scaling.offsetX != m_target.x || scaling.offsetY != m_target.y;
     if (whole && !EnsureTexture(frame.width, frame.height)) return;
-    if (whole) {
-      changedTop = 0;
-      changedBottom = frame.height;
-    }
-    changedTop = std::max(changedTop, 0);
-    changedBottom = std::min(changedBottom, frame.height);
-    if (changedTop >= changedBottom) return;
-    const SDL_Rect rows{0, changedTop, frame.width, changedBottom - changedTop};
+    const RowsToCopy rows = ChooseRowsToCopy(frame, whole, changedTop, changedBottom);
+    if (rows.IsEmpty()) return;
+    const SDL_Rect area{0, rows.top, frame.width, rows.bottom - rows.top};
     void* texels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(m_texture, &rows, &texels, &pitch) != 0) return;
+    if (SDL_LockTexture(m_texture, &area, &texels, &pitch) != 0) return;
     auto* to = static_cast<uint8_t*>(texels);
-    for (int32_t y = changedTop; y < changedBottom; ++y, to += pitch)
+    for (int32_t y = rows.top; y < rows.bottom; ++y, to += pitch)
       std::memcpy(to, frame.Row(y), static_cast<std::size_t>(frame.width) * 2);
     SDL_UnlockTexture(m_texture);
     m_target = {scaling.offsetX, scaling.offsetY, frame.width * scaling.scale, frame.height * scaling.scale};

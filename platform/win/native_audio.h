@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
-#include <string>
 
 // The program's one sound output, as the window layer sees it: a stream of 16-bit mono samples
 // that the sound system's own thread asks for, block by block. The window system behind it (SDL)
-// implements this and nothing else reaches it.
+// implements this and nothing else reaches it; the shell opens it through
+// platform/sdl/open_native_audio.h.
 
 // What fills the stream. Fill runs on the sound system's thread, must return quickly and must
 // never wait on the program's own thread.
@@ -23,7 +22,3 @@ class NativeAudio {
  public:
   virtual ~NativeAudio() = default;
 };
-
-// Opens the default sound device at the sample rate. Null when there is none or it refuses: error
-// then says why. A device that goes away later simply stops asking for samples.
-std::unique_ptr<NativeAudio> OpenNativeAudio(int32_t sampleRate, NativeAudioSource& source, std::string& error);

@@ -98,7 +98,8 @@ std::vector<uint32_t> ProgramKeysDown(Gamepads& program) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     NativeEvent key;
-    if (program.Translate(event, 0, key) && key.kind == NativeEvent::Kind::KeyDown) keys.push_back(key.key);
+    if (program.OpenOrClose(event)) continue;
+    if (program.TranslateButton(event, 0, key) && key.kind == NativeEvent::Kind::KeyDown) keys.push_back(key.key);
   }
   return keys;
 }

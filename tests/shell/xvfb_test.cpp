@@ -130,8 +130,18 @@ class XvfbTest : public testing::Test {
     return colour && To565(*colour) == FrameGrey;
   }
 
-  // Exit from the menu as a player does it with keys: F2 opens the menu, and once it shows, Down
-  // goes to "Exit" and Enter chooses it.
+  // Presses the key and waits until the window's picture changes: that the program has taken a
+  // key that shows (a resume, a drop, a move), before the next one comes.
+  bool PressedAndShown(const std::string& window, const std::string& key) {
+    const std::optional<WindowPixels> before = WindowPixels::Take(m_display, window);
+    return before && m_display.Xdotool("key " + key) && WaitFor([&] {
+             const std::optional<WindowPixels> now = WindowPixels::Take(m_display, window);
+             return now && !(*now == *before);
+           });
+  }
+
+  // Exit from the menu as a player does it with keys: F2 opens the menu, and once it shows, Up
+  // goes round to "Exit" and Enter chooses it.
   void ExitByKeys(const std::string& window) {
     ASSERT_TRUE(m_display.Xdotool("key F2"));
     ASSERT_TRUE(WaitFor([&] { return GameMenuShown(m_display, window); })) << "F2 opened no menu";
@@ -443,7 +453,8 @@ TEST_F(XvfbTest, AGameThatEndsInTheWindowEntersTheBestScoresMarked) {
     return std::string(bytes.begin(), bytes.end());
   };
   // Enter resumes, Enter drops; the next piece cannot enter.
-  ASSERT_TRUE(m_display.Xdotool("key --delay 150 Return Return"));
+  ASSERT_TRUE(PressedAndShown(window, "Return")) << "Enter resumed nothing";
+  ASSERT_TRUE(m_display.Xdotool("key Return"));
   ASSERT_TRUE(WaitFor([&] { return kept().find("\n4321 9 ") != std::string::npos; })) << kept();
   EXPECT_EQ(kept().substr(0, kept().find("4321")), "dropwheel scores 1\n9000 9 2026-01-01T08:00:00\n");
 
@@ -457,9 +468,13 @@ TEST_F(XvfbTest, AGameThatEndsInTheWindowEntersTheBestScoresMarked) {
     }
     return band;
   };
-  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Return"));
+  ASSERT_TRUE(m_display.Xdotool("key F2"));
+  ASSERT_TRUE(WaitFor([&] { return GameMenuShown(m_display, window); })) << "F2 opened no menu";
+  ASSERT_TRUE(m_display.Xdotool("key Return"));
   EXPECT_TRUE(WaitFor([&] { return markedPixels() >= 20; })) << "no marked row";
-  ASSERT_TRUE(m_display.Xdotool("key --delay 150 Escape F2 Up Return"));
+  ASSERT_TRUE(m_display.Xdotool("key Escape"));
+  ASSERT_TRUE(WaitFor([&] { return markedPixels() == 0; })) << "Escape left the best scores open";
+  ExitByKeys(window);
   const int status = Ended();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
@@ -485,7 +500,7 @@ TEST_F(XvfbTest, ASignalWhileTheFailedSaveAsksEndsTheProgramAtOnceWithTheReport)
   ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
   std::filesystem::remove(m_folder / "Dropwheel.dat");
   std::filesystem::create_directory(m_folder / "Dropwheel.dat");
-  ASSERT_TRUE(m_display.Xdotool("key F2 Up Return"));
+  ExitByKeys(window);
   constexpr uint16_t TitleBlue = 0x0193;  // (0, 51, 153)
   ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 5).value_or(0)) == TitleBlue; }))
       << "no box over the game; standard error: " << StandardError();
@@ -521,16 +536,17 @@ TEST_F(XvfbTest, ALandingIsHeardAndMSilencesTheGameForThisRunAndTheNext) {
   EXPECT_EQ(std::string(settings.begin(), settings.end()), "sound=off\n");
   // A block or two that SDL had mixed before M came may still follow; then only silence.
   const std::size_t quiet = Samples().size() + 2048;
-  ASSERT_TRUE(m_display.Xdotool("key --delay 200 Return Return Left Up"));
+  for (const char* key : {"Return", "Return", "Left", "Up"}) ASSERT_TRUE(PressedAndShown(window, key)) << key;
   ASSERT_TRUE(WaitFor([&] { return Samples().size() > quiet + 22050; }));
   EXPECT_TRUE(Silent(Samples(quiet))) << "sound after M";
 
-  ASSERT_TRUE(m_display.Xdotool("key --delay 150 F2 Up Return"));  // Exit, and start again
+  ExitByKeys(window);  // and start again
   ASSERT_EQ(Ended(), 0);
   std::filesystem::remove(SoundFile());
   window = StartFocused();
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(m_display.Xdotool("key --delay 200 Return Return Left Up"));
+  // Enter resumes the game kept at the exit, with its cue; then a drop, a move and a turn.
+  for (const char* key : {"Return", "Return", "Left", "Up"}) ASSERT_TRUE(PressedAndShown(window, key)) << key;
   ASSERT_TRUE(WaitFor([&] { return Samples().size() > 22050; }));
   EXPECT_TRUE(Silent(Samples())) << "the next run forgot M";
 }

@@ -81,6 +81,8 @@ class WindowPixels {
   static std::optional<WindowPixels> Take(const VirtualDisplay& display, const std::string& window);
   // The colour at (x, y) as 0xRRGGBB; nothing outside the window.
   std::optional<uint32_t> At(int x, int y) const;
+  // Whether the two pictures are the same, pixel for pixel.
+  bool operator==(const WindowPixels& other) const = default;
 
  private:
   std::string m_dump;  // the window dump, X's own format at 32 bits per pixel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/gdi/changed_area.h"
 #include "tools/png/png_chunks.h"
 
 namespace {
@@ -29,24 +30,6 @@ std::optional<RgbPicture> ReadPixels(const CDibSurface& frame) {
     }
   }
   return picture;
-}
-
-// The smallest rectangle holding every pixel that differs; the pictures are the same size and
-// not equal.
-struct Bounds {
-  int32_t left, top, right, bottom;
-};
-Bounds ChangedBounds(const RgbPicture& before, const RgbPicture& after) {
-  Bounds bounds{after.width, after.height, -1, -1};
-  for (int32_t y = 0; y < after.height; ++y) {
-    for (int32_t x = 0; x < after.width; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(y) * after.width + x) * 3;
-      if (std::equal(&after.pixels[at], &after.pixels[at] + 3, &before.pixels[at])) continue;
-      bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x),
-                std::max(bounds.bottom, y)};
-    }
-  }
-  return bounds;
 }
 
 }  // namespace
@@ -123,8 +106,10 @@ void Video::AddPicture(const RgbPicture& picture) {
       ++m_pending->ticks;
     }
   } else {
-    const Bounds changed = ChangedBounds(m_previous, picture);
-    Show(picture, {changed.left, changed.top, changed.right + 1 - changed.left, changed.bottom + 1 - changed.top});
+    const auto rowBytes = static_cast<std::ptrdiff_t>(picture.width) * 3;
+    const ChangedArea changed = FindChangedArea({m_previous.pixels.data(), rowBytes}, {picture.pixels.data(), rowBytes},
+                                                picture.width, 3, 0, picture.height);
+    Show(picture, {changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top});
   }
 }
 

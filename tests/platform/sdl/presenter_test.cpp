@@ -114,6 +114,37 @@ TEST_P(PresenterTest, CopiesOnlyTheRowsItIsToldChanged) {
   EXPECT_EQ(Shown(0, 60), Green) << "a row outside the changed ones keeps its old picture";
 }
 
+// Changed rows reported beyond the frame's own (a screen that shrank under its painter) are cut to
+// the frame: nothing is read past its last row, and its rows are still shown.
+TEST_P(PresenterTest, ChangedRowsBeyondTheFrameAreCutToIt) {
+  std::vector<uint16_t> frame = Halves(WindowWidth, WindowHeight);
+  const FramePixels rows{frame.data(), WindowWidth * 2, WindowWidth, WindowHeight};
+  m_presenter->Present(rows, 0, WindowHeight, Plain(WindowWidth, WindowHeight));
+  frame[0] = White;
+  frame[static_cast<size_t>((WindowHeight - 1) * WindowWidth)] = White;
+  m_presenter->Present(rows, -20, WindowHeight + 20, Plain(WindowWidth, WindowHeight));
+  EXPECT_EQ(Shown(0, 0), White);
+  EXPECT_EQ(Shown(0, WindowHeight - 1), White);
+}
+
+TEST(RowsToCopyTest, AWholeFrameIsEveryRowElseTheChangedRowsWithinTheFrame) {
+  const FramePixels frame{nullptr, 0, 4, 10};
+  struct Case {
+    bool whole;
+    int32_t changedTop, changedBottom;
+    int32_t top, bottom;
+  };
+  for (const Case& c :
+       {Case{true, 3, 4, 0, 10}, Case{true, 5, 5, 0, 10}, Case{false, 3, 7, 3, 7}, Case{false, -2, 4, 0, 4},
+        Case{false, 8, 30, 8, 10}, Case{false, 6, 6, 6, 6}, Case{false, 12, 15, 12, 10}}) {
+    const RowsToCopy rows = ChooseRowsToCopy(frame, c.whole, c.changedTop, c.changedBottom);
+    EXPECT_EQ(rows.top, c.top) << c.whole << " " << c.changedTop << " " << c.changedBottom;
+    EXPECT_EQ(rows.bottom, c.bottom) << c.whole << " " << c.changedTop << " " << c.changedBottom;
+  }
+  EXPECT_TRUE(ChooseRowsToCopy(frame, false, 12, 15).IsEmpty()) << "changed rows below the frame copy nothing";
+  EXPECT_TRUE(ChooseRowsToCopy(frame, false, 6, 6).IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Presenters, PresenterTest,
                          testing::Values(PresenterCase{"window_surface", &OpenSurfacePresenter},
                                          PresenterCase{"renderer_texture", &OpenTexturePresenter}),
