@@ -41,7 +41,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     frame: null,        // the frame at its own size, drawn magnified onto the canvas
     isFocused: !document.hidden,
     owner: false,       // this tab holds the game: it alone writes the saved files
-    storageFailed: false,
+    storageFailed: false,  // the player was told that the game cannot be kept
     running: false,
     // The program's clock in milliseconds when a test loads the page with "?clock=MS" and moves it
     // itself; null for the real clock.
@@ -145,7 +145,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     // The program's files, as they are now, into the page's storage: only by the tab that holds the
     // game. Names starting with a dot are the program's own temporary and lock files.
     keepFiles: function () {
-      if (!page.owner || page.storageFailed) return;
+      if (!page.owner) return;
       var folder = DATA_FOLDER + "/dropwheel";
       try {
         var present = {};
@@ -168,6 +168,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
         page.storageFails(error);
       }
     },
+    // Told once; later writes are still tried, so that storage that comes back keeps the game.
     storageFails: function (error) {
       if (page.storageFailed) return;
       page.storageFailed = true;

@@ -227,6 +227,74 @@ class PageGame(unittest.TestCase):
         self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
         self.assertNotEqual(expected["kept.dat"], unmoved["kept.dat"], "the wheel and the tilt changed the game")
 
+    def set_hidden(self, tab, hidden):
+        """The page hidden (another tab, a phone's home button) or shown again, as the browser tells it."""
+        if hidden:
+            tab.evaluate("Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});"
+                         "Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'hidden'});"
+                         "document.dispatchEvent(new Event('visibilitychange'))")
+        else:
+            tab.evaluate("delete document.hidden; delete document.visibilityState;"
+                         "document.dispatchEvent(new Event('visibilitychange'))")
+        self.settle(tab)
+
+    def test_a_hidden_page_keeps_the_game_at_once_and_pauses_it(self):
+        tab = self.open()
+        self.new_game(tab)
+        before = self.play(tab, [2, "left", 3])
+        self.set_hidden(tab, True)
+        kept_when_hidden = self.stored_game(tab)
+        after = self.play(tab, [3])
+        self.set_hidden(tab, False)
+        after += self.play(tab, [2, "right", 2])
+        self.leave(tab)
+        start = [f"clock {START_CLOCK}", "new", *before]
+        at_hiding = run_sim("\n".join([*start, "close kept.dat"]) + "\n")
+        at_leaving = run_sim("\n".join([*start, "focus off", *after[:1], "focus on", *after[1:], "close kept.dat"]) + "\n")
+        self.assertEqual(kept_when_hidden.hex(), at_hiding["kept.dat"].hex())
+        self.assertEqual(self.stored_game(tab).hex(), at_leaving["kept.dat"].hex())
+
+    def test_exit_keeps_the_game_and_offers_to_play_again(self):
+        tab = self.open()
+        self.new_game(tab)
+        lines = self.play(tab, [2, "left", 3, "up", 1])
+        self.press(tab, ("F2", "F2", 0x71))  # Menu
+        self.press(tab, "up")                 # its last item: Exit
+        enter = KEYS["enter"]
+        for kind in ("rawKeyDown", "keyUp"):
+            tab.call("Input.dispatchKeyEvent", {"type": kind, "code": enter[0], "key": enter[1],
+                                                "windowsVirtualKeyCode": enter[2]})
+        tab.wait_for("Module.page.exitStatus === 0", what="the program to end")
+        self.assertFalse(tab.evaluate("document.getElementById('ended').hidden"))
+        self.assertTrue(tab.evaluate("document.getElementById('canvas').hidden"))
+        expected = run_sim("\n".join([f"clock {START_CLOCK}", "new", *lines, "close kept.dat"]) + "\n")
+        self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
+
+    def test_storage_that_fails_is_told_once_and_the_game_plays_on(self):
+        tab = self.open()
+        self.new_game(tab)
+        before = self.play(tab, [2])
+        tab.evaluate("window.realSetItem = Storage.prototype.setItem;"
+                     "Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); }")
+        self.set_hidden(tab, True)
+        self.set_hidden(tab, False)
+        self.assertIsNone(self.stored_game(tab))
+        note = "document.getElementById('note').hidden ? '' : document.getElementById('note').textContent"
+        told = tab.evaluate(note)
+        self.assertIn("cannot keep the game", told)
+        self.assertIn("QuotaExceededError", told)
+        tab.evaluate("document.getElementById('note').hidden = true")
+        self.set_hidden(tab, True)  # failing again says nothing more
+        self.assertEqual(tab.evaluate(note), "")
+        self.set_hidden(tab, False)
+        # The game goes on as before, and storage that works again keeps it.
+        tab.evaluate("Storage.prototype.setItem = window.realSetItem")
+        after = self.play(tab, ["enter", 2, "left", 2])
+        self.leave(tab)
+        expected = run_sim("\n".join([f"clock {START_CLOCK}", "new", *before, "focus off", "focus on", "focus off",
+                                       "focus on", *after, "close kept.dat"]) + "\n")
+        self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
+
     def test_a_second_tab_says_so_and_leaves_the_first_tabs_game_alone(self):
         first = self.open()
         self.new_game(first)
