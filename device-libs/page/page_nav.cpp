@@ -2,14 +2,25 @@
 // mouse wheel's notches, a gamepad's shoulder buttons) and, while the library is open, each step
 // becomes one WM_NAVWHEEL to the window, as libZEVAPI.so posts them on the desktop. Results: 1 for
 // done, 0 for refused.
+#include <map>
+
 #include "device-libs/common/zev_exports.h"
+#include "device-libs/nav/stick_dial.h"
 #include "device-libs/nav/wheel_message.h"
+
+extern "C" void dropwheel_page_wheel(int steps);
 
 namespace {
 
 constexpr uint32_t WheelMessagesMode = 1;
 
 HWND g_window = nullptr;  // the window the steps go to while open
+
+// Each gamepad's right stick, turned as a dial (as the desktop library turns it).
+std::map<int, StickDial>& RightSticks() {
+  static std::map<int, StickDial> dials;
+  return dials;
+}
 
 }  // namespace
 
@@ -28,6 +39,13 @@ uint32_t ZEVNavClose(uint32_t) {
   if (g_window == nullptr) return 0;
   g_window = nullptr;
   return 1;
+}
+
+// Called by the page (page.js) for a gamepad's right stick, at each frame it moves: its axes in
+// SDL's units (-32768 to 32767, y growing downwards).
+extern "C" void dropwheel_page_right_stick(int gamepad, int x, int y) {
+  const int steps = RightSticks()[gamepad].Move(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  dropwheel_page_wheel(steps);
 }
 
 // Called by the page (page.js) for wheel steps: positive clockwise.

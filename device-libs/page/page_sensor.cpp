@@ -15,6 +15,7 @@ constexpr uint32_t TiltSensor = 1;
 constexpr double StandardGravity = 9.80665;
 
 std::optional<Vector3> g_gravity;  // the last orientation the page reported, as the gravity it implies
+std::optional<int16_t> g_stickX;   // a gamepad's left stick, across, when the page has seen one
 uint32_t g_handle = 0;             // of the open sensor, 0 while closed
 uint32_t g_lastHandle = 0;         // each opening gets a new one, so that a stale handle reads nothing
 
@@ -34,8 +35,8 @@ uint32_t ZEVSensorGetDataOutput(uint32_t handle, SensorSample* sample) {
     FillSample(*sample, Tilt{});
     return 0;
   }
-  const std::optional<Tilt> tilt = g_gravity ? TiltFromDeviceGravity(*g_gravity) : std::nullopt;
-  FillSample(*sample, tilt.value_or(Tilt{}));
+  // The device's own tilt first, then a gamepad's left stick, as the desktop library chooses.
+  FillSample(*sample, ChooseTilt(std::nullopt, g_gravity, g_stickX));
   return 1;
 }
 
@@ -44,6 +45,9 @@ uint32_t ZEVSensorClose(uint32_t handle) {
   g_handle = 0;
   return 1;
 }
+
+// Called by the page (page.js) for a gamepad's left stick across, in SDL's units (-32768 to 32767).
+extern "C" void dropwheel_page_left_stick(int x) { g_stickX = static_cast<int16_t>(x); }
 
 // Called by the page (page.js) for each device orientation: beta, the turn about the screen's
 // left-to-right axis, and gamma, about its bottom-to-top axis, in degrees (the browser's

@@ -285,7 +285,8 @@ var Module = typeof Module !== "undefined" ? Module : {};
 
   // Gamepads in the browser's standard layout, read once a frame: the buttons as the desktop's
   // table has them (platform/sdl/gamepad_buttons.cpp) as keys, the shoulders as two wheel steps,
-  // a quarter turn.
+  // a quarter turn, and the sticks (in SDL's units) to the device libraries: the left one's
+  // travel across as tilt, the right one as a dial.
   var GAMEPAD_KEYS = { 12: 0x26, 13: 0x28, 14: 0x25, 15: 0x27, 2: 0x26, 0: 0x0D, 1: 0x1B, 9: 0x70, 8: 0x71, 3: 0x13 };
   var GAMEPAD_STEPS = { 4: -2, 5: 2 };
   var gamepadsHeld = {};
@@ -301,6 +302,11 @@ var Module = typeof Module !== "undefined" ? Module : {};
         gamepadsHeld[name] = pressed;
         if (GAMEPAD_KEYS[b] !== undefined) page.push(pressed ? KEY_DOWN : KEY_UP, GAMEPAD_KEYS[b]);
         if (pressed && GAMEPAD_STEPS[b] !== undefined && page.running) Module._dropwheel_page_wheel(GAMEPAD_STEPS[b]);
+      }
+      if (page.running && pad.axes.length >= 4) {
+        var axis = function (value) { return Math.max(-32768, Math.min(32767, Math.round(value * 32767))); };
+        Module._dropwheel_page_left_stick(axis(pad.axes[0]));
+        Module._dropwheel_page_right_stick(pad.index, axis(pad.axes[2]), axis(pad.axes[3]));
       }
     }
     requestAnimationFrame(PollGamepads);

@@ -227,6 +227,29 @@ class PageGame(unittest.TestCase):
         self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
         self.assertNotEqual(expected["kept.dat"], unmoved["kept.dat"], "the wheel and the tilt changed the game")
 
+    def gamepad(self, tab, pressed=(), axes=(0, 0, 0, 0)):
+        """A gamepad of the browser's standard layout with these buttons held; read at the next frame."""
+        buttons = ", ".join(f"{{pressed: {'true' if b in pressed else 'false'}, value: 0}}" for b in range(17))
+        tab.evaluate(f"navigator.getGamepads = () => [{{index: 0, mapping: 'standard', buttons: [{buttons}], "
+                     f"axes: {list(axes)}}}]")
+        tab.evaluate("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
+        self.settle(tab)
+
+    def test_a_gamepads_buttons_are_keys_and_its_shoulder_a_quarter_turn(self):
+        tab = self.open()
+        self.new_game(tab)
+        self.tick(tab, 2)
+        self.gamepad(tab, pressed=(14,))  # the d-pad's left
+        self.gamepad(tab)
+        self.tick(tab, 2)
+        self.gamepad(tab, pressed=(5,))   # the right shoulder
+        self.gamepad(tab)
+        self.tick(tab, 3)
+        self.leave(tab)
+        played = ["tick 2", "key left", "tick 2", "wheel 2", "tick 3"]
+        expected = run_sim("\n".join([f"clock {START_CLOCK}", "new", *played, "close kept.dat"]) + "\n", "--devices")
+        self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
+
     def set_hidden(self, tab, hidden):
         """The page hidden (another tab, a phone's home button) or shown again, as the browser tells it."""
         if hidden:
