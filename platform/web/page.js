@@ -76,6 +76,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
       var pixelHeight = Math.max(1, Math.round(box.height * ratio));
       if (page.canvas.width !== pixelWidth) page.canvas.width = pixelWidth;
       if (page.canvas.height !== pixelHeight) page.canvas.height = pixelHeight;
+      page.shownPlace = null;  // what the canvas showed is gone or out of place
       heap[at] = width; heap[at + 1] = height; heap[at + 2] = pixelWidth; heap[at + 3] = pixelHeight;
     },
     show: function (rgba, width, height, top, bottom, scale, offsetX, offsetY) {
@@ -88,9 +89,18 @@ var Module = typeof Module !== "undefined" ? Module : {};
       page.frame.getContext("2d").putImageData(image, 0, 0, 0, top, width, bottom - top);
       var context = page.canvas.getContext("2d", { alpha: false });
       context.imageSmoothingEnabled = false;
-      context.fillStyle = "#000";
-      context.fillRect(0, 0, page.canvas.width, page.canvas.height);
-      context.drawImage(page.frame, offsetX, offsetY, width * scale, height * scale);
+      // Only the changed rows are drawn again, unless the picture moved, grew or was lost (a canvas
+      // that changes size forgets its picture).
+      var place = [width, height, scale, offsetX, offsetY, page.canvas.width, page.canvas.height].join();
+      if (place !== page.shownPlace) {
+        page.shownPlace = place;
+        top = 0;
+        bottom = height;
+        context.fillStyle = "#000";
+        context.fillRect(0, 0, page.canvas.width, page.canvas.height);
+      }
+      context.drawImage(page.frame, 0, top, width, bottom - top, offsetX, offsetY + top * scale, width * scale,
+                        (bottom - top) * scale);
       page.shownFrames = (page.shownFrames || 0) + 1;
       if (page.firstFrameAt === undefined) page.firstFrameAt = performance.now();
     },
