@@ -8,7 +8,7 @@ function(dropwheel_make_web_page target)
   set(page ${PROJECT_SOURCE_DIR}/platform/web/page.html)
   set(script ${PROJECT_SOURCE_DIR}/platform/web/page.js)
   set(options
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
+    -sASYNCIFY -sASYNCIFY_IMPORTS=PageWaitForEvents -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
     -sENVIRONMENT=web -sMINIFY_HTML=0
     -sEXPORTED_FUNCTIONS=_main,_dropwheel_page_leaving,_dropwheel_page_wheel,_dropwheel_page_orientation,_dropwheel_page_left_stick,_dropwheel_page_right_stick "SHELL:--shell-file ${page}" "SHELL:--pre-js ${script}")
   set(fonts)

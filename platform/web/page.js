@@ -58,6 +58,30 @@ var Module = typeof Module !== "undefined" ? Module : {};
 
     push: function (kind, key, repeat, modifiers, x, y, wheel) {
       page.events.push([kind, key || 0, repeat ? 1 : 0, modifiers || 0, x || 0, y || 0, wheel || 0]);
+      page.wake();
+    },
+    // The program's one wait: until the time is up or an event comes, whichever is first.
+    // 0xFFFFFFFF (the framework's INFINITE) waits for an event alone.
+    waiting: null,
+    waitForEvents: function (timeoutMs, wakeUp) {
+      timeoutMs = timeoutMs >>> 0;
+      var timer = timeoutMs === 0xFFFFFFFF ? null : setTimeout(function () { page.wake(); }, timeoutMs);
+      page.waiting = function () {
+        if (timer !== null) clearTimeout(timer);
+        page.waiting = null;
+        // Once the page's handler that brought the event has finished: the program never runs
+        // inside it. Through the runtime's own callback wrapper (as emscripten's sleep wakes), so
+        // that a program that returns from main ends the runtime and calls onExit.
+        queueMicrotask(function () { callUserCallback(wakeUp); });
+      };
+    },
+    wake: function () {
+      if (page.waiting !== null) page.waiting();
+    },
+    // A test's clock moved: timers may be due.
+    setClock: function (now) {
+      page.clock = now;
+      page.wake();
     },
     takeEvent: function (heap, at) {
       var event = page.events.shift();
@@ -275,7 +299,11 @@ var Module = typeof Module !== "undefined" ? Module : {};
         DeviceOrientationEvent.requestPermission().catch(function () {});
       }
     });
-    requestAnimationFrame(PollGamepads);
+    // Gamepads are read once a frame while any is connected.
+    window.addEventListener("gamepadconnected", function () {
+      if (!gamepadsPolled) requestAnimationFrame(PollGamepads);
+      gamepadsPolled = true;
+    });
     window.addEventListener("focus", function () { page.setFocus(!document.hidden); });
     window.addEventListener("blur", function () { page.setFocus(false); });
     document.addEventListener("visibilitychange", function () {
@@ -300,11 +328,15 @@ var Module = typeof Module !== "undefined" ? Module : {};
   var GAMEPAD_KEYS = { 12: 0x26, 13: 0x28, 14: 0x25, 15: 0x27, 2: 0x26, 0: 0x0D, 1: 0x1B, 9: 0x70, 8: 0x71, 3: 0x13 };
   var GAMEPAD_STEPS = { 4: -2, 5: 2 };
   var gamepadsHeld = {};
+  var gamepadsPolled = false;
   function PollGamepads() {
     var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    var any = false;
     for (var p = 0; p < pads.length; ++p) {
       var pad = pads[p];
-      if (!pad || pad.mapping !== "standard") continue;
+      if (!pad) continue;
+      any = true;
+      if (pad.mapping !== "standard") continue;
       for (var b = 0; b < pad.buttons.length; ++b) {
         var name = pad.index + ":" + b;
         var pressed = pad.buttons[b].pressed;
@@ -319,7 +351,8 @@ var Module = typeof Module !== "undefined" ? Module : {};
         Module._dropwheel_page_right_stick(pad.index, axis(pad.axes[2]), axis(pad.axes[3]));
       }
     }
-    requestAnimationFrame(PollGamepads);
+    gamepadsPolled = any;
+    if (any) requestAnimationFrame(PollGamepads);
   }
 
   // One game per browser profile: the tab that gets the lock plays; another says so and never

@@ -11,14 +11,15 @@
 
 namespace {
 
-// The longest the loop sleeps at once: the page's events do not end a sleep, so this bounds the
-// delay between a key and the loop's answer when no timer is due sooner.
-constexpr uint32_t LongestSleepMs = 16;
-
 // The page's side of the screen lives in page.js (Module.page).
 // clang-format off
 EM_JS(int, PageHasCanvas, (), { return Module.page.hasCanvas() ? 1 : 0; });
 EM_JS(int, PageHasEvents, (), { return Module.page.events.length > 0 ? 1 : 0; });
+// Returns to the program after timeoutMs, or at once when the page has an event for it; the
+// browser runs meanwhile (Asyncify unwinds the program's stack and winds it up again).
+EM_JS(void, PageWaitForEvents, (uint32_t timeoutMs), {
+  Asyncify.handleSleep(function(wakeUp) { Module.page.waitForEvents(timeoutMs, wakeUp); });
+});
 EM_JS(int, PageTakeEvent, (int32_t* fields), { return Module.page.takeEvent(HEAP32, fields >> 2) ? 1 : 0; });
 EM_JS(void, PagePushWake, (), { Module.page.push(11); });
 EM_JS(void, PageMeasure, (int32_t* sizes), { Module.page.measure(HEAP32, sizes >> 2); });
@@ -90,7 +91,7 @@ void WebScreen::GatherEvents(uint32_t timeoutMs) {
   // The one place the program waits: the browser runs its own tasks (events, painting) meanwhile.
   if (timeoutMs == 0 || PageHasEvents() != 0) return;
   PageIdle(GetTickCount());
-  emscripten_sleep(std::min(timeoutMs, LongestSleepMs));
+  PageWaitForEvents(timeoutMs);
 }
 
 bool WebScreen::NextEvent(NativeEvent& event) {

@@ -89,7 +89,7 @@ class PageGame(unittest.TestCase):
     def tick(self, tab, count=1):
         for _ in range(count):
             self.clock += TICK_MS
-            tab.evaluate(f"Module.page.clock = {self.clock}")
+            tab.evaluate(f"Module.page.setClock({self.clock})")
             self.settle(tab)
 
     def press(self, tab, name, modifiers=0):
@@ -231,7 +231,7 @@ class PageGame(unittest.TestCase):
         """A gamepad of the browser's standard layout with these buttons held; read at the next frame."""
         buttons = ", ".join(f"{{pressed: {'true' if b in pressed else 'false'}, value: 0}}" for b in range(17))
         tab.evaluate(f"navigator.getGamepads = () => [{{index: 0, mapping: 'standard', buttons: [{buttons}], "
-                     f"axes: {list(axes)}}}]")
+                     f"axes: {list(axes)}}}]; window.dispatchEvent(new Event('gamepadconnected'))")
         tab.evaluate("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
         self.settle(tab)
 
