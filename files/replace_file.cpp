@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -62,13 +63,24 @@ std::error_code ExistingMode(const std::filesystem::path& target, FileSystem& fi
   return {};
 }
 
+// A random whole number in [0, bound).
+uint32_t RandomBelow(uint32_t bound) {
+#ifdef __EMSCRIPTEN__
+  // The browser's C library has no arc4random; its random_device asks the browser's own generator.
+  static std::random_device device;
+  return std::uniform_int_distribution<uint32_t>(0, bound - 1)(device);
+#else
+  return arc4random_uniform(bound);
+#endif
+}
+
 // A new, empty file beside the target with a name of its own, so that writers of the same target
 // never share one, locked so that RemoveLeftoverReplacements leaves it alone while it is written.
 int CreateTemporary(const std::filesystem::path& target, FileSystem& files, std::filesystem::path& temporary) {
   for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
     std::string name = TemporaryPrefix(target);
     for (std::size_t i = 0; i < TemporaryRandomLength; ++i) {
-      name += TemporaryLetters[arc4random_uniform(static_cast<uint32_t>(TemporaryLetters.size()))];
+      name += TemporaryLetters[RandomBelow(static_cast<uint32_t>(TemporaryLetters.size()))];
     }
     temporary = target.parent_path() / name;
     const int fd = files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -3,7 +3,11 @@
    on the include path, which res/CMakeLists.txt sets to this folder. */
 
 .macro embed name, file
+#ifdef __wasm__
+  .section .rodata.\name,"",@
+#else
   .section .rodata
+#endif
   .balign 16
   .global \name\()_start
   .global \name\()_end
@@ -14,6 +18,8 @@
   .incbin "\file"
 \name\()_end:
   .size \name\()_start, \name\()_end - \name\()_start
+  .type \name\()_end, @object
+  .size \name\()_end, 0
 .endm
 
 embed dropwheel_bitmap_132, "bitmaps/132-background.bmp"
@@ -25,4 +31,6 @@ embed dropwheel_icon_128_32, "icons/128-32.bmp"
 embed dropwheel_icon_128_48, "icons/128-48.bmp"
 
 /* No executable stack. */
+#ifndef __wasm__
 .section .note.GNU-stack,"",@progbits
+#endif

@@ -55,8 +55,7 @@ BOOL CDropwheelApp::InitInstance() {
 }
 
 void CDropwheelApp::TellOfUnreadGame() {
-  auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
-  auto* view = frame != nullptr ? dynamic_cast<CDropwheelView*>(frame->GetActiveView()) : nullptr;
+  CDropwheelView* view = MainView();
   CDropwheelDoc* doc = view != nullptr ? view->GetDocument() : nullptr;
   if (doc == nullptr || !doc->UnreadGameReason()) return;
   const std::string text = "The saved game in " + doc->m_savePath.string() + " cannot be read (" +
@@ -65,15 +64,24 @@ void CDropwheelApp::TellOfUnreadGame() {
   AfxMessageBox(Utf8ToWide(text).c_str());
 }
 
+CDropwheelView* CDropwheelApp::MainView() const {
+  auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+  return frame != nullptr ? dynamic_cast<CDropwheelView*>(frame->GetActiveView()) : nullptr;
+}
+
 int CDropwheelApp::ExitInstance() {
   m_sound.Close();
   return m_bGameLost ? 1 : CWinApp::ExitInstance();
 }
 
 void CDropwheelApp::OnAbruptExit() {
-  auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
-  auto* view = frame != nullptr ? dynamic_cast<CDropwheelView*>(frame->GetActiveView()) : nullptr;
+  CDropwheelView* view = MainView();
   if (view != nullptr) view->SaveAtClose(false);
+}
+
+void CDropwheelApp::OnLeaving() {
+  CDropwheelView* view = MainView();
+  if (view != nullptr) view->KeepGame();
 }
 
 void CDropwheelApp::OnCmdSound() {

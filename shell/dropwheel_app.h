@@ -13,6 +13,8 @@
 
 // The application: one for the whole process. It owns the device bridge and the wheel's
 // accumulated turn, starts the single-document template and answers About.
+class CDropwheelView;
+
 class CDropwheelApp : public CWinApp, public WheelState {
  public:
   CDropwheelApp();
@@ -24,6 +26,7 @@ class CDropwheelApp : public CWinApp, public WheelState {
   int ExitInstance() override;
   // Saves the game in progress; the display is gone, so only standard error hears of a failure.
   void OnAbruptExit() override;
+  void OnLeaving() override;
   const MessageMap* GetMessageMap() const override;
 
   CDeviceBridge m_bridge;
@@ -45,6 +48,8 @@ class CDropwheelApp : public CWinApp, public WheelState {
   void OnAppAbout();
   // A saved game that could not be read is told of in a message once the window shows.
   void TellOfUnreadGame();
+  // The main frame's game view; null before it is made and after it goes.
+  CDropwheelView* MainView() const;
   // M: sound off or on, kept for the next runs.
   void OnCmdSound();
 };

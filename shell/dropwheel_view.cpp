@@ -27,10 +27,20 @@ bool CDropwheelView::SaveAtClose(bool mayAsk) {
   CDropwheelDoc* doc = GetDocument();
   if (m_bClosed || doc == nullptr) return true;
   m_bClosed = true;
+  return SaveWithRetryDialogue(*doc, SavedGameOfDocument(*doc), mayAsk);
+}
+
+bool CDropwheelView::KeepGame() {
+  CDropwheelDoc* doc = GetDocument();
+  if (m_bClosed || doc == nullptr) return true;
+  return SaveWithRetryDialogue(*doc, SavedGameOfDocument(*doc), false);
+}
+
+SavedGame CDropwheelView::SavedGameOfDocument(const CDropwheelDoc& doc) const {
   SavedGame game = SavedGameOf(m_game, g_board);
-  game.versionMajor = doc->m_versionMajor;
-  game.versionMinor = doc->m_versionMinor;
-  return SaveWithRetryDialogue(*doc, game, mayAsk);
+  game.versionMajor = doc.m_versionMajor;
+  game.versionMinor = doc.m_versionMinor;
+  return game;
 }
 
 void CDropwheelView::OnDestroy() {

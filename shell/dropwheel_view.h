@@ -4,6 +4,7 @@
 
 #include "device/bridge.h"
 #include "game/dropwheel_game.h"
+#include "persist/saved_game.h"
 #include "platform/fw/view.h"
 #include "render/frame_host.h"
 #include "shell/dropwheel_doc.h"
@@ -33,6 +34,9 @@ class CDropwheelView : public CView, private FrameHost {
   // signal asked, a message box that offers to try again or to close without saving (see
   // SaveWithRetryDialogue). False when the game was lost.
   bool SaveAtClose(bool mayAsk);
+  // Writes the game as the close does (see SaveGameInProgress), without asking, and plays on: for a
+  // program that may be ended without a close. False when it could not be written.
+  bool KeepGame();
 
   const DropwheelGame& Game() const { return m_game; }
   using FrameHost::Frame;
@@ -40,6 +44,7 @@ class CDropwheelView : public CView, private FrameHost {
   CDeviceBridge* m_pBridge = nullptr;
 
  private:
+  SavedGame SavedGameOfDocument(const CDropwheelDoc& doc) const;
   void OnDestroy();
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void OnCmdLeft();

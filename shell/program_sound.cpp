@@ -3,7 +3,11 @@
 #include <ostream>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/open_native_audio.h"
+#else
 #include "platform/sdl/open_native_audio.h"
+#endif
 
 ProgramSound::~ProgramSound() { Close(); }
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "device-libs/nav/wheel_steps.h"
+#include "device-libs/nav/wheel_message.h"
 
 NavSession::NavSession(HWND window, PFN_PostMessageW post) : m_window(window), m_post(post) {
   m_gamepads.Refresh();

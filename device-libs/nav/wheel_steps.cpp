@@ -1,11 +1,5 @@
 #include "device-libs/nav/wheel_steps.h"
 
-uintptr_t NavWheelWParam(int direction) {
-  constexpr uintptr_t oneStep = 1;
-  constexpr uintptr_t counterClockwise = 0x100;
-  return direction < 0 ? (oneStep | counterClockwise) : oneStep;
-}
-
 int MouseWheelSteps(const SDL_MouseWheelEvent& wheel) {
   // With "natural" scrolling SDL reports the wheel mirrored; the piece follows the hand.
   return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;

@@ -7,10 +7,6 @@
 // A wheel step is +1 when it should turn the piece clockwise and -1 counter-clockwise; the game
 // makes a quarter turn of every two steps in one direction.
 
-// The wParam of the WM_NAVWHEEL that carries one step: a count of 1, and bit 0x100 for a step
-// counter-clockwise.
-uintptr_t NavWheelWParam(int direction);
-
 // One step per notch of the mouse wheel: turned away from the player clockwise, towards the
 // player counter-clockwise, whichever way the desktop is set to scroll.
 int MouseWheelSteps(const SDL_MouseWheelEvent& wheel);

@@ -1,10 +1,10 @@
 // The sensor library, libZEVSensorSDK.so. Sensor 1 is the tilt of the device or of a gamepad; it
 // always opens, so that the program's wheel, which it uses only when tilt is open too, works on
 // every desktop. Results: 1 for done, 0 for refused.
-#include <cstring>
 #include <memory>
 
 #include "device-libs/common/zev_exports.h"
+#include "device-libs/sensor/sensor_sample.h"
 #include "device-libs/sensor/sensor_session.h"
 
 namespace {
@@ -17,21 +17,13 @@ std::unique_ptr<SensorSession> g_session;
 uint32_t g_handle = 0;      // of the open session, 0 while closed
 uint32_t g_lastHandle = 0;  // each opening gets a new one, so that a stale handle reads nothing
 
-void Fill(SensorSample& sample, const Tilt& tilt) {
-  std::memset(&sample, 0, sizeof sample);
-  sample.portraitTilt = tilt.portrait;
-  sample.landscapeTilt = tilt.landscape;
-  sample.reserved[0] = static_cast<uint8_t>(tilt.source);
-}
-
 }  // namespace
 
 uint32_t ZEVSensorOpen(uint32_t sensor) {
   if (sensor != TiltSensor) return 0;
   if (!g_session) {
     g_session = std::make_unique<SensorSession>();
-    if (++g_lastHandle == 0) ++g_lastHandle;  // 0 means not open, even once the count wraps
-    g_handle = g_lastHandle;
+    g_handle = NextSensorHandle(g_lastHandle);
   }
   return g_handle;
 }
@@ -39,10 +31,10 @@ uint32_t ZEVSensorOpen(uint32_t sensor) {
 uint32_t ZEVSensorGetDataOutput(uint32_t handle, SensorSample* sample) {
   if (sample == nullptr) return 0;
   if (!g_session || handle != g_handle) {
-    Fill(*sample, Tilt{});
+    FillSample(*sample, Tilt{});
     return 0;
   }
-  Fill(*sample, g_session->Read());
+  FillSample(*sample, g_session->Read());
   return 1;
 }
 

@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <pthread.h>
 #include <stdlib.h>
+#ifndef __EMSCRIPTEN__
 #include <sys/eventfd.h>
+#endif
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -128,7 +130,7 @@ Holder ReadHolder(const std::filesystem::path& lockPath) {
   return holder;
 }
 
-int ListenOn(const std::filesystem::path& socketPath) {
+[[maybe_unused]] int ListenOn(const std::filesystem::path& socketPath) {
   sockaddr_un address;
   if (!FillAddress(socketPath, address)) return -1;
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -163,7 +165,7 @@ void WriteHolder(int lockFd, const std::filesystem::path& socketPath) {
 
 // A folder of this copy's own for its socket, when the runtime folder is missing or cannot take
 // the socket's name; empty when none can be made.
-std::filesystem::path MakeOwnSocketFolder() {
+[[maybe_unused]] std::filesystem::path MakeOwnSocketFolder() {
   std::error_code error;
   const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
   if (error) return {};
@@ -222,6 +224,13 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
     const int lockFd = TakeLock(lockPath, heldElsewhere);
     if (lockFd >= 0) {
       HoldAcrossForks(lockFd);
+#ifdef __EMSCRIPTEN__
+      // A browser page has no sockets or threads to answer later starts with; the page's own lock
+      // keeps a second tab out before the program starts (platform/web/page.js).
+      WriteHolder(lockFd, {});
+      outcome = Outcome::First;
+      return std::unique_ptr<SingleInstance>(new SingleInstance(lockFd, -1, -1, {}, {}, std::move(raise)));
+#else
       std::filesystem::path madeFolder;
       std::filesystem::path socketPath = options.socketFolder / (KeyOf(key) + ".sock");
       int listenFd = options.socketFolder.empty() ? -1 : ListenOn(socketPath);
@@ -243,6 +252,7 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
       outcome = Outcome::First;
       return std::unique_ptr<SingleInstance>(
           new SingleInstance(lockFd, listenFd, listenFd >= 0 ? stopFd : -1, socketPath, madeFolder, std::move(raise)));
+#endif
     }
     if (!heldElsewhere) return nullptr;
     const Answer answer = AskToRaise(ReadHolder(lockPath).socketPath, static_cast<int>(options.intervalMs));

@@ -38,6 +38,9 @@ class CWinApp : public CCmdTarget {
   // exit(), as Xlib does when the display goes away): the last chance to keep the user's work.
   // Nothing can be shown any more.
   virtual void OnAbruptExit() {}
+  // The program may be ended without a close (a browser page hidden or left): keep what the close
+  // would keep, and go on.
+  virtual void OnLeaving() {}
   // Key translation at the main frame for messages meant for it or its children.
   virtual BOOL PreTranslateMessage(MSG* pMsg);
 

@@ -12,7 +12,11 @@
 #include "platform/fw/single_instance.h"
 #include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/open_native_screen.h"
+#else
 #include "platform/sdl/open_native_screen.h"
+#endif
 #include "platform/win/close_signals.h"
 #include "platform/win/desktop.h"
 #include "platform/win/message_loop.h"
@@ -79,6 +83,9 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   screenOptions.appId = options.appId;
   screenOptions.zoomLimits = options.zoomLimits;
   screenOptions.zoomLimits.barHeight = ui_style::BarHeight;
+  screenOptions.keepBeforeLeaving = [] {
+    if (CWinApp* running = AfxGetApp(); running != nullptr && g_loopRunning) running->OnLeaving();
+  };
   std::unique_ptr<NativeScreen> screen = OpenNativeScreen(screenOptions, error);
   if (screen == nullptr) return 1;
   AttachNativeScreen(std::move(screen));

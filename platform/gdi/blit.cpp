@@ -177,6 +177,12 @@ void BlitInto565(const Transfer& t, Op op) {
   }
 }
 
+// Spelt without std::ranges, which the browser build's C++ library lacks here.
+template <typename Table>
+bool TablesEqual(const Table& a, const Table& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 // Source values become destination values: unchanged between equal formats, through a table
 // from a 4-bit source, through the colour otherwise.
 class ValueConverter {
@@ -185,7 +191,7 @@ class ValueConverter {
       : m_source(source),
         m_destination(destination),
         m_same(source.BitsPerPixel() == destination.BitsPerPixel() &&
-               std::ranges::equal(source.ColorTable(), destination.ColorTable())) {
+               TablesEqual(source.ColorTable(), destination.ColorTable())) {
     if (source.BitsPerPixel() == 4) {
       for (uint32_t index = 0; index < 16; ++index) m_table[index] = destination.ValueOf(source.ColourOf(index));
     }

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/sdl/scaling.h"
 #include "platform/win/native_screen.h"
+#include "platform/win/scaling.h"
 
 // The virtual-key code of an SDL key; 0 for keys the program has no use for.
 uint32_t VirtualKeyOf(SDL_Keycode key);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl/scaling.h"
+#include "platform/win/scaling.h"
 
 namespace {
 

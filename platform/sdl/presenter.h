@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/sdl/scaling.h"
+#include "platform/win/scaling.h"
 
 // A finished frame in RGB 5-6-5: the top row at `top`, each row `step` bytes after the one above
 // it (negative for pictures stored bottom-up).

@@ -13,9 +13,9 @@
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/open_native_screen.h"
 #include "platform/sdl/presenter.h"
-#include "platform/sdl/scaling.h"
 #include "platform/sdl/touch_input.h"
 #include "platform/win/native_screen.h"
+#include "platform/win/scaling.h"
 
 // The native window on SDL: one resizable window and the cheapest way the machine offers to show
 // frames in it (presenter.h), at a whole-number scale (see Scaling), centred on black. F11 and

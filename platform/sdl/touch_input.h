@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/sdl/scaling.h"
 #include "platform/win/native_screen.h"
+#include "platform/win/scaling.h"
 
 // A touchscreen as the phone's stylus: the first finger down presses, moves and lifts the
 // pointer; other fingers touching at the same time, on that touch device or another, are ignored

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -72,6 +73,10 @@ struct NativeScreenOptions {
   // The frame is shown magnified by the largest whole zoom that keeps these, recomputed at every
   // change of the window's size; the program sees only the magnified screen's frame pixels.
   ZoomLimits zoomLimits;
+  // Called at once, from inside the screen, when the program may be ended without being closed (a
+  // browser page that is hidden or left): it keeps what the program keeps at its close, and the
+  // program goes on. Empty: nothing to keep.
+  std::function<void()> keepBeforeLeaving;
 };
 
 class NativeScreen {

@@ -5,7 +5,8 @@
 #include "platform/win/win_types.h"
 
 // Replacements that let tests drive the clock and lay out device libraries as they need. The
-// program itself never calls these.
+// program itself never calls these, but for the browser build's page when a test loads it with a
+// clock of its own.
 
 using TickCountSource = DWORD (*)();
 // GetTickCount returns what source returns; null brings back the monotonic clock. Set it while

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "device-libs/nav/wheel_message.h"
 #include "device-libs/nav/wheel_steps.h"
 #include "tests/support/stick_position.h"
 #include "wheel_event.h"

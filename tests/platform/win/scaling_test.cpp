@@ -1,4 +1,4 @@
-#include "platform/sdl/scaling.h"
+#include "platform/win/scaling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,149 @@
+#include "platform/web/web_screen.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "platform/win/test_seams.h"
+#include "platform/win/tick_count.h"
+
+namespace {
+
+// The page's side of the screen lives in page.js (Module.page).
+// clang-format off
+EM_JS(int, PageHasCanvas, (), { return Module.page.hasCanvas() ? 1 : 0; });
+EM_JS(int, PageHasEvents, (), { return Module.page.events.length > 0 ? 1 : 0; });
+// Returns to the program after timeoutMs, or at once when the page has an event for it; the
+// browser runs meanwhile (Asyncify unwinds the program's stack and winds it up again).
+EM_JS(void, PageWaitForEvents, (uint32_t timeoutMs), {
+  Asyncify.handleSleep(function(wakeUp) { Module.page.waitForEvents(timeoutMs, wakeUp); });
+});
+EM_JS(int, PageTakeEvent, (int32_t* fields), { return Module.page.takeEvent(HEAP32, fields >> 2) ? 1 : 0; });
+EM_JS(void, PagePushWake, (), { Module.page.push(11); });
+EM_JS(void, PageMeasure, (int32_t* sizes), { Module.page.measure(HEAP32, sizes >> 2); });
+EM_JS(int, PageFocused, (), { return Module.page.focused() ? 1 : 0; });
+EM_JS(int, PageHasOwnClock, (), { return Module.page.clock !== null ? 1 : 0; });
+EM_JS(DWORD, PageClock, (), { return Module.page.clock >>> 0; });
+EM_JS(void, PageIdle, (DWORD now), { Module.page.idle(now); });
+EM_JS(void, PageShow, (const uint8_t* rgba, int32_t width, int32_t height, int32_t top, int32_t bottom,
+                       int32_t scale, int32_t offsetX, int32_t offsetY),
+      { Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, top, bottom, scale,
+                         offsetX, offsetY); });
+// clang-format on
+
+// The fields of an event as the page hands it over, in NativeEvent's order.
+enum Field { KIND, KEY, REPEAT, MODIFIERS, X, Y, WHEEL, FIELD_COUNT };
+
+// The 5-6-5 colour widened as the desktop's presentation widens it: each channel's top bits
+// repeated into the bits below.
+void Widen(uint16_t value, uint8_t* rgba) {
+  const uint32_t red = value >> 11;
+  const uint32_t green = (value >> 5) & 63;
+  const uint32_t blue = value & 31;
+  rgba[0] = static_cast<uint8_t>(red << 3 | red >> 2);
+  rgba[1] = static_cast<uint8_t>(green << 2 | green >> 4);
+  rgba[2] = static_cast<uint8_t>(blue << 3 | blue >> 2);
+  rgba[3] = 255;
+}
+
+// What the program keeps when the page is hidden or left.
+std::function<void()>& KeepBeforeLeaving() {
+  static std::function<void()> keep;
+  return keep;
+}
+
+}  // namespace
+
+// The page calls this while it can still run: at once when hidden, and when left.
+extern "C" EMSCRIPTEN_KEEPALIVE void dropwheel_page_leaving() {
+  if (KeepBeforeLeaving()) KeepBeforeLeaving()();
+}
+
+std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& options, std::string& error) {
+  return WebScreen::Open(options, error);
+}
+
+std::unique_ptr<WebScreen> WebScreen::Open(const NativeScreenOptions& options, std::string& error) {
+  if (PageHasCanvas() == 0) {
+    error = "the page has no canvas to draw in";
+    return nullptr;
+  }
+  std::unique_ptr<WebScreen> screen(new WebScreen);
+  screen->m_zoomLimits = options.zoomLimits;
+  KeepBeforeLeaving() = options.keepBeforeLeaving;
+  screen->m_focused = PageFocused() != 0;
+  // A test that loads the page with a clock of its own moves the program's time itself.
+  if (PageHasOwnClock() != 0) SetTickCountSource(&PageClock);
+  screen->MeasureScaling();
+  return screen;
+}
+
+void WebScreen::MeasureScaling() {
+  // The canvas's size in the page's units and in device pixels.
+  std::array<int32_t, 4> sizes{};
+  PageMeasure(sizes.data());
+  m_scaling = Scaling::For(sizes[0], sizes[1], sizes[2], sizes[3], m_zoomLimits);
+}
+
+void WebScreen::GatherEvents(uint32_t timeoutMs) {
+  // The one place the program waits: the browser runs its own tasks (events, painting) meanwhile.
+  if (timeoutMs == 0 || PageHasEvents() != 0) return;
+  PageIdle(GetTickCount());
+  PageWaitForEvents(timeoutMs);
+}
+
+bool WebScreen::NextEvent(NativeEvent& event) {
+  std::array<int32_t, FIELD_COUNT> fields{};
+  if (PageTakeEvent(fields.data()) == 0) return false;
+  event = NativeEvent{};
+  event.kind = static_cast<NativeEvent::Kind>(fields[KIND]);
+  event.key = static_cast<uint32_t>(fields[KEY]);
+  event.repeat = fields[REPEAT] != 0;
+  event.modifiers = static_cast<uint32_t>(fields[MODIFIERS]);
+  event.wheel = fields[WHEEL];
+  switch (event.kind) {
+    case NativeEvent::Kind::MouseDown:
+    case NativeEvent::Kind::MouseUp:
+    case NativeEvent::Kind::MouseMove:
+      event.x = m_scaling.FrameX(fields[X]);
+      event.y = m_scaling.FrameY(fields[Y]);
+      break;
+    case NativeEvent::Kind::Resized:
+      MeasureScaling();
+      m_shownWidth = 0;
+      event.width = m_scaling.frameWidth;
+      event.height = m_scaling.frameHeight;
+      break;
+    case NativeEvent::Kind::Exposed: m_shownWidth = 0; break;
+    case NativeEvent::Kind::FocusGained: m_focused = true; break;
+    case NativeEvent::Kind::FocusLost: m_focused = false; break;
+    default: break;
+  }
+  return true;
+}
+
+void WebScreen::Wake() { PagePushWake(); }
+
+void WebScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep,
+                        int32_t changedTop, int32_t changedBottom) {
+  if (width <= 0 || height <= 0) return;
+  if (width != m_shownWidth || height != m_shownHeight) {
+    m_rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    m_shownWidth = width;
+    m_shownHeight = height;
+    changedTop = 0;
+    changedBottom = height;
+  }
+  changedTop = std::clamp(changedTop, 0, height);
+  changedBottom = std::clamp(changedBottom, changedTop, height);
+  const auto* rowBytes = reinterpret_cast<const uint8_t*>(firstRow);
+  for (int32_t y = changedTop; y < changedBottom; ++y) {
+    const auto* row = reinterpret_cast<const uint16_t*>(rowBytes + rowStep * y);
+    uint8_t* out = m_rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+    for (int32_t x = 0; x < width; ++x) Widen(row[x], out + static_cast<std::ptrdiff_t>(x) * 4);
+  }
+  PageShow(m_rgba.data(), width, height, changedTop, changedBottom, m_scaling.scale, m_scaling.offsetX,
+           m_scaling.offsetY);
+}
