@@ -17,9 +17,11 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
             const std::string& standardErrorFile);
 
-// Polls a condition of a real external process, up to a deadline.
+// Polls a condition of a real external process, up to a deadline. The deadline is generous: a
+// window manager and a program started on a loaded machine (CI builds beside the tests) can take
+// several seconds to show a window, and a condition met returns at once.
 template <class Condition>
-bool WaitFor(Condition condition, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+bool WaitFor(Condition condition, std::chrono::milliseconds deadline = std::chrono::seconds(30)) {
   for (const auto end = std::chrono::steady_clock::now() + deadline; std::chrono::steady_clock::now() < end;) {
     if (condition()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

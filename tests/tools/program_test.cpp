@@ -302,9 +302,19 @@ TEST(SimProgram, AViewWithNoPixelsReplaysAndHasNoFrame) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
+// AddressSanitizer reserves terabytes of address space for its shadow at start, so its programs
+// cannot start under a limit of address space. g++ says it is on by one macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define DROPWHEEL_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DROPWHEEL_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // Memory that cannot be had, for the frames of a large view, ends the run with a message.
 TEST(SimProgram, MemoryThatCannotBeHadEndsWithStatusOne) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(DROPWHEEL_UNDER_ADDRESS_SANITIZER)
   GTEST_SKIP() << "AddressSanitizer does not run under a limit of address space";
 #endif
   TempFolder folder;

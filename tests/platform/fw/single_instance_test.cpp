@@ -280,12 +280,13 @@ TEST_F(SingleInstanceTest, AStartAfterTheHolderWasKilledBecomesTheFirstAtOnce) {
     long unused = 0;
     auto running = SingleInstance::Claim(
         OptionsFor("a/Dropwheel.dat"), [] { return true; }, outcome, unused);
-    const pid_t helper = fork();
-    if (helper == 0) {
+    if (fork() == 0) {
+      // The helper says it is ready only once fork has returned in it, that is after the fork
+      // handlers ran: a helper the system has not yet run would still share the holder's lock.
+      const std::string helperId = std::to_string(getpid()) + "\n";
+      [[maybe_unused]] const ssize_t told = write(ready[1], helperId.data(), helperId.size());
       for (;;) pause();
     }
-    const std::string helperId = std::to_string(helper) + "\n";
-    [[maybe_unused]] const ssize_t told = write(ready[1], helperId.data(), helperId.size());
     for (;;) pause();
   }
   close(ready[1]);
