@@ -7,8 +7,12 @@ set(DROPWHEEL_WEB_FONTS DejaVuSans.ttf DejaVuSansCondensed-Bold.ttf)
 function(dropwheel_make_web_page target)
   set(page ${PROJECT_SOURCE_DIR}/platform/web/page.html)
   set(script ${PROJECT_SOURCE_DIR}/platform/web/page.js)
+  # FreeType's functions, by the prefixes of their names: FreeType never calls back into anything
+  # that waits, so Asyncify leaves them as they are, whatever indirect calls they make: a smaller
+  # page and faster text (6% less WebAssembly).
+  set(never_waiting ${PROJECT_SOURCE_DIR}/platform/web/freetype_functions.txt)
   set(options
-    -sASYNCIFY -sASYNCIFY_IMPORTS=PageWaitForEvents -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
+    -sASYNCIFY -sASYNCIFY_IMPORTS=PageWaitForEvents -sASYNCIFY_REMOVE=@${never_waiting} -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
     -sENVIRONMENT=web -sMINIFY_HTML=0
     -sEXPORTED_FUNCTIONS=_main,_dropwheel_page_leaving,_dropwheel_page_wheel,_dropwheel_page_orientation,_dropwheel_page_left_stick,_dropwheel_page_right_stick "SHELL:--shell-file ${page}" "SHELL:--pre-js ${script}")
   set(fonts)
@@ -20,5 +24,5 @@ function(dropwheel_make_web_page target)
   set_target_properties(${target} PROPERTIES
     SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
-    LINK_DEPENDS "${page};${script};${fonts}")
+    LINK_DEPENDS "${page};${script};${never_waiting};${fonts}")
 endfunction()

@@ -95,6 +95,7 @@ void CDialog::SetDlgItemTextW(int nID, const wchar_t* text) {
   for (DialogItemTemplate& item : m_template.items) {
     if (item.id == nID) item.text = text;
   }
+  m_itemRects.clear();  // a new text may need another height
   Invalidate(FALSE);
 }
 
@@ -146,7 +147,11 @@ RECT CDialog::CaptionOkRect() const {
   return {client.right - 64, 6, client.right - 8, m_titleHeight - 6};
 }
 
-std::vector<RECT> CDialog::LayOut(const RECT&) { return LayOutItems(m_template, m_units, m_titleHeight); }
+std::vector<RECT> CDialog::LayOut(const RECT& client) {
+  std::vector<RECT> rects = LayOutItems(m_template, m_units, m_titleHeight);
+  if (ui_style::Font().IsCreated()) FitStaticTexts(m_template, ui_style::Font(), client.right, rects);
+  return rects;
+}
 
 const std::vector<RECT>& CDialog::ItemRects() {
   RECT client;

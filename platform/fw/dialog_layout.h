@@ -20,3 +20,9 @@ struct DialogBaseUnits {
 
 // Where the template's items lie in the dialog's client area, below its title bar.
 std::vector<RECT> LayOutItems(const DialogTemplate& dialog, const DialogBaseUnits& units, int32_t top);
+
+// The left-aligned statics of the laid-out items made to show their text whole in a client area
+// `clientWidth` wide, as drawn in `font`: each spans from its left to as far from the client's
+// right edge (never past it), and is as tall as the lines its text wraps into there, at least its
+// own height; the items below a static that grew move down as far as it grew.
+void FitStaticTexts(const DialogTemplate& dialog, const CFont& font, int32_t clientWidth, std::vector<RECT>& rects);

@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+// GamepadButton numbers the buttons as SDL does, so that SDL's button is ours as it stands.
+static_assert(static_cast<int>(GamepadButton::A) == SDL_CONTROLLER_BUTTON_A);
+static_assert(static_cast<int>(GamepadButton::Back) == SDL_CONTROLLER_BUTTON_BACK);
+static_assert(static_cast<int>(GamepadButton::Start) == SDL_CONTROLLER_BUTTON_START);
+static_assert(static_cast<int>(GamepadButton::LeftShoulder) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+static_assert(static_cast<int>(GamepadButton::DpadUp) == SDL_CONTROLLER_BUTTON_DPAD_UP);
+static_assert(static_cast<int>(GamepadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+
 // Without a controller subsystem the game plays without gamepads. SDL reports the gamepads
 // present as plugged in only when its subsystem first starts; when someone else started it
 // already, they are found here.
@@ -28,7 +36,9 @@ bool Gamepads::OpenOrClose(const SDL_Event& sdlEvent) {
 bool Gamepads::TranslateButton(const SDL_Event& sdlEvent, uint32_t now, NativeEvent& event) {
   if (sdlEvent.type != SDL_CONTROLLERBUTTONDOWN && sdlEvent.type != SDL_CONTROLLERBUTTONUP) return false;
   return std::ranges::find(m_open, sdlEvent.cbutton.which) != m_open.end() &&
-         m_buttons.Translate(sdlEvent.cbutton, now, event);
+         sdlEvent.cbutton.button <= static_cast<uint8_t>(GamepadButton::DpadRight) &&
+         m_buttons.Translate(sdlEvent.cbutton.which, static_cast<GamepadButton>(sdlEvent.cbutton.button),
+                             sdlEvent.cbutton.state == SDL_PRESSED, now, event);
 }
 
 void Gamepads::Open(int deviceIndex) {

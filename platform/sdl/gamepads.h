@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/gamepad_buttons.h"
+#include "platform/win/gamepad_buttons.h"
 #include "platform/win/native_screen.h"
 
 // Every gamepad SDL's controller database knows, as a source of key events: the gamepads present

@@ -9,6 +9,9 @@ var Module = typeof Module !== "undefined" ? Module : {};
   // NativeEvent's kinds, in their order.
   var KEY_DOWN = 0, KEY_UP = 1, MOUSE_DOWN = 2, MOUSE_UP = 3, MOUSE_MOVE = 4, MOUSE_WHEEL = 5;
   var FOCUS_GAINED = 6, FOCUS_LOST = 7, RESIZED = 8, EXPOSED = 9;
+  // The page's own kinds, which web_screen.cpp reads: a gamepad's button (its index in the
+  // standard layout, down or up, the gamepad's index) and a gamepad pulled out.
+  var GAMEPAD_BUTTON = 100, GAMEPAD_GONE = 101;
   var SHIFT = 1, CONTROL = 2, ALT = 4;
 
   // The program's files live in MEMFS under this folder ($XDG_DATA_HOME); each is kept in
@@ -304,6 +307,12 @@ var Module = typeof Module !== "undefined" ? Module : {};
       if (!gamepadsPolled) requestAnimationFrame(PollGamepads);
       gamepadsPolled = true;
     });
+    window.addEventListener("gamepaddisconnected", function (event) {
+      for (var name in gamepadsHeld) {
+        if (name.indexOf(event.gamepad.index + ":") === 0) delete gamepadsHeld[name];
+      }
+      page.push(GAMEPAD_GONE, 0, false, event.gamepad.index);
+    });
     window.addEventListener("focus", function () { page.setFocus(!document.hidden); });
     window.addEventListener("blur", function () { page.setFocus(false); });
     document.addEventListener("visibilitychange", function () {
@@ -321,11 +330,11 @@ var Module = typeof Module !== "undefined" ? Module : {};
     if (button) button.addEventListener("click", page.toggleFullscreen);
   }
 
-  // Gamepads in the browser's standard layout, read once a frame: the buttons as the desktop's
-  // table has them (platform/sdl/gamepad_buttons.cpp) as keys, the shoulders as two wheel steps,
-  // a quarter turn, and the sticks (in SDL's units) to the device libraries: the left one's
-  // travel across as tilt, the right one as a dial.
-  var GAMEPAD_KEYS = { 12: 0x26, 13: 0x28, 14: 0x25, 15: 0x27, 2: 0x26, 0: 0x0D, 1: 0x1B, 9: 0x70, 8: 0x71, 3: 0x13 };
+  // Gamepads in the browser's standard layout, read once a frame: each button's press and release
+  // to the program, which makes keys of them with the desktop's table and repeats a held d-pad
+  // direction as the desktop does; the shoulders as two wheel steps, a quarter turn, and the sticks
+  // (in SDL's units) to the device libraries: the left one's travel across as tilt, the right one
+  // as a dial.
   var GAMEPAD_STEPS = { 4: -2, 5: 2 };
   var gamepadsHeld = {};
   var gamepadsPolled = false;
@@ -342,7 +351,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
         var pressed = pad.buttons[b].pressed;
         if (pressed === !!gamepadsHeld[name]) continue;
         gamepadsHeld[name] = pressed;
-        if (GAMEPAD_KEYS[b] !== undefined) page.push(pressed ? KEY_DOWN : KEY_UP, GAMEPAD_KEYS[b]);
+        page.push(GAMEPAD_BUTTON, b, pressed, pad.index);
         if (pressed && GAMEPAD_STEPS[b] !== undefined && page.running) Module._dropwheel_page_wheel(GAMEPAD_STEPS[b]);
       }
       if (page.running && pad.axes.length >= 4) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/win/test_seams.h"
 #include "platform/win/tick_count.h"
@@ -35,6 +36,35 @@ EM_JS(void, PageShow, (const uint8_t* rgba, int32_t width, int32_t height, int32
 
 // The fields of an event as the page hands it over, in NativeEvent's order.
 enum Field { KIND, KEY, REPEAT, MODIFIERS, X, Y, WHEEL, FIELD_COUNT };
+
+// The page's own kinds of event, after NativeEvent's: a gamepad's button pressed or released
+// (KEY the button's index in the browser's standard layout, REPEAT whether it is down, MODIFIERS
+// the gamepad's index), and a gamepad pulled out (MODIFIERS its index). Keep in step with page.js.
+constexpr int32_t PAGE_GAMEPAD_BUTTON = 100;
+constexpr int32_t PAGE_GAMEPAD_GONE = 101;
+
+// The button at `index` of the browser's standard gamepad layout; none for the triggers and for
+// what lies beyond the layout.
+std::optional<GamepadButton> StandardLayoutButton(int32_t index) {
+  switch (index) {
+    case 0: return GamepadButton::A;
+    case 1: return GamepadButton::B;
+    case 2: return GamepadButton::X;
+    case 3: return GamepadButton::Y;
+    case 4: return GamepadButton::LeftShoulder;
+    case 5: return GamepadButton::RightShoulder;
+    case 8: return GamepadButton::Back;
+    case 9: return GamepadButton::Start;
+    case 10: return GamepadButton::LeftStick;
+    case 11: return GamepadButton::RightStick;
+    case 12: return GamepadButton::DpadUp;
+    case 13: return GamepadButton::DpadDown;
+    case 14: return GamepadButton::DpadLeft;
+    case 15: return GamepadButton::DpadRight;
+    case 16: return GamepadButton::Guide;
+    default: return std::nullopt;
+  }
+}
 
 // The 5-6-5 colour widened as the desktop's presentation widens it: each channel's top bits
 // repeated into the bits below.
@@ -89,14 +119,31 @@ void WebScreen::MeasureScaling() {
 
 void WebScreen::GatherEvents(uint32_t timeoutMs) {
   // The one place the program waits: the browser runs its own tasks (events, painting) meanwhile.
+  // The wait ends in time for a held d-pad direction's next repeat.
+  timeoutMs = std::min(timeoutMs, m_gamepadButtons.TimeToNextRepeat(GetTickCount()));
   if (timeoutMs == 0 || PageHasEvents() != 0) return;
   PageIdle(GetTickCount());
   PageWaitForEvents(timeoutMs);
 }
 
+bool WebScreen::TakeGamepadEvent(int32_t kind, int32_t button, bool pressed, int32_t gamepad, NativeEvent& event) {
+  if (kind == PAGE_GAMEPAD_GONE) {
+    m_gamepadButtons.Forget(gamepad);
+    return false;
+  }
+  const std::optional<GamepadButton> ours = StandardLayoutButton(button);
+  return ours && m_gamepadButtons.Translate(gamepad, *ours, pressed, GetTickCount(), event);
+}
+
 bool WebScreen::NextEvent(NativeEvent& event) {
+  // A held d-pad direction repeats on the program's clock.
+  if (m_gamepadButtons.TakeRepeat(GetTickCount(), event)) return true;
   std::array<int32_t, FIELD_COUNT> fields{};
-  if (PageTakeEvent(fields.data()) == 0) return false;
+  for (;;) {
+    if (PageTakeEvent(fields.data()) == 0) return false;
+    if (fields[KIND] < PAGE_GAMEPAD_BUTTON) break;
+    if (TakeGamepadEvent(fields[KIND], fields[KEY], fields[REPEAT] != 0, fields[MODIFIERS], event)) return true;
+  }
   event = NativeEvent{};
   event.kind = static_cast<NativeEvent::Kind>(fields[KIND]);
   event.key = static_cast<uint32_t>(fields[KEY]);
@@ -138,6 +185,8 @@ void WebScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height,
   }
   changedTop = std::clamp(changedTop, 0, height);
   changedBottom = std::clamp(changedBottom, changedTop, height);
+  // A frame with no changed rows leaves the canvas alone.
+  if (changedTop == changedBottom) return;
   const auto* rowBytes = reinterpret_cast<const uint8_t*>(firstRow);
   for (int32_t y = changedTop; y < changedBottom; ++y) {
     const auto* row = reinterpret_cast<const uint16_t*>(rowBytes + rowStep * y);

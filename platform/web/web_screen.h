@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/web/open_native_screen.h"
+#include "platform/win/gamepad_buttons.h"
 #include "platform/win/native_screen.h"
 #include "platform/win/scaling.h"
 
@@ -33,10 +34,14 @@ class WebScreen : public NativeScreen {
  private:
   WebScreen() = default;
   void MeasureScaling();
+  // A page's event that is the screen's own business (a gamepad's button, a gamepad gone): true,
+  // with `event` filled, when it stands for an event of the program's.
+  bool TakeGamepadEvent(int32_t kind, int32_t button, bool pressed, int32_t gamepad, NativeEvent& event);
 
   ZoomLimits m_zoomLimits;
   Scaling m_scaling;
   bool m_focused = false;
+  GamepadButtons m_gamepadButtons;
   std::vector<uint8_t> m_rgba;  // the frame as the canvas takes it: 4 bytes a pixel, top row first
   int32_t m_shownWidth = 0;     // the frame last shown whole; a new size shows every row
   int32_t m_shownHeight = 0;

@@ -250,6 +250,23 @@ class PageGame(unittest.TestCase):
         expected = run_sim("\n".join([f"clock {START_CLOCK}", "new", *played, "close kept.dat"]) + "\n", "--devices")
         self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
 
+    def test_a_held_dpad_direction_repeats_as_on_the_desktop(self):
+        tab = self.open()
+        self.new_game(tab)
+        self.tick(tab, 2)
+        self.gamepad(tab, pressed=(15,))  # the d-pad's right, held for 15 ticks of 25 ms
+        self.tick(tab, 15)
+        self.gamepad(tab)
+        self.tick(tab, 3)
+        self.leave(tab)
+        # The press, then a repeat after 250 ms and one every 50 ms: each before the tick of its time.
+        played = ["tick 2", "key right", "tick 9", "key right", "tick 2", "key right", "tick 2", "key right", "tick 5"]
+        expected = run_sim("\n".join([f"clock {START_CLOCK}", "new", *played, "close kept.dat"]) + "\n")
+        unrepeated = run_sim("\n".join([f"clock {START_CLOCK}", "new", "tick 2", "key right", "tick 18",
+                                        "close kept.dat"]) + "\n")
+        self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
+        self.assertNotEqual(expected["kept.dat"], unrepeated["kept.dat"], "the repeats moved the piece")
+
     def set_hidden(self, tab, hidden):
         """The page hidden (another tab, a phone's home button) or shown again, as the browser tells it."""
         if hidden:

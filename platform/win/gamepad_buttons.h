@@ -1,11 +1,28 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
 #include "platform/win/native_screen.h"
+
+// A gamepad's buttons, numbered as SDL's game controllers number them, whatever reads the gamepad.
+enum class GamepadButton : uint8_t {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+};
 
 // A gamepad's buttons as the keys of the phone's d-pad and soft keys, so that everything that
 // answers a key answers the button alike. D-pad directions held down repeat as a held key does:
@@ -16,20 +33,20 @@ class GamepadButtons {
   static constexpr uint32_t FirstRepeatMs = 250;
   static constexpr uint32_t RepeatMs = 50;
 
-  // A button pressed or released at `now` (milliseconds of the program's clock). True, with the
-  // key event in `event`, for a button that stands for a key; false for any other button.
-  bool Translate(const SDL_ControllerButtonEvent& button, uint32_t now, NativeEvent& event);
+  // The button of `gamepad` pressed or released at `now` (milliseconds of the program's clock).
+  // True, with the key event in `event`, for a button that stands for a key; false for any other.
+  bool Translate(int32_t gamepad, GamepadButton button, bool pressed, uint32_t now, NativeEvent& event);
   // A repeat due at `now`, as a key-down marked as a repeat; false when none is due.
   bool TakeRepeat(uint32_t now, NativeEvent& event);
   // Milliseconds from `now` to the next repeat (0 when one is due); UINT32_MAX when nothing repeats.
   uint32_t TimeToNextRepeat(uint32_t now) const;
   // The gamepad was pulled out: what it held repeats no more.
-  void Forget(SDL_JoystickID gamepad);
+  void Forget(int32_t gamepad);
 
  private:
   struct Held {
-    SDL_JoystickID gamepad;
-    uint8_t button;
+    int32_t gamepad;
+    GamepadButton button;
     uint32_t key;
     uint32_t due;  // the clock's time of the next repeat
   };
@@ -37,4 +54,4 @@ class GamepadButtons {
 };
 
 // The virtual-key code a gamepad button stands for; 0 for buttons that stand for none.
-uint32_t VirtualKeyOfButton(uint8_t button);
+uint32_t VirtualKeyOfButton(GamepadButton button);

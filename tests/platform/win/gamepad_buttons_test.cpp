@@ -1,4 +1,4 @@
-#include "platform/sdl/gamepad_buttons.h"
+#include "platform/win/gamepad_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +6,8 @@
 
 namespace {
 
-constexpr SDL_JoystickID FirstPad = 3;
-constexpr SDL_JoystickID SecondPad = 8;
-
-SDL_ControllerButtonEvent Button(SDL_JoystickID pad, uint8_t button, bool pressed) {
-  SDL_ControllerButtonEvent event{};
-  event.type = pressed ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-  event.which = pad;
-  event.button = button;
-  event.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-  return event;
-}
+constexpr int32_t FirstPad = 3;
+constexpr int32_t SecondPad = 8;
 
 // The keys repeated from `from` to `to`, looking every millisecond as a busy loop would.
 std::vector<std::pair<uint32_t, uint32_t>> RepeatsBetween(GamepadButtons& buttons, uint32_t from, uint32_t to) {
@@ -34,34 +25,33 @@ std::vector<std::pair<uint32_t, uint32_t>> RepeatsBetween(GamepadButtons& button
 
 TEST(GamepadButtonsTest, EveryButtonOfTheTableIsItsKeyDownAndUpAndNoOtherButtonIsAKey) {
   const struct {
-    SDL_GameControllerButton button;
+    GamepadButton button;
     uint32_t key;
   } table[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, VK_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, VK_RIGHT},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, VK_DOWN}, {SDL_CONTROLLER_BUTTON_DPAD_UP, VK_UP},
-      {SDL_CONTROLLER_BUTTON_X, VK_UP},           {SDL_CONTROLLER_BUTTON_A, VK_RETURN},
-      {SDL_CONTROLLER_BUTTON_B, VK_ESCAPE},       {SDL_CONTROLLER_BUTTON_START, VK_F1},
-      {SDL_CONTROLLER_BUTTON_BACK, VK_F2},        {SDL_CONTROLLER_BUTTON_Y, VK_PAUSE},
+      {GamepadButton::DpadLeft, VK_LEFT}, {GamepadButton::DpadRight, VK_RIGHT},
+      {GamepadButton::DpadDown, VK_DOWN}, {GamepadButton::DpadUp, VK_UP},
+      {GamepadButton::X, VK_UP},          {GamepadButton::A, VK_RETURN},
+      {GamepadButton::B, VK_ESCAPE},      {GamepadButton::Start, VK_F1},
+      {GamepadButton::Back, VK_F2},       {GamepadButton::Y, VK_PAUSE},
   };
   for (const auto& row : table) {
     GamepadButtons buttons;
     NativeEvent event;
-    ASSERT_TRUE(buttons.Translate(Button(FirstPad, row.button, true), 0, event)) << row.button;
+    ASSERT_TRUE(buttons.Translate(FirstPad, row.button, true, 0, event)) << static_cast<int>(row.button);
     EXPECT_EQ(event.kind, NativeEvent::Kind::KeyDown);
     EXPECT_EQ(event.key, row.key);
     EXPECT_FALSE(event.repeat);
     EXPECT_EQ(event.modifiers, 0u);
-    ASSERT_TRUE(buttons.Translate(Button(FirstPad, row.button, false), 10, event));
+    ASSERT_TRUE(buttons.Translate(FirstPad, row.button, false, 10, event));
     EXPECT_EQ(event.kind, NativeEvent::Kind::KeyUp);
     EXPECT_EQ(event.key, row.key);
   }
   // The shoulders turn the piece through the wheel's library; the sticks and the rest are nothing here.
-  for (SDL_GameControllerButton other :
-       {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_GUIDE,
-        SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_MISC1}) {
+  for (GamepadButton other : {GamepadButton::LeftShoulder, GamepadButton::RightShoulder, GamepadButton::Guide,
+                              GamepadButton::LeftStick, GamepadButton::RightStick}) {
     GamepadButtons buttons;
     NativeEvent event;
-    EXPECT_FALSE(buttons.Translate(Button(FirstPad, other, true), 0, event)) << other;
+    EXPECT_FALSE(buttons.Translate(FirstPad, other, true, 0, event)) << static_cast<int>(other);
     EXPECT_EQ(buttons.TimeToNextRepeat(0), UINT32_MAX);
   }
 }
@@ -69,7 +59,7 @@ TEST(GamepadButtonsTest, EveryButtonOfTheTableIsItsKeyDownAndUpAndNoOtherButtonI
 TEST(GamepadButtonsTest, AHeldDirectionRepeatsAfter250MsThenEvery50MsUntilReleased) {
   GamepadButtons buttons;
   NativeEvent event;
-  ASSERT_TRUE(buttons.Translate(Button(FirstPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true), 1000, event));
+  ASSERT_TRUE(buttons.Translate(FirstPad, GamepadButton::DpadLeft, true, 1000, event));
   EXPECT_EQ(buttons.TimeToNextRepeat(1000), 250u);
   EXPECT_EQ(buttons.TimeToNextRepeat(1249), 1u);
   const auto repeats = RepeatsBetween(buttons, 1000, 1400);
@@ -77,7 +67,7 @@ TEST(GamepadButtonsTest, AHeldDirectionRepeatsAfter250MsThenEvery50MsUntilReleas
       {1250, VK_LEFT}, {1300, VK_LEFT}, {1350, VK_LEFT}, {1400, VK_LEFT}};
   EXPECT_EQ(repeats, expected);
   EXPECT_EQ(buttons.TimeToNextRepeat(1400), 50u);
-  ASSERT_TRUE(buttons.Translate(Button(FirstPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false), 1420, event));
+  ASSERT_TRUE(buttons.Translate(FirstPad, GamepadButton::DpadLeft, false, 1420, event));
   EXPECT_EQ(buttons.TimeToNextRepeat(1420), UINT32_MAX);
   EXPECT_TRUE(RepeatsBetween(buttons, 1420, 2000).empty());
 }
@@ -85,12 +75,12 @@ TEST(GamepadButtonsTest, AHeldDirectionRepeatsAfter250MsThenEvery50MsUntilReleas
 TEST(GamepadButtonsTest, OnlyTheDpadRepeatsAndALateLookGetsOneRepeatNotABurst) {
   GamepadButtons buttons;
   NativeEvent event;
-  for (auto button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B,
-                      SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_Y}) {
-    buttons.Translate(Button(FirstPad, button, true), 0, event);
+  for (auto button : {GamepadButton::A, GamepadButton::X, GamepadButton::B, GamepadButton::Start, GamepadButton::Back,
+                      GamepadButton::Y}) {
+    buttons.Translate(FirstPad, button, true, 0, event);
   }
   EXPECT_EQ(buttons.TimeToNextRepeat(0), UINT32_MAX);
-  buttons.Translate(Button(FirstPad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), 0, event);
+  buttons.Translate(FirstPad, GamepadButton::DpadDown, true, 0, event);
   ASSERT_TRUE(buttons.TakeRepeat(1000, event));
   EXPECT_FALSE(buttons.TakeRepeat(1000, event));
   EXPECT_EQ(buttons.TimeToNextRepeat(1000), 50u);
@@ -99,11 +89,11 @@ TEST(GamepadButtonsTest, OnlyTheDpadRepeatsAndALateLookGetsOneRepeatNotABurst) {
 TEST(GamepadButtonsTest, TwoPadsRepeatApartAndAPadPulledOutStopsOnlyItsOwn) {
   GamepadButtons buttons;
   NativeEvent event;
-  buttons.Translate(Button(FirstPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true), 0, event);
-  buttons.Translate(Button(SecondPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true), 100, event);
-  buttons.Translate(Button(SecondPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true), 100, event);
+  buttons.Translate(FirstPad, GamepadButton::DpadLeft, true, 0, event);
+  buttons.Translate(SecondPad, GamepadButton::DpadLeft, true, 100, event);
+  buttons.Translate(SecondPad, GamepadButton::DpadRight, true, 100, event);
   // The second pad letting go of Left leaves the first pad's Left repeating.
-  buttons.Translate(Button(SecondPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false), 200, event);
+  buttons.Translate(SecondPad, GamepadButton::DpadLeft, false, 200, event);
   const std::vector<std::pair<uint32_t, uint32_t>> both{
       {250, VK_LEFT}, {300, VK_LEFT}, {350, VK_LEFT}, {350, VK_RIGHT}};
   EXPECT_EQ(RepeatsBetween(buttons, 200, 350), both);
@@ -116,7 +106,7 @@ TEST(GamepadButtonsTest, RepeatsKeepTheirPaceWhereTheClockWraps) {
   GamepadButtons buttons;
   NativeEvent event;
   const uint32_t start = UINT32_MAX - 100;
-  buttons.Translate(Button(FirstPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true), start, event);
+  buttons.Translate(FirstPad, GamepadButton::DpadRight, true, start, event);
   EXPECT_EQ(buttons.TimeToNextRepeat(start), 250u);
   EXPECT_FALSE(buttons.TakeRepeat(start + 249, event));
   EXPECT_TRUE(buttons.TakeRepeat(start + 250, event));
