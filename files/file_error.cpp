@@ -1,5 +1,6 @@
 #include "files/file_error.h"
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -23,3 +24,5 @@ const std::error_category& FileErrorCategory() {
   static const Category& category = *new Category;
   return category;
 }
+
+std::error_code LastSystemError() { return {errno, std::generic_category()}; }

@@ -11,6 +11,9 @@ enum class FileError {
 
 const std::error_category& FileErrorCategory();
 
+// The error of the system call that has just failed (errno), as an error code.
+std::error_code LastSystemError();
+
 inline std::error_code make_error_code(FileError error) { return {static_cast<int>(error), FileErrorCategory()}; }
 
 template <>

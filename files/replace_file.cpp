@@ -21,8 +21,6 @@ constexpr int TemporaryNameAttempts = 100;
 constexpr std::string_view TemporaryLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::size_t TemporaryRandomLength = 6;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 // ".NAME.", which the random letters of a temporary file follow. Appended piece by piece:
 // `"." + name` inserts at the front of a temporary, which g++ 12 at -O3 wrongly reports as
 // overlapping copies (-Wrestrict).
@@ -42,9 +40,9 @@ bool IsTemporaryName(std::string_view name, std::string_view prefix) {
 // Flushes the folder's entry for a renamed file, so that the rename itself survives a crash.
 std::error_code FlushFolder(const std::filesystem::path& folder, FileSystem& files) {
   const int fd = files.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) return LastError();
+  if (fd < 0) return LastSystemError();
   std::error_code error;
-  if (files.Fsync(fd) != 0) error = LastError();
+  if (files.Fsync(fd) != 0) error = LastSystemError();
   files.Close(fd);
   return error;
 }
@@ -53,11 +51,11 @@ std::error_code FlushFolder(const std::filesystem::path& folder, FileSystem& fil
 // target that is no regular file or that this process may not write to.
 std::error_code ExistingMode(const std::filesystem::path& target, FileSystem& files, std::optional<mode_t>& mode) {
   struct stat status {};
-  if (files.PathStatus(target.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : LastError();
+  if (files.PathStatus(target.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : LastSystemError();
   if (!S_ISREG(status.st_mode)) return FileError::NotRegularFile;
   // Opening for writing, without cutting, asks the kernel the one question that counts.
   const int fd = files.Open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-  if (fd < 0) return LastError();
+  if (fd < 0) return LastSystemError();
   files.Close(fd);
   mode = status.st_mode & 07777;
   return {};
@@ -98,11 +96,11 @@ int CreateTemporary(const std::filesystem::path& target, FileSystem& files, std:
 // Writes, flushes and closes the freshly created temporary file.
 std::error_code FillTemporary(FileSystem& files, int fd, std::span<const uint8_t> bytes, std::optional<mode_t> mode) {
   std::error_code error;
-  if (mode && files.ChangeMode(fd, *mode) != 0) error = LastError();
+  if (mode && files.ChangeMode(fd, *mode) != 0) error = LastSystemError();
   if (!error) error = WriteAll(files, fd, bytes);
-  if (!error && files.Fsync(fd) != 0) error = LastError();
+  if (!error && files.Fsync(fd) != 0) error = LastSystemError();
   // A failed close can be the first report of a failed write-back, so it counts.
-  if (files.Close(fd) != 0 && !error) error = LastError();
+  if (files.Close(fd) != 0 && !error) error = LastSystemError();
   return error;
 }
 
@@ -121,7 +119,7 @@ std::error_code PrepareReplacement(const std::filesystem::path& path, FileSystem
   replacement.target = FollowLinks(path);
   if (const std::error_code refused = ExistingMode(replacement.target, files, replacement.mode)) return refused;
   replacement.fd = CreateTemporary(replacement.target, files, replacement.temporary);
-  return replacement.fd < 0 ? LastError() : std::error_code{};
+  return replacement.fd < 0 ? LastSystemError() : std::error_code{};
 }
 
 }  // namespace
@@ -130,7 +128,7 @@ std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> byt
   while (!bytes.empty()) {
     const ssize_t written = files.Write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return LastError();
+    if (written < 0) return LastSystemError();
     if (written == 0) return std::make_error_code(std::errc::no_space_on_device);
     bytes = bytes.subspan(static_cast<std::size_t>(written));
   }
@@ -151,7 +149,7 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const u
   if (const std::error_code error = PrepareReplacement(path, files, replacement)) return error;
   const std::filesystem::path& target = replacement.target;
   std::error_code error = FillTemporary(files, replacement.fd, bytes, replacement.mode);
-  if (!error && files.Rename(replacement.temporary.c_str(), target.c_str()) != 0) error = LastError();
+  if (!error && files.Rename(replacement.temporary.c_str(), target.c_str()) != 0) error = LastSystemError();
   if (error) {
     files.Unlink(replacement.temporary.c_str());
     return error;

@@ -6,16 +6,10 @@
 
 #include "files/file_error.h"
 
-namespace {
-
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
-}  // namespace
-
 int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& files, std::error_code& error) {
   struct stat status {};
   if (files.PathStatus(path.c_str(), &status) != 0) {
-    error = LastError();
+    error = LastSystemError();
     return -1;
   }
   if (!S_ISREG(status.st_mode)) {
@@ -24,11 +18,11 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& fi
   }
   const int fd = files.Open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
-    error = LastError();
+    error = LastSystemError();
     return -1;
   }
   if (files.Status(fd, &status) != 0) {
-    error = LastError();
+    error = LastSystemError();
   } else if (!S_ISREG(status.st_mode)) {
     error = FileError::NotRegularFile;
   } else {
@@ -43,7 +37,7 @@ std::error_code ReadUpTo(FileSystem& files, int fd, std::span<uint8_t> buffer, s
   while (filled < buffer.size()) {
     const ssize_t got = files.Read(fd, buffer.data() + filled, buffer.size() - filled);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return LastError();
+    if (got < 0) return LastSystemError();
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }

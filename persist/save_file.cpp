@@ -13,13 +13,11 @@
 
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 // Creates the file empty, but only where there is none: whatever stands there already is not ours
 // to cut.
 std::error_code CreateEmptyFile(const std::filesystem::path& path, FileSystem& files) {
   const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  if (fd < 0) return LastError();
+  if (fd < 0) return LastSystemError();
   files.Close(fd);
   return {};
 }
@@ -45,7 +43,7 @@ std::error_code EmptySaveFile(const std::filesystem::path& name, FileSystem& fil
   std::error_code error;
   const int fd = OpenRegularFile(path, O_WRONLY, files, error);
   if (fd < 0) return error == std::errc::no_such_file_or_directory ? CreateEmptyFile(path, files) : error;
-  if (files.Truncate(fd, 0) != 0) error = LastError();
+  if (files.Truncate(fd, 0) != 0) error = LastSystemError();
   files.Close(fd);
   return error;
 }
@@ -98,7 +96,7 @@ std::error_code KeepUnreadSaveFile(const std::filesystem::path& name, std::time_
     // stays free.
     if (files.PathStatus(keptAs.c_str(), &status) == 0) continue;
     if (errno == ENOENT && files.Rename(path.c_str(), keptAs.c_str()) == 0) return {};
-    error = LastError();
+    error = LastSystemError();
     break;
   }
   keptAs.clear();

@@ -47,7 +47,7 @@ std::error_code MakeFolders(const std::filesystem::path& folder, FileSystem& fil
   for (const std::filesystem::path& part : folder) {
     partial /= part;
     if (files.MakeFolder(partial.c_str(), 0700) != 0 && errno != EEXIST && !failure) {
-      failure = {errno, std::generic_category()};
+      failure = LastSystemError();
     }
   }
   return failure;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <span>
 
+#include "files/file_error.h"
 #include "files/follow_links.h"
 #include "files/replace_file.h"
 #include "persist/regular_file.h"
@@ -82,7 +83,7 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& path, FileSystem& fil
     const ssize_t got = files.Read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      result.error = {errno, std::generic_category()};
+      result.error = LastSystemError();
       break;
     }
     if (got == 0) break;

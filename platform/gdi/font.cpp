@@ -18,13 +18,6 @@ constexpr int StandInWeight = 700;
 constexpr wchar_t FirstCached = 0x20;
 constexpr wchar_t EndCached = 0x7F;
 
-struct LibraryDeleter {
-  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
-struct FaceDeleter {
-  void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-
 std::string Utf8Of(const wchar_t* text, std::size_t capacity) {
   std::string out;
   for (std::size_t i = 0; i < capacity && text[i] != 0; ++i) {
@@ -52,6 +45,13 @@ std::string Utf8Of(const wchar_t* text, std::size_t capacity) {
 
 class CFont::Face {
  public:
+  struct LibraryDeleter {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+  };
+  struct FaceDeleter {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+  };
+
   std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library;
   std::unique_ptr<FT_FaceRec_, FaceDeleter> face;
   int32_t height = 0;

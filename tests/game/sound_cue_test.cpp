@@ -6,11 +6,9 @@
 
 #include "fake_host.h"
 #include "game/pieces.h"
+#include "sample_pieces.h"
 
 namespace {
-
-const Piece UprightI{4, 5, 0, 0, 1, 0};  // cells (4,4) (4,5) (4,6) (4,7)
-const Piece SquareO{4, -1, 6, 0, 3, 0};
 
 class SoundCueTest : public testing::Test {
  protected:

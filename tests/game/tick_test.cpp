@@ -2,6 +2,7 @@
 
 #include "fake_host.h"
 #include "game/pieces.h"
+#include "sample_pieces.h"
 
 namespace {
 
@@ -29,9 +30,6 @@ class TickTest : public testing::Test {
   WheelState wheel;
   DropwheelGame game{host, wheel};
 };
-
-const Piece UprightI{4, 5, 0, 0, 1, 0};  // cells (4,4) (4,5) (4,6) (4,7)
-const Piece SquareO{4, -1, 6, 0, 3, 0};
 
 TEST_F(TickTest, TheCounterGoesUpOnEveryTickInEveryState) {
   for (int32_t state : {GAME_UNINIT, GAME_IDLE, GAME_OVER, GAME_PAUSED}) {

@@ -19,11 +19,11 @@
 #include "shell/score_texts.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
+#include "tests/shell/window_places.h"
 
 namespace {
 
-constexpr uint16_t Highlight = 0x0193;  // (0, 51, 153) in 5-6-5: the marked row's band
-constexpr int MenuKeyX = 360, KeysY = 614;
+constexpr uint16_t Highlight = 0x0193;              // (0, 51, 153) in 5-6-5: the marked row's band
 constexpr int BestScoresItemY = 588 - 3 * 52 + 26;  // the top one of the menu's three items
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/command_ids.h"
+#include "tests/shell/frame_hook.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -19,12 +20,11 @@ namespace {
 int g_leftCommands = 0;
 int g_rightCommands = 0;
 int g_enterCommands = 0;
-WNDPROC g_frameProc = nullptr;
-LRESULT CountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CommandCountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && LOWORD(wParam) == ID_CMD_LEFT) ++g_leftCommands;
   if (message == WM_COMMAND && LOWORD(wParam) == ID_CMD_RIGHT) ++g_rightCommands;
   if (message == WM_COMMAND && LOWORD(wParam) == ID_CMD_ENTER) ++g_enterCommands;
-  return CallWindowProcW(g_frameProc, hWnd, message, wParam, lParam);
+  return PassToFrame(hWnd, message, wParam, lParam);
 }
 
 class GamepadProgramTest : public testing::Test {
@@ -37,11 +37,7 @@ class GamepadProgramTest : public testing::Test {
   }
   void TearDown() override { SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS); }
 
-  static void CountCommands() {
-    const HWND frame = AfxGetMainWnd()->m_hWnd;
-    g_frameProc =
-        reinterpret_cast<WNDPROC>(SetWindowLongW(frame, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
-  }
+  static void CountCommands() { HookMainFrame(&CommandCountingProc); }
 
   TempFolder m_temp;
   std::filesystem::path m_folder = m_temp.Path();

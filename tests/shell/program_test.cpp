@@ -24,6 +24,8 @@
 #include "shell/dropwheel_app.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
+#include "tests/shell/frame_hook.h"
+#include "tests/shell/window_places.h"
 
 namespace {
 
@@ -33,8 +35,6 @@ constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
 constexpr uint16_t Yellow = 0xFFE0;     // the idle invitation
 constexpr uint16_t Cyan = 0x07FF;       // the resume message
 
-// Window places: 480 x 640 in all, the view above a 52-pixel soft-key bar.
-constexpr int NewKeyX = 120, MenuKeyX = 360, KeysY = 614;
 constexpr int WellBevelX = 22, WellBevelY = 300;
 
 class ProgramTest : public testing::Test {
@@ -540,19 +540,16 @@ TEST_F(ProgramTest, RetryAfterTheCauseIsGoneKeepsTheGameAndASignalEndsTheBoxAsCa
 
 // The frame's procedure, hooked in front of the framework's as the wheel hook is.
 std::atomic<int> g_raiseMessages = 0;
-WNDPROC g_frameProc = nullptr;
-LRESULT CountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT RaiseCountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_RAISE_INSTANCE) ++g_raiseMessages;
-  return CallWindowProcW(g_frameProc, hWnd, message, wParam, lParam);
+  return PassToFrame(hWnd, message, wParam, lParam);
 }
 
 TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
   ProgramDriver program(m_folder);
   SingleInstance::Outcome outcome = SingleInstance::Outcome::First;
   program.Focus(true).Ticks(1).Check([&] {
-    const HWND frame = AfxGetMainWnd()->m_hWnd;
-    g_frameProc =
-        reinterpret_cast<WNDPROC>(SetWindowLongW(frame, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
+    HookMainFrame(&RaiseCountingProc);
     SingleInstance::Options options;
     options.key = program.SaveFile();
     options.wait = [](uint32_t) {};

@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view FirstLine = "# dropwheel recording: replay it with dropwheel-sim\n";
 
-std::string Text(const std::filesystem::path& file) {
-  const std::vector<uint8_t> bytes = ReadBytes(file);
-  return {bytes.begin(), bytes.end()};
-}
-
 class ReplayRecorderTest : public testing::Test {
  protected:
   void Open() {
@@ -48,7 +43,7 @@ TEST_F(ReplayRecorderTest, AWriteThatFailsStopsTheRecordingWithOneLineAndItsReas
   for (int i = 0; i < 200; ++i) m_recorder.Tick();
   m_recorder.Close();
   EXPECT_EQ(m_err.str(), Stopped("No space left on device"));
-  EXPECT_EQ(Text(File()), FirstLine);
+  EXPECT_EQ(ReadText(File()), FirstLine);
 }
 
 TEST_F(ReplayRecorderTest, AFileSystemThatLetsTooMuchPileUpStopsTheRecordingOnce) {
@@ -60,7 +55,7 @@ TEST_F(ReplayRecorderTest, AFileSystemThatLetsTooMuchPileUpStopsTheRecordingOnce
   EXPECT_EQ(m_err.str(), Stopped("the file system has stopped taking what is written"));
   m_files.Answer();
   m_recorder.Close();
-  EXPECT_EQ(Text(File()), std::string(FirstLine) + "tick\n");
+  EXPECT_EQ(ReadText(File()), std::string(FirstLine) + "tick\n");
 }
 
 // Close waits for the last lines only so long; a writer still held up is left to end on its own.
@@ -74,7 +69,7 @@ TEST_F(ReplayRecorderTest, CloseLeavesAWriterThatIsHeldUpAndSaysSo) {
   // The writer left behind still finishes once the file system answers.
   m_files.Answer();
   ASSERT_TRUE(m_files.WaitForAClose());
-  EXPECT_EQ(Text(File()), std::string(FirstLine) + "tick\n");
+  EXPECT_EQ(ReadText(File()), std::string(FirstLine) + "tick\n");
 }
 
 }  // namespace

@@ -15,11 +15,6 @@
 
 namespace {
 
-std::string Text(const std::filesystem::path& path) {
-  const std::vector<uint8_t> bytes = ReadBytes(path);
-  return {bytes.begin(), bytes.end()};
-}
-
 // Standard error, caught for as long as this lives.
 class CaughtErrors {
  public:
@@ -79,7 +74,7 @@ TEST_F(SoundProgramTest, MSilencesTheGameAndTheChoiceLastsIntoTheNextRun) {
     PlayADrop(program).Check([&] { EXPECT_EQ(Heard(), "drop"); });
     program.Key(SDLK_m).Check([&] {
       EXPECT_EQ(Heard(), "silence") << "what still sounds stops";
-      EXPECT_EQ(Text(m_folder / "settings"), "sound=off\n");
+      EXPECT_EQ(ReadText(m_folder / "settings"), "sound=off\n");
     });
     program.Key(SDLK_RETURN).Ticks(3).Check([&] { EXPECT_EQ(Heard(), ""); });
     EXPECT_EQ(program.Run(), 0);
@@ -91,7 +86,7 @@ TEST_F(SoundProgramTest, MSilencesTheGameAndTheChoiceLastsIntoTheNextRun) {
   });
   next.Key(SDLK_m).Key(SDLK_RETURN).Ticks(1).Check([&] {
     EXPECT_EQ(Heard(), "drop");
-    EXPECT_EQ(Text(m_folder / "settings"), "sound=on\n");
+    EXPECT_EQ(ReadText(m_folder / "settings"), "sound=on\n");
   });
   EXPECT_EQ(next.Run(), 0);
 }
@@ -104,7 +99,7 @@ TEST_F(SoundProgramTest, MuteSilencesOneRunAndLeavesTheSettingsAlone) {
     PlayADrop(program).Check([&] { EXPECT_EQ(Heard(), ""); });
     EXPECT_EQ(program.Run(), 0);
   }
-  EXPECT_EQ(Text(m_folder / "settings"), "sound=on\n");
+  EXPECT_EQ(ReadText(m_folder / "settings"), "sound=on\n");
   theApp.m_bMute = false;
   ProgramDriver next(m_folder.Path());
   PlayADrop(next).Check([&] { EXPECT_EQ(Heard(), "drop"); });

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/shell/window_places.h"
+
 namespace {
 
-constexpr int32_t Cell = 25;
 constexpr int32_t X0 = 200, Y0 = 300;
 constexpr uint32_t T0 = 5000;
 

@@ -8,14 +8,10 @@
 #include "platform/fw/win_app.h"
 #include "program_driver.h"
 #include "res/resource_tables.h"
+#include "tests/shell/window_places.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-// Window places: 480 x 640 in all, the view (480 x 588, cells of 25) above a 52-pixel soft-key bar.
-constexpr int NewKeyX = 120, MenuKeyX = 360, KeysY = 614;
-constexpr int Cell = 25;
-constexpr int ViewX = 240, ViewY = 300;  // anywhere in the view
 
 // The middle of a button of the new-game question, as the dialog lays it out.
 SDL_Point QuestionButton(int id) {

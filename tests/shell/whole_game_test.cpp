@@ -16,6 +16,7 @@
 #include "platform/fw/win_app.h"
 #include "platform/sdl/sdl_screen.h"
 #include "program_driver.h"
+#include "tests/shell/window_places.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_session.h"
 
@@ -25,8 +26,6 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
-constexpr int NewKeyX = 120, KeysY = 614;
-constexpr int ViewX = 240, ViewY = 300;
 constexpr int MostPieces = 60;
 
 class WholeGameTest : public testing::Test {

@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "sound/cue_mixer.h"
+#include "tests/sound/shared_cue_sounds.h"
 
 namespace {
-
-const CueSounds& Sounds() {
-  static const CueSounds sounds;
-  return sounds;
-}
 
 class CueMixerTest : public testing::Test {
  protected:

@@ -6,13 +6,9 @@
 #include <numbers>
 
 #include "sound/cue_sounds.h"
+#include "tests/sound/shared_cue_sounds.h"
 
 namespace {
-
-const CueSounds& Sounds() {
-  static const CueSounds sounds;
-  return sounds;
-}
 
 int Peak(std::span<const int16_t> samples) {
   int peak = 0;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/virtual_keys.h"
+#include "tests/platform/sdl/event_window.h"
 
 namespace {
 
-constexpr uint32_t Window = 7;
 constexpr uint32_t WakeType = SDL_USEREVENT + 3;
 
 SDL_Event Key(uint32_t type, SDL_Keycode key, uint16_t mod = KMOD_NONE, uint8_t repeat = 0, uint32_t window = Window) {

@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/sdl/frame_colours.h"
 #include "tests/support/window_pixels.h"
 
 namespace {
-
-constexpr uint16_t Green = 0x07E0, Magenta = 0xF81F, Grey = 0x8410, White = 0xFFFF, Black = 0;
 
 struct PresenterCase {
   const char* name;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/win/virtual_keys.h"
+#include "tests/platform/sdl/frame_colours.h"
 #include "tests/support/window_pixels.h"
 
 namespace {
@@ -81,7 +82,6 @@ TEST_F(SdlScreenTest, GivesTheAppIdToTheWindowsClassOnX11AndWayland) {
 }
 
 TEST_F(SdlScreenTest, PresentShowsTheFramesPixelsExactly) {
-  constexpr uint16_t Green = 0x07E0, Magenta = 0xF81F, Grey = 0x8410;
   std::vector<uint16_t> frame(480 * 640);
   for (int y = 0; y < 640; ++y) {
     for (int x = 0; x < 480; ++x)

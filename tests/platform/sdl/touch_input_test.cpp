@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/event_translation.h"
+#include "tests/platform/sdl/event_window.h"
 
 namespace {
-
-constexpr uint32_t Window = 7;
 
 SDL_Event Finger(uint32_t type, SDL_FingerID finger, float x, float y, uint32_t window = Window,
                  SDL_TouchID device = 1) {
