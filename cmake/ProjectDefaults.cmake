@@ -31,7 +31,7 @@ function(dropwheel_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
   # g++ 12 at -O3 warns that std::string's own copy in `"text" + std::string(...)`, which the tests
-  # write everywhere, may overlap (GCC bug 105329, mended in g++ 13): a false alarm inside the
+  # write everywhere, may overlap: a known false alarm of g++ 12 inside the
   # standard library. Only the tests are spared it; the programs keep the warning.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${name} PRIVATE -Wno-restrict)
