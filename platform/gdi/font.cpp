@@ -46,10 +46,10 @@ std::string Utf8Of(const wchar_t* text, std::size_t capacity) {
 class CFont::Face {
  public:
   struct LibraryDeleter {
-    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+    void operator()(FT_Library done) const { FT_Done_FreeType(done); }
   };
   struct FaceDeleter {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
+    void operator()(FT_Face done) const { FT_Done_Face(done); }
   };
 
   std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library;
