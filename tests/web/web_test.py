@@ -294,6 +294,29 @@ class PageGame(unittest.TestCase):
         self.assertEqual(kept_when_hidden.hex(), at_hiding["kept.dat"].hex())
         self.assertEqual(self.stored_game(tab).hex(), at_leaving["kept.dat"].hex())
 
+    def shown_matches_frame(self, tab):
+        """Whether the canvas shows the frame's middle pixel where the frame is drawn on it."""
+        return tab.evaluate(
+            "(() => { const f = Module.page.frame, c = Module.page.canvas;"
+            " const r = c.getBoundingClientRect(), ratio = c.width / r.width;"
+            " const x = Math.floor(f.width / 2), y = Math.floor(f.height / 2);"
+            " const want = f.getContext('2d').getImageData(x, y, 1, 1).data;"
+            " const got = c.getContext('2d').getImageData(Math.floor((x + 0.5) * ratio),"
+            " Math.floor((y + 0.5) * ratio), 1, 1).data;"
+            " return want[0] === got[0] && want[1] === got[1] && want[2] === got[2]; })()")
+
+    def test_a_canvas_that_changes_size_shows_an_unchanged_frame_again(self):
+        # The page's pixels double while the game's picture stays as it was: the resized canvas
+        # forgot what it showed, though no row of the frame changed.
+        tab = self.open()
+        self.assertTrue(self.shown_matches_frame(tab))
+        tab.call("Emulation.setDeviceMetricsOverride",
+                 {"width": PAGE_WIDTH, "height": PAGE_HEIGHT, "deviceScaleFactor": 2, "mobile": False})
+        tab.evaluate("window.dispatchEvent(new Event('resize'))")  # as a browser's zoom tells the page
+        tab.wait_for(f"Module.page.canvas.width === {2 * PAGE_WIDTH}", what="the canvas to take the new pixels")
+        self.settle(tab)
+        self.assertTrue(self.shown_matches_frame(tab))
+
     def test_exit_keeps_the_game_and_offers_to_play_again(self):
         tab = self.open()
         self.new_game(tab)
