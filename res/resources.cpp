@@ -6,6 +6,8 @@ DROPWHEEL_EMBEDDED(dropwheel_bitmap_132)
 DROPWHEEL_EMBEDDED(dropwheel_bitmap_133)
 DROPWHEEL_EMBEDDED(dropwheel_bitmap_141)
 DROPWHEEL_EMBEDDED(dropwheel_bitmap_142)
+DROPWHEEL_EMBEDDED(dropwheel_bitmap_150)
+DROPWHEEL_EMBEDDED(dropwheel_bitmap_151)
 DROPWHEEL_EMBEDDED(dropwheel_icon_128_16)
 DROPWHEEL_EMBEDDED(dropwheel_icon_128_32)
 DROPWHEEL_EMBEDDED(dropwheel_icon_128_48)
@@ -25,6 +27,8 @@ constexpr EmbeddedFile kBitmaps[] = {
     {133, 0, dropwheel_bitmap_133_start, dropwheel_bitmap_133_end},
     {141, 0, dropwheel_bitmap_141_start, dropwheel_bitmap_141_end},
     {142, 0, dropwheel_bitmap_142_start, dropwheel_bitmap_142_end},
+    {150, 0, dropwheel_bitmap_150_start, dropwheel_bitmap_150_end},
+    {151, 0, dropwheel_bitmap_151_start, dropwheel_bitmap_151_end},
 };
 
 constexpr EmbeddedFile kIcons[] = {

@@ -42,7 +42,8 @@ TEST_P(BitmapResource, IsAnUncompressedBmpOfItsSizeAndDepth) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBitmap, BitmapResource,
                          testing::Values(BitmapCase{132, 400, 320, 24}, BitmapCase{133, 150, 30, 4},
-                                         BitmapCase{141, 150, 150, 24}, BitmapCase{142, 150, 150, 24}),
+                                         BitmapCase{141, 150, 150, 24}, BitmapCase{142, 150, 150, 24},
+                                         BitmapCase{150, 100, 50, 24}, BitmapCase{151, 72, 36, 24}),
                          [](const testing::TestParamInfo<BitmapCase>& bitmap) {
                            return std::to_string(bitmap.param.id);
                          });
