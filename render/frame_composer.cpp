@@ -37,9 +37,8 @@ void FrameComposer::InitialSetup() {
   // The cache has just been made blank, whatever it was last built for: build it at the next frame.
   g_bgLastState = -1;
   BuildTiles(m_tiles);
-  PrepareCellTiles(m_tiles, PortraitCellSize, m_portraitCells);
-  PrepareCellTiles(m_tiles, LandscapeCellSize, m_landscapeCells);
-  PrepareCellTiles(m_tiles, NextCellSize, m_nextCells);
+  m_marks.Load(m_findBitmap);
+  PrepareCells();
   m_wellRows.ForgetShown();
 
   m_picture.LoadFromResource(PictureId, m_findBitmap);
@@ -54,6 +53,25 @@ void FrameComposer::InitialSetup() {
   m_bar.LoadFromResource(BarId, m_findBitmap);
   const RECT panel = PanelArea(ComputeLayout(size.width, size.height));
   m_panelMemo.Create(panel.right - panel.left, panel.bottom - panel.top);
+}
+
+void FrameComposer::SetTilePatterns(TilePatterns patterns) {
+  if (patterns == m_patterns) return;
+  m_patterns = patterns;
+  PrepareCells();
+  // The kept rows and panel show the tiles as they were.
+  m_wholeWipeDue = true;
+  m_panelMemo.Forget();
+}
+
+void FrameComposer::PrepareCells() {
+  PrepareCellTiles(m_tiles, PortraitCellSize, m_portraitCells);
+  PrepareCellTiles(m_tiles, LandscapeCellSize, m_landscapeCells);
+  PrepareCellTiles(m_tiles, NextCellSize, m_nextCells);
+  if (m_patterns == TilePatterns::Off) return;
+  m_marks.Draw(m_portraitCells, PortraitCellSize);
+  m_marks.Draw(m_landscapeCells, LandscapeCellSize);
+  m_marks.Draw(m_nextCells, NextCellSize);
 }
 
 void FrameComposer::UpdateLayout() {

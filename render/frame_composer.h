@@ -12,6 +12,7 @@
 #include "render/panel_memo.h"
 #include "render/pens_and_font.h"
 #include "render/screen_layout.h"
+#include "render/tile_marks.h"
 #include "render/tiles.h"
 #include "render/well_rows.h"
 
@@ -36,8 +37,11 @@ class FrameComposer {
   FrameComposer& operator=(const FrameComposer&) = delete;
 
   // The drawing set-up of every initial update: client size and orientation, back buffer with the
-  // font selected, background cache, tiles, and the four pictures loaded and prepared.
+  // font selected, background cache, tiles and their marks, and the four pictures loaded and prepared.
   void InitialSetup();
+  // Whether the cell tiles carry their colours' marks; Off, the phone's look, until set. Takes
+  // effect from the next frame on, also when the tiles are built already.
+  void SetTilePatterns(TilePatterns patterns);
 
   // Refreshes the layout, brings the background cache up to date for the game state, and copies
   // it into the back buffer, wiping the previous frame.
@@ -57,6 +61,8 @@ class FrameComposer {
 
  private:
   void UpdateLayout();
+  // The cell tiles made anew from the tiles, marked when the patterns are on.
+  void PrepareCells();
   void UpdateBackground(int32_t state);
   void DrawBoardFrame(CDibSurface& surface);
   // The well's cells, inside its frame.
@@ -85,6 +91,8 @@ class FrameComposer {
   std::array<CDibSurface, TileCount> m_portraitCells;
   std::array<CDibSurface, TileCount> m_landscapeCells;
   std::array<CDibSurface, TileCount> m_nextCells;
+  TileMarks m_marks;
+  TilePatterns m_patterns = TilePatterns::Off;
   CFont m_font;
   CFont* m_pOldFont = nullptr;
   std::array<CPen, GreyPenCount> m_greyPens;

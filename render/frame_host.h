@@ -15,6 +15,8 @@ class FrameHost : public GameHost {
       : m_frame(std::move(readClientSize), std::move(findBitmap)) {}
 
   const FrameComposer& Frame() const { return m_frame; }
+  // The player's choice of how pieces look, from the next frame on.
+  void SetTilePatterns(TilePatterns patterns) { m_frame.SetTilePatterns(patterns); }
 
   void RedrawAll() override { m_frame.RedrawAll(State()); }
   void DrawBoard() override { m_frame.DrawBoard(); }

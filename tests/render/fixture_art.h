@@ -1,7 +1,7 @@
 #pragma once
 
-// Small stand-ins for the four bitmap resources, with the properties the composition relies on
-// and colours that tell their parts apart, served by id like the real ones.
+// Small stand-ins for the bitmap resources, with the properties the composition relies on and
+// colours that tell their parts apart, served by id like the real ones.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -21,6 +21,10 @@ inline constexpr COLORREF PictureBody = RGB(24, 48, 99);
 inline constexpr COLORREF BarFill = RGB(128, 0, 0);
 // The NEXT frame: light grey, black inside the mask's square but for that square's outer ring.
 inline constexpr COLORREF FrameGrey = RGB(192, 192, 192);
+// The tiles' marks at 25 and 18 pixels: for tile k, a band of orange from column 3 to column 4 + k
+// and from row 5 to row 8, drawn over the tile where it lies; everything else keeps the tile.
+inline constexpr COLORREF MarkInk = RGB(255, 128, 0);
+inline bool InFixtureMark(int k, int32_t x, int32_t y) { return x >= 3 && x <= 4 + k && y >= 5 && y <= 8; }
 
 inline uint32_t Bgr(COLORREF c) {
   return uint32_t{GetBValue(c)} | uint32_t{GetGValue(c)} << 8 | uint32_t{GetRValue(c)} << 16;
@@ -44,6 +48,18 @@ inline std::map<uint16_t, std::vector<uint8_t>> MakeArt() {
                       [inside](int32_t x, int32_t y) { return inside(x, y, 25, 124) ? 0xFFFFFFu : 0u; });
   art[142] = BuildBmp(BmpFormat{}.Size(150, 150).Bits(24),
                       [inside](int32_t x, int32_t y) { return inside(x, y, 26, 123) ? 0u : Bgr(FrameGrey); });
+  const struct {
+    uint16_t id;
+    int32_t cell;
+  } markSizes[] = {{150, 25}, {151, 18}};
+  for (const auto& marks : markSizes) {
+    const int32_t cell = marks.cell;
+    art[marks.id] = BuildBmp(BmpFormat{}.Size(4 * cell, 2 * cell).Bits(24), [cell](int32_t x, int32_t y) {
+      const bool mark = InFixtureMark(x / cell, x % cell, y % cell);
+      if (y < cell) return mark ? Bgr(MarkInk) : 0u;  // the inks, above their masks
+      return mark ? 0u : 0xFFFFFFu;
+    });
+  }
   return art;
 }
 

@@ -156,6 +156,58 @@ TEST_F(Composer, TheNextPieceCoversExactlyItsCellsOfTheBox) {
   }
 }
 
+// With the patterns on, each tile a frame copies carries its colour's mark, in the well at both
+// cell sizes and in the NEXT box; every other pixel is the one the plain tiles give.
+TEST_F(Composer, WithPatternsEachOccupiedCellCarriesItsMarkAndNothingElseChanges) {
+  FrameComposer marked{[this] { return size; }, fixture::FindArt};
+  marked.SetTilePatterns(TilePatterns::On);
+  const Piece next{4, -1, 6, 0, 2, 0};  // the square, blue
+  for (int value = 1; value <= TileCount; ++value) g_board.At(value * 2, 17) = static_cast<int8_t>(value);
+  g_board.At(3, 0) = 4;
+  for (const ClientSize client : {ClientSize{480, 588}, ClientSize{640, 480}}) {
+    size = client;
+    for (FrameComposer* c : {&composer, &marked}) {
+      c->InitialSetup();
+      c->RedrawAll(GAME_RUNNING);
+      c->DrawBoard();
+      c->DrawNextPiece(next);
+      c->DrawPanel(2, 300);
+    }
+    const ScreenLayout& layout = marked.Layout();
+    // The tile a pixel of the frame shows, if any, and where in it.
+    struct InTile {
+      int tile = -1;
+      int32_t x = 0, y = 0;
+    };
+    auto tileAt = [&](int32_t x, int32_t y) {
+      const int32_t cell = layout.cellSize;
+      const int32_t column = (x - layout.boardX) / cell - 1;
+      const int32_t row = (y - layout.boardY) / cell - 1;
+      if (x >= layout.boardX + cell && y >= layout.boardY + cell && column < BoardColumns && row < BoardRows &&
+          g_board.At(column, row) != 0) {
+        return InTile{g_board.At(column, row) - 1, (x - layout.boardX) % cell, (y - layout.boardY) % cell};
+      }
+      const int32_t dx = x - layout.nextX - 50;
+      const int32_t dy = y - layout.nextY - 50;
+      if (dx >= 0 && dy >= 0 && dx < 50 && dy < 50) return InTile{next.colour, dx % 25, dy % 25};
+      return InTile{};
+    };
+    int marks = 0;
+    for (int32_t y = 0; y < size.height; ++y) {
+      for (int32_t x = 0; x < size.width; ++x) {
+        const InTile in = tileAt(x, y);
+        const bool mark = in.tile >= 0 && fixture::InFixtureMark(in.tile, in.x, in.y);
+        const COLORREF expected = mark ? On565(fixture::MarkInk) : PixelColour(composer.BackBuffer(), x, y);
+        marks += mark;
+        ASSERT_EQ(PixelColour(marked.BackBuffer(), x, y), expected) << size.width << ": " << x << "," << y;
+      }
+    }
+    // Mark k is 2 + k columns by 4 rows: one mark of each tile and another yellow one in the well,
+    // four blue ones in the box.
+    EXPECT_EQ(marks, (2 + 3 + 4 + 5) * 4 + 5 * 4 + 4 * 4 * 4);
+  }
+}
+
 TEST_F(Composer, ThePanelsBarsSitTwoPixelsAboveTheirTextsAndTheRestKeepsThePicture) {
   Start(GAME_RUNNING);
   composer.DrawPanel(7, 512);

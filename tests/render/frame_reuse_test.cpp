@@ -1,6 +1,7 @@
 // A composer keeps the well's rows and the panel it drew, and copies them into later frames that
 // would draw them the same. Every frame of a game played through one composer must equal, pixel
-// for pixel, the same frame composed by a composer that has drawn nothing before.
+// for pixel, the same frame composed by a composer that has drawn nothing before, with the tiles'
+// patterns off or on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,9 +30,11 @@ struct Frame {
   int32_t level = 3;
   int32_t score = 1200;
   std::vector<std::pair<int, int8_t>> cells;  // cells set before this frame, by index
+  TilePatterns patterns = TilePatterns::Off;
 };
 
 void Compose(FrameComposer& composer, const Frame& frame) {
+  composer.SetTilePatterns(frame.patterns);
   composer.RedrawAll(frame.state);
   const RECT across{0, 200, frame.size.width, 330};
   if (frame.messageUnderneath) composer.DrawMessage(L"Paused", RGB(255, 128, 128), across);
@@ -43,9 +46,10 @@ void Compose(FrameComposer& composer, const Frame& frame) {
   if (frame.messageOver) composer.DrawMessage(L"Game Over", RGB(255, 0, 0), across);
 }
 
-std::vector<Frame> Game() {
+std::vector<Frame> Game(TilePatterns patterns = TilePatterns::Off) {
   std::vector<Frame> frames;
   Frame frame;
+  frame.patterns = patterns;
   frame.change = "the first frame";
   frame.cells = {{0, 1}, {95, 2}, {170, 3}, {179, 4}};
   frames.push_back(frame);
@@ -89,13 +93,13 @@ std::vector<uint32_t> Pixels(const CDibSurface& frame, ClientSize size) {
   return pixels;
 }
 
-class FrameReuse : public ComposingTest {};
-
-TEST_F(FrameReuse, EveryFrameEqualsTheSameFrameComposedAfresh) {
+// Plays the frames through one composer, each twice, and compares each with the same frame drawn
+// by a composer of its own, set up for it.
+void ExpectEachFrameAsComposedAfresh(const std::vector<Frame>& frames) {
   ClientSize size{480, 588};
   FrameComposer played([&size] { return size; }, fixture::FindArt);
   played.InitialSetup();
-  for (const Frame& frame : Game()) {
+  for (const Frame& frame : frames) {
     for (const auto& [index, value] : frame.cells) g_board.cells[static_cast<std::size_t>(index)] = value;
     // Played first: the composers share the record of what the background was last built for.
     size = frame.size;
@@ -105,6 +109,7 @@ TEST_F(FrameReuse, EveryFrameEqualsTheSameFrameComposedAfresh) {
       shown.push_back(Pixels(played.BackBuffer(), frame.size));
     }
     FrameComposer fresh([&frame] { return frame.size; }, fixture::FindArt);
+    fresh.SetTilePatterns(frame.patterns);
     fresh.InitialSetup();
     Compose(fresh, frame);
     const std::vector<uint32_t> expected = Pixels(fresh.BackBuffer(), frame.size);
@@ -115,6 +120,28 @@ TEST_F(FrameReuse, EveryFrameEqualsTheSameFrameComposedAfresh) {
       EXPECT_EQ(differing, 0u) << "after " << frame.change << ", composed " << time + 1 << " time(s)";
     }
   }
+}
+
+class FrameReuse : public ComposingTest {};
+
+TEST_F(FrameReuse, EveryFrameEqualsTheSameFrameComposedAfresh) { ExpectEachFrameAsComposedAfresh(Game()); }
+
+// The kept rows and panel show the tiles as they were drawn: a change of the tiles' look must not
+// leave any of them in a later frame.
+TEST_F(FrameReuse, WithPatternsAndWhenTheyAreTurnedOnOrOffEveryFrameEqualsTheSameFrameComposedAfresh) {
+  std::vector<Frame> frames = Game(TilePatterns::On);
+  Frame turned = frames.back();  // the well full of every value
+  turned.cells.clear();
+  for (const TilePatterns patterns : {TilePatterns::Off, TilePatterns::On, TilePatterns::Off}) {
+    turned.change = patterns == TilePatterns::On ? "the patterns turned on" : "the patterns turned off";
+    turned.patterns = patterns;
+    frames.push_back(turned);
+  }
+  turned.change = "landscape with the patterns";
+  turned.patterns = TilePatterns::On;
+  turned.size = {640, 480};
+  frames.push_back(turned);
+  ExpectEachFrameAsComposedAfresh(frames);
 }
 
 }  // namespace
