@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,13 @@ struct Layout {
 constexpr Layout Portrait{10, 20, 25, 320, 320};
 constexpr Layout Landscape{132, 0, 18, 358, 358};
 constexpr int PanelY = 50;
+
+// A client size for --size, and the layout it gives.
+struct Orientation {
+  const char* size;
+  Layout layout;
+};
+constexpr Orientation BothOrientations[] = {{"480x588", Portrait}, {"640x480", Landscape}};
 constexpr int NextY = 150;
 
 const Rgb White{255, 255, 255};
@@ -230,11 +238,7 @@ std::string PlaySomePieces() {
 }
 
 TEST_F(FrameCommand, ARunningGameShowsWellCellsNextPieceAndPanelInBothOrientations) {
-  const struct {
-    const char* size;
-    Layout layout;
-  } cases[] = {{"480x588", Portrait}, {"640x480", Landscape}};
-  for (const auto& c : cases) {
+  for (const Orientation& c : BothOrientations) {
     const std::vector<std::string> dumps = Run(std::string("--clock 7 --size ") + c.size,
                                                PlaySomePieces() + "frame " + Path("game.bmp").string() + "\ndump\n");
     ASSERT_EQ(dumps.size(), 1u);
@@ -245,6 +249,51 @@ TEST_F(FrameCommand, ARunningGameShowsWellCellsNextPieceAndPanelInBothOrientatio
     ExpectBevel(frame, c.layout, true);
     ExpectCells(frame, c.layout, dump);
     ExpectPanelTexts(frame, c.layout);
+  }
+}
+
+// --patterns changes the frame only inside the tiles of the well and of the next piece, and there
+// in every tile, without touching its white border.
+TEST_F(FrameCommand, WithPatternsEveryTileCarriesAMarkAndNothingElseChanges) {
+  for (const Orientation& c : BothOrientations) {
+    SCOPED_TRACE(c.size);
+    const std::string script = PlaySomePieces() + "dump\nframe " + Path("game.bmp").string() + "\n";
+    const std::vector<std::string> dumps = Run(std::string("--clock 7 --size ") + c.size, script);
+    std::filesystem::rename(Path("game.bmp"), Path("plain.bmp"));
+    ASSERT_EQ(Run(std::string("--clock 7 --patterns --size ") + c.size, script), dumps);
+    ASSERT_EQ(dumps.size(), 1u);
+    const Dump dump = ParseDump(dumps[0]);
+    const FrameImage plain(Path("plain.bmp"));
+    const FrameImage marked(Path("game.bmp"));
+    ASSERT_TRUE(plain.Valid() && marked.Valid());
+    ASSERT_EQ(plain.Width(), marked.Width());
+    ASSERT_EQ(plain.Height(), marked.Height());
+    // Each tile as the place of its top-left pixel and its edge.
+    std::vector<std::array<int, 3>> tiles;
+    for (int row = 0; row < 18; ++row)
+      for (int column = 0; column < 10; ++column)
+        if (dump.board[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != '.')
+          tiles.push_back({c.layout.boardX + (column + 1) * c.layout.cell, c.layout.boardY + (row + 1) * c.layout.cell,
+                           c.layout.cell});
+    for (const CellOffset& cell : ShapeOf(dump.next).cells)
+      tiles.push_back({c.layout.nextX + (cell.dx + 2) * 25, NextY + (cell.dy + 2) * 25, 25});
+    std::vector<int> markedPixels(tiles.size());
+    for (int y = 0; y < plain.Height(); ++y) {
+      for (int x = 0; x < plain.Width(); ++x) {
+        const Rgb a = plain.At(x, y);
+        const Rgb b = marked.At(x, y);
+        if (a.red == b.red && a.green == b.green && a.blue == b.blue) continue;
+        std::size_t in = 0;
+        while (in < tiles.size() && !(x > tiles[in][0] && y > tiles[in][1] && x < tiles[in][0] + tiles[in][2] - 1 &&
+                                      y < tiles[in][1] + tiles[in][2] - 1))
+          ++in;
+        ASSERT_LT(in, tiles.size()) << "a change outside the tiles' insides at " << x << "," << y;
+        ++markedPixels[in];
+      }
+    }
+    for (std::size_t in = 0; in < tiles.size(); ++in)
+      EXPECT_GE(markedPixels[in], tiles[in][2] * tiles[in][2] / 10)
+          << "tile at " << tiles[in][0] << "," << tiles[in][1];
   }
 }
 

@@ -16,12 +16,13 @@ TEST(SimCommandLine, DefaultsArePortraitClockZeroNoDevicesStandardInput) {
   EXPECT_EQ(line.options.height, 588);
   EXPECT_EQ(line.options.clock, 0u);
   EXPECT_EQ(line.options.load, "");
+  EXPECT_EQ(line.options.patterns, TilePatterns::Off);
   EXPECT_EQ(line.script, "-");
 }
 
 TEST(SimCommandLine, ReadsEveryOption) {
   const CommandLine line = ParseCommandLine({"--devices", "--size", "640x480", "--clock", "4294967295", "--load",
-                                             "saved game.dat", "--write-in", "shots", "game.txt"});
+                                             "saved game.dat", "--write-in", "shots", "--patterns", "game.txt"});
   EXPECT_EQ(line.options.writeIn, "shots");
   EXPECT_EQ(line.action, Action::Run);
   EXPECT_TRUE(line.options.devices);
@@ -29,6 +30,7 @@ TEST(SimCommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.options.height, 480);
   EXPECT_EQ(line.options.clock, 4294967295u);
   EXPECT_EQ(line.options.load, "saved game.dat");
+  EXPECT_EQ(line.options.patterns, TilePatterns::On);
   EXPECT_EQ(line.script, "game.txt");
 }
 

@@ -9,7 +9,7 @@
 
 const char* const SimUsage =
     "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE] [--cues]\n"
-    "                     [--write-in FOLDER] [--video FILE [--scale N]] [SCRIPT]\n"
+    "                     [--patterns] [--write-in FOLDER] [--video FILE [--scale N]] [SCRIPT]\n"
     "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
     "missing), one command a line: tick [N], key left|right|down|up|enter|pause, wheel N,\n"
     "tilt P L, focus on|off, new [yes|no|ask], answer yes|no, size W H, clock MS,\n"
@@ -20,7 +20,8 @@ const char* const SimUsage =
     "and only inside FOLDER (--write-in . for the current one); a name without a leading / is taken\n"
     "in FOLDER. --video FILE writes the run's frames as an animated PNG, 40 a second, magnified\n"
     "N times (1 to 8) with --scale. A script that 'dropwheel --record' wrote replays the recorded\n"
-    "game. --cues prints each sound the game asks for, when it asks, as a line 'cue TICK NAME'.\n";
+    "game. --cues prints each sound the game asks for, when it asks, as a line 'cue TICK NAME'.\n"
+    "--patterns draws each colour's cells with a mark of its own, in the frames and the video.\n";
 
 namespace {
 
@@ -63,6 +64,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       result.options.devices = true;
     } else if (argument == "--cues") {
       result.options.cues = true;
+    } else if (argument == "--patterns") {
+      result.options.patterns = TilePatterns::On;
     } else if (argument == "--size") {
       const std::string& value = arguments[++i];
       if (!ParseSize(value, result.options)) {

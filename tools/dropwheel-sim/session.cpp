@@ -17,7 +17,9 @@ SimSession::SimSession(const SimOptions& options)
       m_cues(options.cues),
       m_load(options.load),
       m_writeIn(options.writeIn),
-      m_videoScale(options.videoScale) {}
+      m_videoScale(options.videoScale) {
+  m_host.SetTilePatterns(options.patterns);
+}
 
 SimStep SimSession::Start(std::ostream& err) {
   if (!m_writeIn.empty()) {

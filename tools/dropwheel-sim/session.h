@@ -13,6 +13,7 @@
 #include "game/game_state.h"
 #include "game/wheel.h"
 #include "persist/saved_game.h"
+#include "render/tile_marks.h"
 #include "tools/dropwheel-sim/script.h"
 #include "tools/dropwheel-sim/sim_host.h"
 #include "tools/dropwheel-sim/write_folder.h"
@@ -26,8 +27,9 @@ struct SimOptions {
   // The only folder that save, close and frame lines may write in; empty for none, so that they
   // are refused.
   std::string writeIn{};
-  int32_t videoScale = 0;  // the magnification of the video the frames are filmed for; 0 for none
-  bool cues = false;       // print each sound cue as the game hands it over
+  int32_t videoScale = 0;                     // the magnification of the video the frames are filmed for; 0 for none
+  bool cues = false;                          // print each sound cue as the game hands it over
+  TilePatterns patterns = TilePatterns::Off;  // each colour's tiles also carry its mark
 };
 
 // What the script does after a command.
