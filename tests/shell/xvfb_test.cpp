@@ -520,6 +520,28 @@ TEST_F(XvfbTest, ASignalWhileTheFailedSaveAsksEndsTheProgramAtOnceWithTheReport)
       << StandardError();
 }
 
+// The player clicks the window's close button (the window manager's close request) while the
+// saved game cannot be written: the question stays up until the player answers it. Once the file
+// can be written again, Retry keeps the game and the program ends as a close does.
+TEST_F(XvfbTest, TheCloseButtonWhileTheSaveFailsAsksUntilThePlayerAnswers) {
+  const std::string window = StartFocused();
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
+  const std::filesystem::path saved = m_folder / "Dropwheel.dat";
+  std::filesystem::remove(saved);
+  std::filesystem::create_directory(saved);
+  ASSERT_TRUE(m_display.AskToClose(window));
+  constexpr uint16_t TitleBlue = 0x0193;  // (0, 51, 153)
+  ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 5).value_or(0)) == TitleBlue; }))
+      << "no box over the game; standard error: " << StandardError();
+
+  std::filesystem::remove(saved);
+  ASSERT_TRUE(m_display.Xdotool("key Return"));  // Retry, the first button
+  const int status = Ended();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "; " << StandardError();
+  EXPECT_TRUE(SavedGame().game.has_value()) << "Retry kept no game; standard error: " << StandardError();
+}
+
 // The sound as SDL's disk driver writes it, at 22050 samples of 16 bits a second.
 TEST_F(XvfbTest, ALandingIsHeardAndMSilencesTheGameForThisRunAndTheNext) {
   std::string window = StartFocused();
