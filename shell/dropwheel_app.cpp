@@ -41,7 +41,6 @@ BOOL CDropwheelApp::InitInstance() {
     return FALSE;
   }
   m_soundChoice.Load(m_settingsPath, std::cerr);
-  m_sound.Open(m_bMute || !m_soundChoice.SoundOn(), std::cerr);
   AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"),
                                                       RuntimeClassOf<CMainFrame>("CMainFrame"),
                                                       RuntimeClassOf<CDropwheelView>("CDropwheelView")));
@@ -50,6 +49,9 @@ BOOL CDropwheelApp::InitInstance() {
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
+  // Only once the window shows, and off the game's thread: a sound server can keep a program that
+  // connects to it waiting for half a minute.
+  m_sound.Open(m_bMute || !m_soundChoice.SoundOn(), std::cerr);
   TellOfUnreadGame();
   return TRUE;
 }
@@ -70,6 +72,8 @@ CDropwheelView* CDropwheelApp::MainView() const {
 }
 
 int CDropwheelApp::ExitInstance() {
+  // The game was saved as the frame went, before this: a sound device that does not close in time
+  // is left behind and costs nothing.
   m_sound.Close();
   return m_bGameLost ? 1 : CWinApp::ExitInstance();
 }

@@ -15,6 +15,7 @@
 
 #include "persist/saved_game.h"
 #include "tests/persist/saved_game_fixture.h"
+#include "tests/shell/silent_sound_server.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_session.h"
@@ -56,11 +57,12 @@ class XvfbTest : public testing::Test {
   // code in-process with the leak check on.
   // Without a sound device of the test's choosing, SDL's disk driver writes the program's sound
   // into a file of this folder, in real time.
-  pid_t StartProgram() {
-    return Spawn({(m_folder / "dropwheel").string()},
-                 {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(), "SDL_VIDEODRIVER=x11",
-                  "LSAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + SoundFile().string()},
-                 (m_folder / "stderr").string());
+  // Variables of the test's own come first, and so before those set here.
+  pid_t StartProgram(std::vector<std::string> environment = {}) {
+    environment.insert(environment.end(), {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(),
+                                           "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk",
+                                           "SDL_DISKAUDIOFILE=" + SoundFile().string()});
+    return Spawn({(m_folder / "dropwheel").string()}, environment, (m_folder / "stderr").string());
   }
 
   std::string StandardError() const {
@@ -91,8 +93,8 @@ class XvfbTest : public testing::Test {
   }
 
   // Starts the program and gives its window the keyboard focus; the window's id.
-  std::string StartFocused() {
-    m_program = StartProgram();
+  std::string StartFocused(const std::vector<std::string>& environment = {}) {
+    m_program = StartProgram(environment);
     EXPECT_GT(m_program, 0);
     const std::string window = m_display.FindWindow("Dropwheel");
     EXPECT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
@@ -540,6 +542,43 @@ TEST_F(XvfbTest, TheCloseButtonWhileTheSaveFailsAsksUntilThePlayerAnswers) {
   const int status = Ended();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "; " << StandardError();
   EXPECT_TRUE(SavedGame().game.has_value()) << "Retry kept no game; standard error: " << StandardError();
+}
+
+// A sound device that goes away during a game (SDL's disk driver writing into /dev/full, which
+// takes nothing) is told in one line; the game plays on.
+TEST_F(XvfbTest, ASoundDeviceLostDuringAGameIsToldInOneLine) {
+  const std::string window = StartFocused({"SDL_DISKAUDIOFILE=/dev/full"});
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
+  const std::string lost = "dropwheel: no more sound: the sound device was lost\n";
+  ASSERT_TRUE(WaitFor([&] { return StandardError().find(lost) != std::string::npos; })) << StandardError();
+  for (const char* key : {"Return", "Left", "Up"}) ASSERT_TRUE(PressedAndShown(window, key)) << key;
+  ExitByKeys(window);
+  ASSERT_EQ(Ended(), 0);
+  const std::string errors = StandardError();
+  EXPECT_EQ(errors.find(lost), errors.rfind(lost)) << errors;
+}
+
+// A sound server that takes the program's connection and never answers holds up neither the
+// first window, nor the game, nor the close: the game is kept and the program ends without it.
+TEST_F(XvfbTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorTheClose) {
+  SilentSoundServer server(m_folder);
+  ASSERT_TRUE(server.Listening());
+  const std::string window = StartFocused({"SDL_AUDIODRIVER=pulseaudio", "HOME=" + m_folder.string()});
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(WaitFor([&] { return server.HoldsAnOpenConnection(); }))
+      << "the window showed only once the program had given up on the sound server; " << StandardError();
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
+  ExitByKeys(window);
+  int status = -1;
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); }, std::chrono::seconds(5)))
+      << "the close waits for the sound server";
+  m_program = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_TRUE(SavedGame().game.has_value()) << "no game was saved";
+  EXPECT_NE(StandardError().find("the sound device does not answer; closing without it"), std::string::npos)
+      << StandardError();
 }
 
 // The sound as SDL's disk driver writes it, at 22050 samples of 16 bits a second.
