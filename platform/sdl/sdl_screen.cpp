@@ -94,6 +94,8 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
   screen->m_zoomLimits = options.zoomLimits;
   screen->m_phoneWidth = options.width;
   screen->m_phoneHeight = options.height;
+  screen->m_minWidth = options.minWidth;
+  screen->m_minHeight = options.minHeight;
   const WindowPlace first = FirstWindowSize(options.width, options.height, options.zoomLimits, DeskOf(nullptr));
   screen->m_gamepads = std::make_unique<Gamepads>();
   screen->m_window =
@@ -200,6 +202,8 @@ void SdlScreen::PlaceFirstWindow() {
   const Desk desk = DeskOf(m_window);
   // Unframed, the window stands where it was put, at the size that was chosen for it.
   if (desk.frameLeft == 0 && desk.frameRight == 0 && desk.frameTop == 0 && desk.frameBottom == 0) return;
+  const WindowPlace least = LeastWindowSize(m_minWidth, m_minHeight, desk);
+  SDL_SetWindowMinimumSize(m_window, least.width, least.height);
   const WindowPlace size = FirstWindowSize(m_phoneWidth, m_phoneHeight, m_zoomLimits, desk);
   // SDL may not know yet where the window manager put the window; it is placed outright.
   const WindowPlace place = CentredOnDesk(size.width, size.height, desk);

@@ -265,7 +265,7 @@ TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
 // An old laptop's or a small virtual machine's 800 x 600 screen, lower than the phone's 640 rows.
 class SmallScreenTest : public XvfbTest {
  protected:
-  SmallScreenTest() : XvfbTest("800x600x24") {}
+  explicit SmallScreenTest(const std::string& screen = "800x600x24") : XvfbTest(screen) {}
 
   // The whole numbers that the command printed, in order.
   static std::vector<int> Numbers(const std::string& command) {
@@ -274,6 +274,19 @@ class SmallScreenTest : public XvfbTest {
     for (std::string word; printed >> word;) numbers.push_back(std::atoi(word.c_str()));
     return numbers;
   }
+
+  // Waits until the window manager has framed the window and the place is as asked: the frame's
+  // left, right, top and bottom, and the client's x, y, width and height on the screen.
+  template <class Placed>
+  bool WaitForFramedPlace(const std::string& window, Placed placed, std::vector<int>& frame, std::vector<int>& client) {
+    const std::string on = "DISPLAY=" + m_display.Name() + " ";
+    return WaitFor([&] {
+      frame = Numbers(on + "xprop -id " + window + " _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g'");
+      client = Numbers(on + "xwininfo -id " + window +
+                       " 2>/dev/null | sed -n 's/^ *\\(Absolute upper-left [XY]\\|Width\\|Height\\): *//p'");
+      return frame.size() == 4 && client.size() == 4 && placed(frame, client);
+    });
+  }
 };
 
 // The first window, framed by the window manager, lies whole on the screen: its title bar, the
@@ -281,16 +294,12 @@ class SmallScreenTest : public XvfbTest {
 TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftKeys) {
   const std::string window = StartManaged();
   ASSERT_FALSE(window.empty());
-  const std::string on = "DISPLAY=" + m_display.Name() + " ";
-  // Left, right, top and bottom of the frame; the client's x, y, width and height on the screen.
   std::vector<int> frame;
   std::vector<int> client;
-  ASSERT_TRUE(WaitFor([&] {
-    frame = Numbers(on + "xprop -id " + window + " _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g'");
-    client = Numbers(on + "xwininfo -id " + window +
-                     " 2>/dev/null | sed -n 's/^ *\\(Absolute upper-left [XY]\\|Width\\|Height\\): *//p'");
-    return frame.size() == 4 && client.size() == 4 && client[3] < 640 && client[1] >= frame[2];
-  })) << "the window is not framed, lower than the phone's size and below the screen's top edge";
+  ASSERT_TRUE(WaitForFramedPlace(
+      window, [](const std::vector<int>& f, const std::vector<int>& c) { return c[3] < 640 && c[1] >= f[2]; }, frame,
+      client))
+      << "the window is not framed, lower than the phone's size and below the screen's top edge";
   EXPECT_GE(client[0] - frame[0], 0);
   EXPECT_GE(client[1] - frame[2], 0) << "the title bar is above the screen";
   EXPECT_LE(client[0] + client[2] + frame[1], 800);
@@ -307,6 +316,32 @@ TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftK
   ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
   ASSERT_TRUE(m_display.Xdotool("key F1"));
   EXPECT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New shows no well";
+}
+
+// A 320 x 240 screen, smaller than the window's least size with a frame around it.
+class TinyScreenTest : public SmallScreenTest {
+ protected:
+  TinyScreenTest() : SmallScreenTest("320x240x24") {}
+};
+
+// The window's least size gives way to the screen: the whole window, framed, stays on it, and so
+// does the soft-key bar at its bottom.
+TEST_F(TinyScreenTest, TheWholeWindowAndItsSoftKeyBarStayOnTheScreen) {
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
+  std::vector<int> frame;
+  std::vector<int> client;
+  const auto onTheScreen = [](const std::vector<int>& f, const std::vector<int>& c) {
+    return c[0] - f[0] >= 0 && c[1] - f[2] >= 0 && c[0] + c[2] + f[1] <= 320 && c[1] + c[3] + f[3] <= 240;
+  };
+  ASSERT_TRUE(WaitForFramedPlace(window, onTheScreen, frame, client))
+      << "the framed window does not fit the screen: the client is " << client[2] << " x " << client[3] << " at "
+      << client[0] << ", " << client[1];
+  constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
+  for (const int x : {4, client[2] - 4}) {
+    EXPECT_TRUE(WaitFor([&] { return To565(ShownPixel(window, x, client[3] - 4).value_or(0)) == BarColour; }))
+        << "the bar does not show at (" << x << ", " << client[3] - 4 << ")";
+  }
 }
 
 TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
