@@ -53,12 +53,12 @@ BOOL CDropwheelApp::InitInstance() {
   // connects to it waiting for half a minute.
   m_sound.Open(m_bMute || !m_soundChoice.SoundOn(), std::cerr);
   TellOfUnreadGame();
+  TellOfForeignScores();
   return TRUE;
 }
 
 void CDropwheelApp::TellOfUnreadGame() {
-  CDropwheelView* view = MainView();
-  CDropwheelDoc* doc = view != nullptr ? view->GetDocument() : nullptr;
+  const CDropwheelDoc* doc = MainDocument();
   if (doc == nullptr || !doc->UnreadGameReason()) return;
   const std::string text = "The saved game in " + doc->m_savePath.string() + " cannot be read (" +
                            doc->UnreadGameReason().message() +
@@ -66,9 +66,23 @@ void CDropwheelApp::TellOfUnreadGame() {
   AfxMessageBox(Utf8ToWide(text).c_str());
 }
 
+void CDropwheelApp::TellOfForeignScores() {
+  const CDropwheelDoc* doc = MainDocument();
+  if (doc == nullptr || !doc->m_scores.HoldsNoTable()) return;
+  const std::string text = "The best scores cannot be kept in '" + doc->m_scores.Path().string() +
+                           "': " + doc->m_scores.Refusal() +
+                           ". It is left as it is: this session's scores are shown but not kept.";
+  AfxMessageBox(Utf8ToWide(text).c_str());
+}
+
 CDropwheelView* CDropwheelApp::MainView() const {
   auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
   return frame != nullptr ? dynamic_cast<CDropwheelView*>(frame->GetActiveView()) : nullptr;
+}
+
+CDropwheelDoc* CDropwheelApp::MainDocument() const {
+  CDropwheelView* view = MainView();
+  return view != nullptr ? view->GetDocument() : nullptr;
 }
 
 int CDropwheelApp::ExitInstance() {
