@@ -28,6 +28,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(int32_t sampleRate, NativeAudioSource& 
   // SDL_AUDIODRIVER chooses the driver, as SDL_InitSubSystem would let it.
   if (SDL_AudioInit(nullptr) != 0) {
     error = SDL_GetError();
+    SDL_TLSCleanup();
     return nullptr;
   }
   std::unique_ptr<SdlAudio> audio(new SdlAudio(source));
@@ -55,6 +56,7 @@ SdlAudio::~SdlAudio() {
   SDL_DelEventWatch(&SdlAudio::WatchEvent, this);
   if (m_device != 0) SDL_CloseAudioDevice(m_device);
   SDL_AudioQuit();
+  SDL_TLSCleanup();
 }
 
 void SdlAudio::Callback(void* source, Uint8* stream, int length) {

@@ -10,7 +10,9 @@
 // audio thread and hands each block to the source. SDL converts to whatever the device takes.
 // Opened and closed on a thread other than the one that runs SDL's video and events (the shell's
 // ProgramSound does so), it starts and stops SDL's audio on its own, outside SDL's counts of what
-// is started, which SDL_InitSubSystem keeps without a lock.
+// is started, which SDL_InitSubSystem keeps without a lock; and as that thread is none of SDL's
+// own, what SDL keeps for the thread (its last error) is let go once the output has failed to open
+// or has closed.
 class SdlAudio : public NativeAudio {
  public:
   static std::unique_ptr<SdlAudio> Open(int32_t sampleRate, NativeAudioSource& source, std::string& error);
