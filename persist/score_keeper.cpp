@@ -14,6 +14,7 @@ void ScoreKeeper::Load(const std::filesystem::path& path, FileSystem& files) {
   m_marked.reset();
   const ScoresFileRead read = ReadScoresFile(path, files);
   m_refusal = ScoresFileRefusal(path, read);
+  m_bHoldsNoTable = !path.empty() && !read.error && (read.tooLarge || read.decoded.foreign);
   m_scores = m_refusal.empty() ? read.decoded.scores : BestScores();
 }
 

@@ -29,6 +29,10 @@ class ScoreKeeper {
   const BestScores& Scores() const { return m_scores; }
   std::optional<std::size_t> Marked() const { return m_marked; }
   const std::filesystem::path& Path() const { return m_path; }
+  // Why the file is left alone (ScoresFileRefusal); empty when games that rank are written to it.
+  const std::string& Refusal() const { return m_refusal; }
+  // Whether it is left alone because what it holds is not a table of ours, though it was read.
+  bool HoldsNoTable() const { return m_bHoldsNoTable; }
 
  private:
   std::filesystem::path m_path;
@@ -36,6 +40,7 @@ class ScoreKeeper {
   std::optional<std::size_t> m_marked;
   std::string m_refusal;  // why the file is not to be written, when it is not
   bool m_bReported = false;
+  bool m_bHoldsNoTable = false;
 };
 
 // Why a read left the file alone, in words for the player; empty when it may be written.

@@ -41,7 +41,6 @@ BOOL CDropwheelApp::InitInstance() {
     return FALSE;
   }
   m_soundChoice.Load(m_settingsPath, std::cerr);
-  m_sound.Open(m_bMute || !m_soundChoice.SoundOn(), std::cerr);
   AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"),
                                                       RuntimeClassOf<CMainFrame>("CMainFrame"),
                                                       RuntimeClassOf<CDropwheelView>("CDropwheelView")));
@@ -50,17 +49,29 @@ BOOL CDropwheelApp::InitInstance() {
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
+  // Only once the window shows, and off the game's thread: a sound server can keep a program that
+  // connects to it waiting for half a minute.
+  m_sound.Open(m_bMute || !m_soundChoice.SoundOn(), std::cerr);
   TellOfUnreadGame();
+  TellOfForeignScores();
   return TRUE;
 }
 
 void CDropwheelApp::TellOfUnreadGame() {
-  CDropwheelView* view = MainView();
-  CDropwheelDoc* doc = view != nullptr ? view->GetDocument() : nullptr;
+  const CDropwheelDoc* doc = MainDocument();
   if (doc == nullptr || !doc->UnreadGameReason()) return;
   const std::string text = "The saved game in " + doc->m_savePath.string() + " cannot be read (" +
                            doc->UnreadGameReason().message() +
                            "). It is kept: a new game asks first, and moves it aside before saving.";
+  AfxMessageBox(Utf8ToWide(text).c_str());
+}
+
+void CDropwheelApp::TellOfForeignScores() {
+  const CDropwheelDoc* doc = MainDocument();
+  if (doc == nullptr || !doc->m_scores.HoldsNoTable()) return;
+  const std::string text = "The best scores cannot be kept in '" + doc->m_scores.Path().string() +
+                           "': " + doc->m_scores.Refusal() +
+                           ". It is left as it is: this session's scores are shown but not kept.";
   AfxMessageBox(Utf8ToWide(text).c_str());
 }
 
@@ -69,7 +80,14 @@ CDropwheelView* CDropwheelApp::MainView() const {
   return frame != nullptr ? dynamic_cast<CDropwheelView*>(frame->GetActiveView()) : nullptr;
 }
 
+CDropwheelDoc* CDropwheelApp::MainDocument() const {
+  CDropwheelView* view = MainView();
+  return view != nullptr ? view->GetDocument() : nullptr;
+}
+
 int CDropwheelApp::ExitInstance() {
+  // The game was saved as the frame went, before this: a sound device that does not close in time
+  // is left behind and costs nothing.
   m_sound.Close();
   return m_bGameLost ? 1 : CWinApp::ExitInstance();
 }

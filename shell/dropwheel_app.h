@@ -13,6 +13,7 @@
 
 // The application: one for the whole process. It owns the device bridge and the wheel's
 // accumulated turn, starts the single-document template and answers About.
+class CDropwheelDoc;
 class CDropwheelView;
 
 class CDropwheelApp : public CWinApp, public WheelState {
@@ -48,8 +49,13 @@ class CDropwheelApp : public CWinApp, public WheelState {
   void OnAppAbout();
   // A saved game that could not be read is told of in a message once the window shows.
   void TellOfUnreadGame();
+  // So is a scores file that holds something other than a table of ours: standard error, which
+  // also hears of it when a game that ranks cannot be kept, is not seen by a start from the menu.
+  void TellOfForeignScores();
   // The main frame's game view; null before it is made and after it goes.
   CDropwheelView* MainView() const;
+  // Its document; null when there is no view.
+  CDropwheelDoc* MainDocument() const;
   // M: sound off or on, kept for the next runs.
   void OnCmdSound();
 };

@@ -1,7 +1,13 @@
 #include "shell/program_sound.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <ostream>
-#include <string>
+#include <span>
+
+#include "sound/cue_mixer.h"
+#include "sound/cue_sounds.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/open_native_audio.h"
@@ -9,31 +15,111 @@
 #include "platform/sdl/open_native_audio.h"
 #endif
 
+// What the device's thread and the game's thread share. The device's thread holds it for as long
+// as it runs, so that a device left behind at close still has its sounds and its mixer.
+struct ProgramSound::Output final : NativeAudioSource {
+  explicit Output(std::ostream& errors) : err(errors) {}
+
+  // The device's thread: makes the sounds (the game's thread has better things to do) and opens
+  // the output, which may take as long as the sound system keeps it waiting.
+  void Open(const OutputOpener& open) {
+    sounds = std::make_unique<CueSounds>();
+    mixer = std::make_unique<CueMixer>(*sounds);
+    std::string error;
+    std::unique_ptr<NativeAudio> opened = open(SampleRate, *this, error);
+    const std::lock_guard lock(mutex);
+    if (opened == nullptr) {
+      Say("dropwheel: no sound: " + error);
+      return;
+    }
+    audio = std::move(opened);
+    playing = true;
+  }
+
+  // The device's thread: keeps the output open until the close asks, then closes it.
+  void PlayUntilClosed() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return closing; });
+    playing = false;
+    std::unique_ptr<NativeAudio> closed = std::move(audio);
+    lock.unlock();
+    closed.reset();
+    lock.lock();
+    ended = true;
+    changed.notify_all();
+  }
+
+  // The game's thread: asks the device's thread to close the output and end; whether it ended
+  // within the limit.
+  bool AskToClose(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex);
+    closing = true;
+    changed.notify_all();
+    return changed.wait_for(lock, limit, [this] { return ended; });
+  }
+
+  void Fill(std::span<int16_t> samples) override { mixer->Fill(samples); }
+
+  void Lost() override {
+    if (!lost.exchange(true)) Say("dropwheel: no more sound: the sound device was lost");
+  }
+
+  // One whole line in one write, whichever thread says it.
+  void Say(const std::string& line) { err << line + '\n'; }
+
+  std::ostream& err;
+  std::unique_ptr<CueSounds> sounds;
+  std::unique_ptr<CueMixer> mixer;
+  std::unique_ptr<NativeAudio> audio;
+  std::atomic<bool> playing = false;  // the output is open: the mixer takes cues
+  std::atomic<bool> lost = false;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool closing = false;
+  bool ended = false;  // the output is closed and the device's thread about to end
+};
+
 ProgramSound::~ProgramSound() { Close(); }
 
 void ProgramSound::Open(bool muted, std::ostream& err) {
   m_bMuted = muted;
-  if (m_audio != nullptr) return;
-  if (m_sounds == nullptr) {
-    m_sounds = std::make_unique<CueSounds>();
-    m_mixer = std::make_unique<CueMixer>(*m_sounds);
-  }
-  std::string error;
-  m_audio = OpenNativeAudio(SampleRate, *this, error);
-  if (m_audio == nullptr) err << "dropwheel: no sound: " << error << '\n';
+  if (m_output != nullptr) return;
+  m_output = std::make_shared<Output>(err);
+  OutputOpener open = m_openOutput ? m_openOutput : OutputOpener(&OpenNativeAudio);
+#ifdef __EMSCRIPTEN__
+  // A page has no thread to open it on, and the browser's sound never keeps it waiting.
+  m_output->Open(open);
+#else
+  m_thread = std::thread([output = m_output, open = std::move(open)] {
+    output->Open(open);
+    output->PlayUntilClosed();
+  });
+#endif
 }
 
-void ProgramSound::Close() { m_audio.reset(); }
+void ProgramSound::Close() {
+  if (m_output == nullptr) return;
+#ifdef __EMSCRIPTEN__
+  m_output->AskToClose(std::chrono::milliseconds(0));
+  m_output->PlayUntilClosed();
+#else
+  if (m_output->AskToClose(CloseLimit)) {
+    m_thread.join();
+  } else {
+    m_thread.detach();
+    m_output->Say("dropwheel: the sound device does not answer; closing without it");
+  }
+#endif
+  m_output.reset();
+}
 
 void ProgramSound::Play(SoundCue cue) {
   if (m_bMuted) return;
   if (m_onCue) m_onCue(cue);
-  if (m_audio != nullptr) m_mixer->Hand(cue);
+  if (m_output != nullptr && m_output->playing && !m_output->lost) m_output->mixer->Hand(cue);
 }
 
 void ProgramSound::SetMuted(bool muted) {
   if (muted && !m_bMuted) Play(SoundCue::Silence);
   m_bMuted = muted;
 }
-
-void ProgramSound::Fill(std::span<int16_t> samples) { m_mixer->Fill(samples); }

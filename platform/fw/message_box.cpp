@@ -54,19 +54,29 @@ std::vector<RECT> CMessageBox::LayOut(const RECT& client) {
   const std::vector<DialogItemTemplate>& items = Template().items;
   const DialogItemTemplate& text = items.back();
   const int32_t textWidth = std::max(client.right - 2 * margin, 1);
-  const auto lines = static_cast<int32_t>(WrapWords(ui_style::Font(), text.text, textWidth).size());
-  const int32_t textTop = TitleHeight() + units.ToPixelsY(Margin);
-  const int32_t textBottom = textTop + std::max(lines, 1) * ui_style::Font().Height();
+  // A text longer than the box holds (a very long path) is cut, never the buttons below it: they
+  // keep their place above the soft-key bar. A box too low for its margins (a 320 x 240 screen)
+  // narrows them to keep a line of the text.
+  const int32_t buttonHeight = units.ToPixelsY(ButtonHeight);
+  const int32_t lineHeight = std::max(ui_style::Font().Height(), 1);
+  const int32_t spare = client.bottom - ui_style::BarHeight - TitleHeight() - buttonHeight;
+  const int32_t marginY = std::min<int32_t>(units.ToPixelsY(Margin), std::max((spare - lineHeight) / 2, 0));
+  const auto wrapped = static_cast<int32_t>(WrapWords(ui_style::Font(), text.text, textWidth).size());
+  const int32_t lines = std::max(std::min(wrapped, (spare - 2 * marginY) / lineHeight), 1);
+  const int32_t textTop = TitleHeight() + marginY;
+  const int32_t textBottom = textTop + lines * lineHeight;
 
+  // Narrower buttons where the box is narrower than the row of them.
   const auto buttons = static_cast<int32_t>(items.size() - 1);
-  const int32_t buttonWidth = units.ToPixelsX(ButtonWidth);
   const int32_t gap = units.ToPixelsX(ButtonGap);
+  const int32_t buttonWidth =
+      std::max(std::min(units.ToPixelsX(ButtonWidth), (client.right - 2 * margin - (buttons - 1) * gap) / buttons), 1);
   const int32_t rowWidth = buttons * buttonWidth + (buttons - 1) * gap;
-  const int32_t buttonTop = textBottom + units.ToPixelsY(Margin);
+  const int32_t buttonTop = textBottom + marginY;
   std::vector<RECT> rects;
   for (int32_t i = 0; i < buttons; ++i) {
     const int32_t left = (client.right - rowWidth) / 2 + i * (buttonWidth + gap);
-    rects.push_back({left, buttonTop, left + buttonWidth, buttonTop + units.ToPixelsY(ButtonHeight)});
+    rects.push_back({left, buttonTop, left + buttonWidth, buttonTop + buttonHeight});
   }
   rects.push_back({margin, textTop, margin + textWidth, textBottom});
   return rects;

@@ -33,12 +33,13 @@ void DrawLabel(CDC& dc, const wchar_t* text, const RECT& rect, COLORREF colour, 
 }
 
 void DrawParagraph(CDC& dc, const wchar_t* text, const RECT& rect, COLORREF colour) {
-  const std::vector<std::wstring> lines = WrapWords(Font(), text, rect.right - rect.left);
+  std::vector<std::wstring> lines = WrapWords(Font(), text, rect.right - rect.left);
   if (lines.size() <= 1) {
     DrawLabel(dc, text, rect, colour, false);
     return;
   }
   const int32_t height = Font().Height();
+  CutLines(Font(), lines, rect.right - rect.left, static_cast<size_t>(std::max((rect.bottom - rect.top) / height, 1)));
   CFont* previous = dc.SelectObject(&Font());
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colour);

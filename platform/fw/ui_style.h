@@ -29,7 +29,8 @@ CFont& Font();
 // in the middle of the rectangle's height.
 void DrawLabel(CDC& dc, const wchar_t* text, const RECT& rect, COLORREF colour, bool centred);
 // Text from the left edge of the rectangle: on one line in the middle of its height when it fits
-// in the width, else wrapped in whole words (WrapWords) into lines from its top.
+// in the width, else wrapped in whole words (WrapWords) into lines from its top, as many whole lines
+// as its height holds (CutLines).
 void DrawParagraph(CDC& dc, const wchar_t* text, const RECT& rect, COLORREF colour);
 // A rectangle's one-pixel outline (thickness pixels thick).
 void DrawFrame(CDC& dc, const RECT& rect, COLORREF colour, int32_t thickness = 1);

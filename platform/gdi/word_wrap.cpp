@@ -1,5 +1,7 @@
 #include "platform/gdi/word_wrap.h"
 
+#include <algorithm>
+
 namespace {
 
 // The longest start of word that fits in width, at least one character so that a line never
@@ -59,4 +61,18 @@ std::vector<std::wstring> WrapWords(const CFont& font, std::wstring_view text, i
     text = feed == std::wstring_view::npos ? std::wstring_view() : text.substr(feed + 1);
   }
   return lines;
+}
+
+void CutLines(const CFont& font, std::vector<std::wstring>& lines, int32_t width, size_t maxLines) {
+  maxLines = std::max<size_t>(maxLines, 1);
+  if (lines.size() <= maxLines) return;
+  const size_t head = std::max<size_t>(maxLines / 2, 1);
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(head),
+              lines.end() - static_cast<std::ptrdiff_t>(maxLines - head));
+  std::wstring& cut = lines[head - 1];
+  constexpr wchar_t Ellipsis = L'\u2026';
+  while (!cut.empty() && (TextWidth(font, cut) + font.GlyphOf(Ellipsis).advance > width || cut.back() == L' ')) {
+    cut.pop_back();
+  }
+  cut += Ellipsis;
 }

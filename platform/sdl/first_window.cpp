@@ -29,6 +29,13 @@ WindowPlace FirstWindowSize(int32_t width, int32_t height, const ZoomLimits& lim
   return upright;
 }
 
+WindowPlace LeastWindowSize(int32_t minWidth, int32_t minHeight, const Desk& desk) {
+  const int32_t roomWidth = desk.usableWidth - desk.frameLeft - desk.frameRight;
+  const int32_t roomHeight = desk.usableHeight - desk.frameTop - desk.frameBottom;
+  if (roomWidth <= 0 || roomHeight <= 0) return {0, 0, minWidth, minHeight};
+  return {0, 0, std::min(minWidth, roomWidth), std::min(minHeight, roomHeight)};
+}
+
 WindowPlace CentredOnDesk(int32_t width, int32_t height, const Desk& desk) {
   const auto centred = [](int32_t size, int32_t before, int32_t after, int32_t start, int32_t length) {
     return start + before + std::max(0, (length - before - after - size) / 2);

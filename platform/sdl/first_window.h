@@ -33,6 +33,11 @@ struct WindowPlace {
 // window's bottom, so a window that fits shows it. The phone's size when the desk is unknown.
 WindowPlace FirstWindowSize(int32_t width, int32_t height, const ZoomLimits& limits, const Desk& desk);
 
+// The window's least size, framed, in the usable area: the one asked for, or less where the
+// screen has less room, so that even a window at its least size lies whole on the screen, with the
+// soft-key bar at its bottom. The size asked for when the desk is unknown.
+WindowPlace LeastWindowSize(int32_t minWidth, int32_t minHeight, const Desk& desk);
+
 // A window of that size centred, framed, in the usable area; its top-left corner first where it
 // is larger.
 WindowPlace CentredOnDesk(int32_t width, int32_t height, const Desk& desk);

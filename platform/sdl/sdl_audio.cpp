@@ -25,11 +25,14 @@ std::unique_ptr<NativeAudio> OpenNativeAudio(int32_t sampleRate, NativeAudioSour
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(int32_t sampleRate, NativeAudioSource& source, std::string& error) {
   QuietenAlsa();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  // SDL_AUDIODRIVER chooses the driver, as SDL_InitSubSystem would let it.
+  if (SDL_AudioInit(nullptr) != 0) {
     error = SDL_GetError();
+    SDL_TLSCleanup();
     return nullptr;
   }
-  std::unique_ptr<SdlAudio> audio(new SdlAudio);
+  std::unique_ptr<SdlAudio> audio(new SdlAudio(source));
+  SDL_AddEventWatch(&SdlAudio::WatchEvent, audio.get());
   SDL_AudioSpec wanted{};
   wanted.freq = sampleRate;
   wanted.format = AUDIO_S16SYS;
@@ -41,20 +44,38 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(int32_t sampleRate, NativeAudioSource& 
   audio->m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (audio->m_device == 0) {
     error = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  // A device lost before its number was known here was not recognised by the watch.
+  if (SDL_GetAudioDeviceStatus(audio->m_device) == SDL_AUDIO_STOPPED) audio->TellOfLoss();
   SDL_PauseAudioDevice(audio->m_device, 0);
   return audio;
 }
 
 SdlAudio::~SdlAudio() {
-  SDL_CloseAudioDevice(m_device);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_DelEventWatch(&SdlAudio::WatchEvent, this);
+  if (m_device != 0) SDL_CloseAudioDevice(m_device);
+  SDL_AudioQuit();
+  SDL_TLSCleanup();
 }
 
 void SdlAudio::Callback(void* source, Uint8* stream, int length) {
   // The device was opened for 16-bit samples; SDL converts them for the device itself.
   static_cast<NativeAudioSource*>(source)->Fill(
       std::span(reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(int16_t)));
+}
+
+int SdlAudio::WatchEvent(void* audio, SDL_Event* event) {
+  auto* self = static_cast<SdlAudio*>(audio);
+  // Devices that were never opened go with the number 0.
+  const SDL_AudioDeviceID device = self->m_device;
+  if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0 && device != 0 &&
+      event->adevice.which == device) {
+    self->TellOfLoss();
+  }
+  return 1;
+}
+
+void SdlAudio::TellOfLoss() {
+  if (!m_bLost.exchange(true)) m_source.Lost();
 }

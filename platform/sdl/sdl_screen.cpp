@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/first_window.h"
+#include "platform/sdl/video_drivers.h"
 #include "platform/sdl/video_settings.h"
 #include "platform/sdl/wayland_seat.h"
 #include "platform/sdl/window_showing.h"
@@ -61,22 +61,30 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
-  // SDL tries X11 first, so Wayland is what it starts when asked for or when no X display is set.
-  const bool wayland = requested != nullptr ? std::string_view(requested).starts_with("wayland") : !isSet("DISPLAY");
-  if (wayland && WaylandDisplayHasSeat(nullptr) == false) {
+  // Unasked, SDL tries X11 first, so it starts Wayland only when no X display is set. Asked for a
+  // list, it tries each in turn: a Wayland display without a seat is left out, and refused only
+  // when nothing else is on the list.
+  const bool wayland = requested != nullptr ? ListsVideoDriver(requested, "wayland") : !isSet("DISPLAY");
+  const bool seatless = wayland && WaylandDisplayHasSeat(nullptr) == false;
+  const std::string others = requested != nullptr ? VideoDriversWithout(requested, "wayland") : "";
+  if (seatless && others.empty()) {
     error =
         "the Wayland display offers no input seat (no keyboard, pointer or touch), without which SDL's Wayland "
         "back end cannot start";
     return nullptr;
   }
   ApplyVideoSettings(options.appId);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  // Over SDL_VIDEODRIVER, for this start only.
+  if (seatless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, others.c_str(), SDL_HINT_OVERRIDE);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (seatless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) {
     error = SDL_GetError();
     return nullptr;
   }
   // Without a display SDL falls back to drivers that show nothing; only a test asks for those.
   const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested)) {
+  if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || !ListsVideoDriver(requested, driver))) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     error = "no X11 or Wayland display found";
     return nullptr;
@@ -86,6 +94,8 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, s
   screen->m_zoomLimits = options.zoomLimits;
   screen->m_phoneWidth = options.width;
   screen->m_phoneHeight = options.height;
+  screen->m_minWidth = options.minWidth;
+  screen->m_minHeight = options.minHeight;
   const WindowPlace first = FirstWindowSize(options.width, options.height, options.zoomLimits, DeskOf(nullptr));
   screen->m_gamepads = std::make_unique<Gamepads>();
   screen->m_window =
@@ -192,6 +202,8 @@ void SdlScreen::PlaceFirstWindow() {
   const Desk desk = DeskOf(m_window);
   // Unframed, the window stands where it was put, at the size that was chosen for it.
   if (desk.frameLeft == 0 && desk.frameRight == 0 && desk.frameTop == 0 && desk.frameBottom == 0) return;
+  const WindowPlace least = LeastWindowSize(m_minWidth, m_minHeight, desk);
+  SDL_SetWindowMinimumSize(m_window, least.width, least.height);
   const WindowPlace size = FirstWindowSize(m_phoneWidth, m_phoneHeight, m_zoomLimits, desk);
   // SDL may not know yet where the window manager put the window; it is placed outright.
   const WindowPlace place = CentredOnDesk(size.width, size.height, desk);

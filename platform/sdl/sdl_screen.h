@@ -65,6 +65,8 @@ class SdlScreen : public NativeScreen {
   bool m_focused = false;
   int32_t m_phoneWidth = 0;  // the first window's size at a zoom of 1
   int32_t m_phoneHeight = 0;
+  int32_t m_minWidth = 0;  // the least size asked for, which a smaller screen lowers
+  int32_t m_minHeight = 0;
   bool m_placed = false;
   std::unique_ptr<Gamepads> m_gamepads;  // made once SDL's video runs, and ended before it stops
   TouchInput m_touch;

@@ -12,6 +12,10 @@ void ApplyVideoSettings(const std::string& appId) {
   // The program handles SIGTERM and SIGINT itself while it runs (CloseOnSignals); outside that,
   // for instance under a message box at start-up, they end it as they end any program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // One click on the window's close button is one close request: SDL would follow the window's
+  // close event with a quit event of its own, and that second request would answer whatever the
+  // first one asked (the question of a save that failed) as Cancel.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (!appId.empty()) {
     setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);

@@ -14,10 +14,15 @@ class NativeAudioSource {
  public:
   virtual ~NativeAudioSource() = default;
   virtual void Fill(std::span<int16_t> samples) = 0;
+  // The device went away while open (unplugged, or its sound server ended): no Fill follows.
+  // Called at most once, from any thread; must return quickly.
+  virtual void Lost() = 0;
 };
 
 // An open output: it plays from the moment it opens until it is destroyed, which stops the
-// sound system's calls before it returns.
+// sound system's calls before it returns. Opening and destroying it may wait on the sound system
+// for as long as that takes (a sound server that stops answering never returns), so the shell does
+// both off the game's thread.
 class NativeAudio {
  public:
   virtual ~NativeAudio() = default;

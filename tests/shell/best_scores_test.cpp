@@ -212,6 +212,36 @@ TEST_F(BestScoresTest, AScoresFileThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn
                      "': it cannot be read (not a regular file); this session's scores are shown but not kept.\n");
 }
 
+// A scores file that is not a table of ours (far too large, or a version line ended by CR LF) is
+// told of once the window shows, in the window as well as on standard error, and left alone: a
+// game that ranks is shown but not kept, and said so on standard error, not in a second box.
+TEST_F(BestScoresTest, AScoresFileThatIsNotATableIsToldInTheWindowOnceAndLeftAlone) {
+  const std::string crlf = "dropwheel scores 1\r\n900 2 2026-01-01T08:00:00\r\n";
+  const std::string large = FullTableText() + std::string(17 * 1024, '#') + "\n";
+  for (const std::string& text : {crlf, large}) {
+    SCOPED_TRACE(text.size());
+    WriteText(m_folder / "scores", text);
+    WriteBytes(m_folder / "Dropwheel.dat", EncodeSavedGame(AlmostOverGame()));
+    ProgramDriver program(m_folder);
+    testing::internal::CaptureStderr();
+    std::string startErrors;
+    program.Focus(true).Check([&] {
+      startErrors = testing::internal::GetCapturedStderr();
+      EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "no message box at the start";
+      testing::internal::CaptureStderr();
+    });
+    program.Key(SDLK_RETURN).Check([&] { EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd); });
+    PlayTheLastPiece(program);
+    program.Check([&] { EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "told a second time"; });
+    EXPECT_EQ(program.Run(), 0);
+    const std::string laterErrors = testing::internal::GetCapturedStderr();
+    const std::string refusal = "'" + (m_folder / "scores").string() + "': it is not a table of Dropwheel's scores";
+    EXPECT_NE(startErrors.find(refusal), std::string::npos) << startErrors;
+    EXPECT_NE(laterErrors.find("cannot keep the best scores in " + refusal), std::string::npos) << laterErrors;
+    EXPECT_EQ(ReadText(m_folder / "scores"), text);
+  }
+}
+
 TEST(PrintBestScores, PrintsTheTableAlignedUnderItsHeadings) {
   TempFolder folder;
   WriteText(folder / "scores",

@@ -4,11 +4,19 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 
 #include "game/board.h"
 #include "game/game_state.h"
+#include "persist/saved_game.h"
+#include "platform/win/native_audio.h"
 #include "program_driver.h"
 #include "shell/dropwheel_app.h"
 #include "tests/persist/temp_folder.h"
@@ -29,6 +37,48 @@ class CaughtErrors {
   std::streambuf* m_old;
 };
 
+// Where a stand-in sound device waits for the test to let it go on. A device that waits longer
+// than the limit gives up, so that a program that waits on its sound device fails the test
+// rather than hanging it.
+class Gate {
+ public:
+  // Waits until the gate opens or the limit passes; whether it opened.
+  bool Pass(std::chrono::seconds limit = std::chrono::seconds(10)) {
+    std::unique_lock lock(m_mutex);
+    ++m_arrived;
+    m_changed.notify_all();
+    return m_changed.wait_for(lock, limit, [this] { return m_open; });
+  }
+  void Open() {
+    const std::lock_guard lock(m_mutex);
+    m_open = true;
+    m_changed.notify_all();
+  }
+  // Whether something has come to the gate, waiting for it up to the limit.
+  bool Reached(std::chrono::seconds limit = std::chrono::seconds(10)) {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, limit, [this] { return m_arrived > 0; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  int m_arrived = 0;
+  bool m_open = false;
+};
+
+// An output that plays nothing; it runs its own code as it closes.
+class StandInAudio : public NativeAudio {
+ public:
+  explicit StandInAudio(std::function<void()> onClose = {}) : m_onClose(std::move(onClose)) {}
+  ~StandInAudio() override {
+    if (m_onClose) m_onClose();
+  }
+
+ private:
+  std::function<void()> m_onClose;
+};
+
 class SoundProgramTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -41,6 +91,7 @@ class SoundProgramTest : public testing::Test {
   }
   void TearDown() override {
     theApp.m_sound.m_onCue = nullptr;
+    theApp.m_sound.m_openOutput = nullptr;
     theApp.m_bMute = false;
     unsetenv("SDL_AUDIODRIVER");
   }
@@ -135,6 +186,66 @@ TEST_F(SoundProgramTest, SettingsThatCannotBeReadAreNeitherTrustedNorReplaced) {
   const std::string text = errors.Text();
   EXPECT_NE(text.find("cannot read the settings"), std::string::npos) << text;
   EXPECT_NE(text.find("are not replaced; sound is off until the program ends"), std::string::npos) << text;
+}
+
+// A stand-in device's gate and what it saw, kept for as long as the device's thread may still use
+// them, which can be after the test has ended.
+struct StandInDevice {
+  // Comes to the gate and waits there; then goes on.
+  void Pass() {
+    openedInTime = gate.Pass();
+    wentOn = true;
+  }
+
+  Gate gate;
+  std::atomic<bool> wentOn = false;
+  std::atomic<bool> openedInTime = false;  // the gate opened before the device gave up
+  std::atomic<bool> savedFirst = false;
+};
+
+// The sound device opens once the window shows, off the game's thread: a sound system that keeps
+// the program waiting as it opens (a server that takes the connection and never answers) holds up
+// neither the window nor the game.
+TEST_F(SoundProgramTest, ASoundDeviceSlowToOpenHoldsUpNeitherTheWindowNorTheGame) {
+  const auto opening = std::make_shared<StandInDevice>();
+  theApp.m_sound.m_openOutput = [opening](int32_t, NativeAudioSource&, std::string&) -> std::unique_ptr<NativeAudio> {
+    opening->Pass();
+    return std::make_unique<StandInAudio>();
+  };
+  ProgramDriver program(m_folder.Path());
+  PlayADrop(program).Check([&] {
+    EXPECT_EQ(program.State(), GAME_RUNNING);
+    EXPECT_FALSE(opening->wentOn) << "the window and the game waited for the sound device to open";
+    opening->gate.Open();
+  });
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_TRUE(opening->openedInTime);
+}
+
+// At close the game is saved first; then a sound device that does not close (its server has
+// stopped answering) is given a short while and left behind: the program ends all the same.
+TEST_F(SoundProgramTest, TheCloseSavesTheGameAndDoesNotWaitForASoundDeviceThatHangs) {
+  const auto closing = std::make_shared<StandInDevice>();
+  const std::filesystem::path saveFile = m_folder / "Dropwheel.dat";
+  theApp.m_sound.m_openOutput = [closing, saveFile](int32_t, NativeAudioSource&,
+                                                    std::string&) -> std::unique_ptr<NativeAudio> {
+    return std::make_unique<StandInAudio>([closing, saveFile] {
+      std::error_code error;
+      closing->savedFirst = std::filesystem::file_size(saveFile, error) == SavedGameSize;
+      closing->Pass();
+    });
+  };
+  {
+    const CaughtErrors errors;
+    ProgramDriver program(m_folder.Path());
+    PlayADrop(program);
+    EXPECT_EQ(program.Run(), 0);
+    EXPECT_FALSE(closing->wentOn) << "the close waited for the sound device";
+    EXPECT_NE(errors.Text().find("the sound device does not answer"), std::string::npos) << errors.Text();
+  }
+  ASSERT_TRUE(closing->gate.Reached()) << "the sound device was never closed";
+  EXPECT_TRUE(closing->savedFirst) << "the sound device was closed before the game was saved";
+  closing->gate.Open();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "persist/saved_game.h"
 #include "tests/persist/saved_game_fixture.h"
+#include "tests/shell/silent_sound_server.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_session.h"
@@ -56,11 +57,12 @@ class XvfbTest : public testing::Test {
   // code in-process with the leak check on.
   // Without a sound device of the test's choosing, SDL's disk driver writes the program's sound
   // into a file of this folder, in real time.
-  pid_t StartProgram() {
-    return Spawn({(m_folder / "dropwheel").string()},
-                 {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(), "SDL_VIDEODRIVER=x11",
-                  "LSAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + SoundFile().string()},
-                 (m_folder / "stderr").string());
+  // Variables of the test's own come first, and so before those set here.
+  pid_t StartProgram(std::vector<std::string> environment = {}) {
+    environment.insert(environment.end(), {"DISPLAY=" + m_display.Name(), "XDG_RUNTIME_DIR=" + m_folder.string(),
+                                           "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk",
+                                           "SDL_DISKAUDIOFILE=" + SoundFile().string()});
+    return Spawn({(m_folder / "dropwheel").string()}, environment, (m_folder / "stderr").string());
   }
 
   std::string StandardError() const {
@@ -91,8 +93,8 @@ class XvfbTest : public testing::Test {
   }
 
   // Starts the program and gives its window the keyboard focus; the window's id.
-  std::string StartFocused() {
-    m_program = StartProgram();
+  std::string StartFocused(const std::vector<std::string>& environment = {}) {
+    m_program = StartProgram(environment);
     EXPECT_GT(m_program, 0);
     const std::string window = m_display.FindWindow("Dropwheel");
     EXPECT_FALSE(window.empty()) << "no window titled Dropwheel; " << m_display.Diagnosis();
@@ -263,7 +265,7 @@ TEST_F(XvfbTest, TheGameGrowsWithItsWindowAndFillsTheScreen) {
 // An old laptop's or a small virtual machine's 800 x 600 screen, lower than the phone's 640 rows.
 class SmallScreenTest : public XvfbTest {
  protected:
-  SmallScreenTest() : XvfbTest("800x600x24") {}
+  explicit SmallScreenTest(const std::string& screen = "800x600x24") : XvfbTest(screen) {}
 
   // The whole numbers that the command printed, in order.
   static std::vector<int> Numbers(const std::string& command) {
@@ -272,6 +274,19 @@ class SmallScreenTest : public XvfbTest {
     for (std::string word; printed >> word;) numbers.push_back(std::atoi(word.c_str()));
     return numbers;
   }
+
+  // Waits until the window manager has framed the window and the place is as asked: the frame's
+  // left, right, top and bottom, and the client's x, y, width and height on the screen.
+  template <class Placed>
+  bool WaitForFramedPlace(const std::string& window, Placed placed, std::vector<int>& frame, std::vector<int>& client) {
+    const std::string on = "DISPLAY=" + m_display.Name() + " ";
+    return WaitFor([&] {
+      frame = Numbers(on + "xprop -id " + window + " _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g'");
+      client = Numbers(on + "xwininfo -id " + window +
+                       " 2>/dev/null | sed -n 's/^ *\\(Absolute upper-left [XY]\\|Width\\|Height\\): *//p'");
+      return frame.size() == 4 && client.size() == 4 && placed(frame, client);
+    });
+  }
 };
 
 // The first window, framed by the window manager, lies whole on the screen: its title bar, the
@@ -279,16 +294,12 @@ class SmallScreenTest : public XvfbTest {
 TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftKeys) {
   const std::string window = StartManaged();
   ASSERT_FALSE(window.empty());
-  const std::string on = "DISPLAY=" + m_display.Name() + " ";
-  // Left, right, top and bottom of the frame; the client's x, y, width and height on the screen.
   std::vector<int> frame;
   std::vector<int> client;
-  ASSERT_TRUE(WaitFor([&] {
-    frame = Numbers(on + "xprop -id " + window + " _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g'");
-    client = Numbers(on + "xwininfo -id " + window +
-                     " 2>/dev/null | sed -n 's/^ *\\(Absolute upper-left [XY]\\|Width\\|Height\\): *//p'");
-    return frame.size() == 4 && client.size() == 4 && client[3] < 640 && client[1] >= frame[2];
-  })) << "the window is not framed, lower than the phone's size and below the screen's top edge";
+  ASSERT_TRUE(WaitForFramedPlace(
+      window, [](const std::vector<int>& f, const std::vector<int>& c) { return c[3] < 640 && c[1] >= f[2]; }, frame,
+      client))
+      << "the window is not framed, lower than the phone's size and below the screen's top edge";
   EXPECT_GE(client[0] - frame[0], 0);
   EXPECT_GE(client[1] - frame[2], 0) << "the title bar is above the screen";
   EXPECT_LE(client[0] + client[2] + frame[1], 800);
@@ -305,6 +316,32 @@ TEST_F(SmallScreenTest, TheFirstWindowFitsTheScreenWithItsFrameAndShowsBothSoftK
   ASSERT_TRUE(Activated(window)) << "the window manager gave the window no focus";
   ASSERT_TRUE(m_display.Xdotool("key F1"));
   EXPECT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New shows no well";
+}
+
+// A 320 x 240 screen, smaller than the window's least size with a frame around it.
+class TinyScreenTest : public SmallScreenTest {
+ protected:
+  TinyScreenTest() : SmallScreenTest("320x240x24") {}
+};
+
+// The window's least size gives way to the screen: the whole window, framed, stays on it, and so
+// does the soft-key bar at its bottom.
+TEST_F(TinyScreenTest, TheWholeWindowAndItsSoftKeyBarStayOnTheScreen) {
+  const std::string window = StartManaged();
+  ASSERT_FALSE(window.empty());
+  std::vector<int> frame;
+  std::vector<int> client;
+  const auto onTheScreen = [](const std::vector<int>& f, const std::vector<int>& c) {
+    return c[0] - f[0] >= 0 && c[1] - f[2] >= 0 && c[0] + c[2] + f[1] <= 320 && c[1] + c[3] + f[3] <= 240;
+  };
+  ASSERT_TRUE(WaitForFramedPlace(window, onTheScreen, frame, client))
+      << "the framed window does not fit the screen: the client is " << client[2] << " x " << client[3] << " at "
+      << client[0] << ", " << client[1];
+  constexpr uint16_t BarColour = 0x1906;  // (24, 32, 48): the soft-key bar
+  for (const int x : {4, client[2] - 4}) {
+    EXPECT_TRUE(WaitFor([&] { return To565(ShownPixel(window, x, client[3] - 4).value_or(0)) == BarColour; }))
+        << "the bar does not show at (" << x << ", " << client[3] - 4 << ")";
+  }
 }
 
 TEST_F(XvfbTest, TheMousePlaysTheGameByItsGesturesAndItsSoftKeys) {
@@ -517,6 +554,65 @@ TEST_F(XvfbTest, ASignalWhileTheFailedSaveAsksEndsTheProgramAtOnceWithTheReport)
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
   EXPECT_NE(StandardError().find("cannot save the game to '" + (m_folder / "Dropwheel.dat").string() + "': "),
             std::string::npos)
+      << StandardError();
+}
+
+// The player clicks the window's close button (the window manager's close request) while the
+// saved game cannot be written: the question stays up until the player answers it. Once the file
+// can be written again, Retry keeps the game and the program ends as a close does.
+TEST_F(XvfbTest, TheCloseButtonWhileTheSaveFailsAsksUntilThePlayerAnswers) {
+  const std::string window = StartFocused();
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
+  const std::filesystem::path saved = m_folder / "Dropwheel.dat";
+  std::filesystem::remove(saved);
+  std::filesystem::create_directory(saved);
+  ASSERT_TRUE(m_display.AskToClose(window));
+  constexpr uint16_t TitleBlue = 0x0193;  // (0, 51, 153)
+  ASSERT_TRUE(WaitFor([&] { return To565(ShownPixel(window, 5, 5).value_or(0)) == TitleBlue; }))
+      << "no box over the game; standard error: " << StandardError();
+
+  std::filesystem::remove(saved);
+  ASSERT_TRUE(m_display.Xdotool("key Return"));  // Retry, the first button
+  const int status = Ended();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "; " << StandardError();
+  EXPECT_TRUE(SavedGame().game.has_value()) << "Retry kept no game; standard error: " << StandardError();
+}
+
+// A sound device that goes away during a game (SDL's disk driver writing into /dev/full, which
+// takes nothing) is told in one line; the game plays on.
+TEST_F(XvfbTest, ASoundDeviceLostDuringAGameIsToldInOneLine) {
+  const std::string window = StartFocused({"SDL_DISKAUDIOFILE=/dev/full"});
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
+  const std::string lost = "dropwheel: no more sound: the sound device was lost\n";
+  ASSERT_TRUE(WaitFor([&] { return StandardError().find(lost) != std::string::npos; })) << StandardError();
+  for (const char* key : {"Return", "Left", "Up"}) ASSERT_TRUE(PressedAndShown(window, key)) << key;
+  ExitByKeys(window);
+  ASSERT_EQ(Ended(), 0);
+  const std::string errors = StandardError();
+  EXPECT_EQ(errors.find(lost), errors.rfind(lost)) << errors;
+}
+
+// A sound server that takes the program's connection and never answers holds up neither the
+// first window, nor the game, nor the close: the game is kept and the program ends without it.
+TEST_F(XvfbTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorTheClose) {
+  SilentSoundServer server(m_folder);
+  ASSERT_TRUE(server.Listening());
+  const std::string window = StartFocused({"SDL_AUDIODRIVER=pulseaudio", "HOME=" + m_folder.string()});
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(WaitFor([&] { return server.HoldsAnOpenConnection(); }))
+      << "the window showed only once the program had given up on the sound server; " << StandardError();
+  ASSERT_TRUE(m_display.Xdotool("key F1"));
+  ASSERT_TRUE(WaitFor([&] { return BevelShown(window); })) << "New started no game";
+  ExitByKeys(window);
+  int status = -1;
+  ASSERT_TRUE(WaitFor([&] { return Exited(m_program, status); }, std::chrono::seconds(5)))
+      << "the close waits for the sound server";
+  m_program = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_TRUE(SavedGame().game.has_value()) << "no game was saved";
+  EXPECT_NE(StandardError().find("the sound device does not answer; closing without it"), std::string::npos)
       << StandardError();
 }
 

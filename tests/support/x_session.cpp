@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -123,6 +125,21 @@ void VirtualDisplay::Stop() {
 bool VirtualDisplay::Xdotool(const std::string& arguments, std::string* output) const {
   std::string ignored;
   return Capture("DISPLAY=" + m_name + " xdotool " + arguments + " 2>/dev/null", output ? *output : ignored);
+}
+
+bool VirtualDisplay::AskToClose(const std::string& window) const {
+  Display* display = XOpenDisplay(m_name.c_str());
+  if (display == nullptr) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = static_cast<Window>(std::stoul(window));
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event) != 0;
+  XCloseDisplay(display);  // which flushes the event to the server
+  return sent;
 }
 
 std::string VirtualDisplay::FindWindow(const std::string& title) const {

@@ -46,6 +46,9 @@ class VirtualDisplay {
   std::string FindWindow(const std::string& title) const;
   // The window's size as the X server has it; 0 x 0 when it cannot be told.
   std::pair<int, int> WindowSize(const std::string& window) const;
+  // Asks the window to close as a window manager does when its close button is clicked: the
+  // WM_DELETE_WINDOW message of the window's WM_PROTOCOLS. Whether it was sent.
+  bool AskToClose(const std::string& window) const;
   // Every window with exactly this title, at once.
   std::vector<std::string> WindowsTitled(const std::string& title) const;
   // Ends the server now, as a display that goes away under its clients.

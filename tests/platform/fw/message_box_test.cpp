@@ -60,4 +60,34 @@ TEST(MessageBoxTest, TheTextIsWrappedToTheBoxAndTheButtonsSitBelowItInside) {
   }
 }
 
+// A path as long as the system allows is more text than any window holds: the text is cut to the
+// lines that fit, and the buttons stay whole above the soft-key bar.
+TEST(MessageBoxTest, AVeryLongPathIsCutToTheBoxAndTheButtonsStayInside) {
+  ASSERT_TRUE(UseTestFonts("core-faces.conf"));
+  std::wstring path;
+  while (path.size() < 4000) path += L"/a-folder-with-a-rather-long-name";
+  const std::wstring text = L"cannot save the game to '" + path +
+                            L"/Dropwheel.dat': No space left on device. Retry, or "
+                            L"Cancel to close without saving.";
+  for (const auto& [width, height] : {std::pair{480, 640}, std::pair{318, 215}, std::pair{1920, 1080}}) {
+    for (const UINT type : {MB_OK, MB_RETRYCANCEL}) {
+      SCOPED_TRACE(testing::Message() << width << "x" << height << " type " << type);
+      LaidOutBox box(L"Dropwheel", text, type);
+      const std::vector<RECT> rects = box.LayOut({0, 0, width, height});
+      const size_t buttons = type == MB_OK ? 1 : 2;
+      ASSERT_EQ(rects.size(), buttons + 1);
+      const RECT& textRect = rects.back();
+      const int32_t lineHeight = ui_style::Font().Height();
+      EXPECT_GT(textRect.bottom - textRect.top, 0);
+      EXPECT_EQ((textRect.bottom - textRect.top) % lineHeight, 0) << "whole lines only";
+      for (size_t i = 0; i < buttons; ++i) {
+        EXPECT_GE(rects[i].top, textRect.bottom);
+        EXPECT_LE(rects[i].bottom, height - ui_style::BarHeight) << "the button is above the soft-key bar";
+        EXPECT_GE(rects[i].left, 0);
+        EXPECT_LE(rects[i].right, width);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <memory>
 
@@ -74,6 +75,35 @@ TEST_F(WordWrapTest, AWordWiderThanTheLineIsBrokenAndALineFeedEndsALine) {
   EXPECT_EQ(WrapWords(*font, L"one\ntwo", 1000), (std::vector<std::wstring>{L"one", L"two"}));
   EXPECT_TRUE(WrapWords(*font, L"", 100).empty());
   EXPECT_EQ(WrapWords(*font, L"x", 0), std::vector<std::wstring>{L"x"}) << "no width still shows every character";
+}
+
+// A text cut to fewer lines keeps its first and its last lines as they were, the first part
+// ending in an ellipsis that fits; a text that fits is left whole.
+TEST_F(WordWrapTest, ATextCutToFewerLinesKeepsItsStartAndEndAroundAnEllipsis) {
+  const std::wstring text =
+      L"cannot save the game to '/home/player/.local/share/dropwheel/Dropwheel.dat': No space left on device. "
+      L"Retry, or Cancel to close without saving.";
+  const int32_t width = 200;
+  const std::vector<std::wstring> whole = WrapWords(*font, text, width);
+  ASSERT_GT(whole.size(), 5u);
+  // How many lines are kept, of which the first part.
+  for (const auto& [keep, head] : {std::pair{5, 2}, std::pair{2, 1}, std::pair{1, 1}, std::pair{0, 1}}) {
+    SCOPED_TRACE(keep);
+    std::vector<std::wstring> lines = whole;
+    CutLines(*font, lines, width, static_cast<size_t>(keep));
+    ASSERT_EQ(lines.size(), static_cast<size_t>(std::max(keep, 1)));
+    const std::wstring& cut = lines[static_cast<size_t>(head) - 1];
+    EXPECT_EQ(cut.back(), L'\u2026');
+    EXPECT_LE(TextWidth(*font, cut), width);
+    EXPECT_EQ(cut.substr(0, cut.size() - 1), whole[static_cast<size_t>(head) - 1].substr(0, cut.size() - 1));
+    for (size_t i = 0; i + 1 < static_cast<size_t>(head); ++i) EXPECT_EQ(lines[i], whole[i]);
+    for (size_t i = static_cast<size_t>(head); i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i], whole[whole.size() - lines.size() + i]) << "the end stays";
+    }
+  }
+  std::vector<std::wstring> fits = whole;
+  CutLines(*font, fits, width, whole.size());
+  EXPECT_EQ(fits, whole);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstWindowTest,
                              ScreenCase{"narrow_420x700", Framed(420, 700), 418, 470},
                              // Holds the picture in neither way: as much of the phone's size as fits.
                              ScreenCase{"tiny_640x400", Framed(640, 400), 480, 375},
+                             ScreenCase{"qvga_320x240", Framed(320, 240), 318, 215},
                              // Before the window manager frames the window: the usable area alone.
                              ScreenCase{"unframed_800x600", Desk{0, 0, 800, 600, 0, 0, 0, 0}, 480, 600},
                              ScreenCase{"unknown_desk", Desk{}, 480, 640}),
@@ -61,6 +62,14 @@ TEST(CentredOnDeskTest, CentresTheFramedWindowInTheUsableAreaOrShowsItsTopLeftCo
   EXPECT_EQ(CentredOnDesk(480, 500, desk), (WindowPlace{1 + 159, 28 + 20 + 23, 480, 500}));
   EXPECT_EQ(CentredOnDesk(798, 547, desk), (WindowPlace{1, 48, 798, 547})) << "filling the room exactly";
   EXPECT_EQ(CentredOnDesk(900, 700, desk), (WindowPlace{1, 48, 900, 700})) << "larger than the room";
+}
+
+// The program asks for at least 200 x 240; a screen with less room inside the frame lowers it.
+TEST(LeastWindowSizeTest, GivesWayToAScreenWithLessRoomFramed) {
+  EXPECT_EQ(LeastWindowSize(200, 240, Framed(800, 600)), (WindowPlace{0, 0, 200, 240}));
+  EXPECT_EQ(LeastWindowSize(200, 240, Framed(320, 240)), (WindowPlace{0, 0, 200, 215}));
+  EXPECT_EQ(LeastWindowSize(200, 240, Framed(180, 200)), (WindowPlace{0, 0, 178, 175}));
+  EXPECT_EQ(LeastWindowSize(200, 240, Desk{}), (WindowPlace{0, 0, 200, 240})) << "a desk that cannot say";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/sdl/sdl_screen.h"
@@ -88,6 +89,36 @@ TEST(WaylandSeatTest, AScreenOnACompositorWithoutAnInputSeatDoesNotOpenAndSaysWh
   std::string error;
   EXPECT_EQ(SdlScreen::Open(options, error), nullptr);
   EXPECT_NE(error.find("no input seat"), std::string::npos) << error;
+}
+
+// Asked for Wayland first and something else after it, SDL would go on to the next driver of the
+// list: Wayland, without its seat, is left out of the list and the screen opens with the next.
+// Only where Wayland is all there is to try does the screen refuse.
+TEST(WaylandSeatTest, ACompositorWithoutAnInputSeatGivesWayToTheNextDriverAskedFor) {
+  const BareCompositor seatless(false);
+  ASSERT_FALSE(seatless.Socket().empty());
+  unsetenv("DISPLAY");
+  setenv("WAYLAND_DISPLAY", seatless.Socket().c_str(), 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  NativeScreenOptions options;
+  options.title = "Dropwheel";
+  options.width = 480;
+  options.height = 640;
+  for (const char* drivers : {"wayland,dummy", "Wayland,dummy", "wayland", "wayland,wayland"}) {
+    SCOPED_TRACE(drivers);
+    const bool onlyWayland = std::string_view(drivers).find("dummy") == std::string_view::npos;
+    setenv("SDL_VIDEODRIVER", drivers, 1);
+    std::string error;
+    const std::unique_ptr<SdlScreen> screen = SdlScreen::Open(options, error);
+    if (onlyWayland) {
+      EXPECT_EQ(screen, nullptr);
+      EXPECT_NE(error.find("no input seat"), std::string::npos) << error;
+    } else {
+      ASSERT_NE(screen, nullptr) << error;
+      EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
+    }
+  }
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
