@@ -22,8 +22,9 @@ class CDropwheelDoc : public CDocument {
   BOOL OnNewDocument() override;
   const MessageMap* GetMessageMap() const override;
 
-  // The game has just ended with this score and level: it enters the best scores when it ranks,
-  // dated by the local clock.
+  // The game has just ended with this score and level: the saved game is emptied (unless it is
+  // one that could not be read, which stays until it is moved aside), and the game enters the
+  // best scores when it ranks, dated by the local clock.
   void OnGameOver(int32_t score, int32_t level);
 
   // The saved game exists but could not be read at start-up: it is never replaced unseen.

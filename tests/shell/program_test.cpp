@@ -352,18 +352,23 @@ TEST_F(ProgramTest, ClosingWhilePausedKeepsExactlyTheGameThatWasPaused) {
   EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), std::vector<uint8_t>(expected.begin(), expected.end()));
 }
 
-TEST_F(ProgramTest, ClosingAtGameOverLeavesTheEarlierSaveAsItWas) {
-  WriteBytes(m_folder / "Dropwheel.dat", FixtureBytes());
+// A game that has ended is never offered again: the end empties its save at once, as a confirmed
+// New does, so that neither a close nor a kill brings it back or lets it enter the scores twice.
+TEST_F(ProgramTest, AGameThatEndsEmptiesItsSaveAtOnceAndTheNextStartOffersNone) {
+  WriteBytes(m_folder / "Dropwheel.dat", EncodeSavedGame(AlmostOverGame()));
   {
     ProgramDriver program(m_folder);
     program.Check([&] { ASSERT_EQ(program.State(), GAME_RESUMABLE); });
-    program.Focus(true).Ticks(1).Key(SDLK_RETURN).Ticks(1).Check([&] {
-      ASSERT_EQ(program.State(), GAME_RUNNING);
-      program.Document()->m_state = GAME_OVER;  // as the tick leaves it when the next piece cannot enter
+    program.Focus(true).Ticks(1).Key(SDLK_RETURN).Key(SDLK_RETURN).Ticks(3).Check([&] {
+      ASSERT_EQ(program.State(), GAME_OVER);
+      EXPECT_EQ(SaveFileSize(), 0u) << "the ended game is still in its file";
     });
     EXPECT_EQ(program.Run(), 0);
   }
-  EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), FixtureFile());
+  EXPECT_EQ(SaveFileSize(), 0u);
+  ProgramDriver next(m_folder);
+  next.Check([&] { EXPECT_EQ(next.State(), GAME_IDLE); });
+  EXPECT_EQ(next.Run(), 0);
 }
 
 // The window's own close button, whatever is open over the game: the program ends as by Exit.

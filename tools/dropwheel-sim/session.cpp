@@ -81,9 +81,13 @@ SimStep SimSession::Save(const std::filesystem::path& file, std::ostream& err) {
   return SimStep::Fail;
 }
 
-// The program's close, by the program's own rule.
+// The program's close, by the program's own rule: a game in progress is written; otherwise the file
+// holds what it held at the start, unless a confirmed New or a game that ended has emptied it since.
 SimStep SimSession::Close(const std::filesystem::path& file, std::ostream& err) {
-  const std::error_code error = SaveGameInProgress(m_state, file, SavedGameOf(m_game, g_board));
+  const bool inProgress = m_state == GAME_RUNNING || m_state == GAME_PAUSED;
+  const std::error_code error = !inProgress && m_bSaveEmptied
+                                    ? EmptySaveFile(file)
+                                    : SaveGameInProgress(m_state, file, SavedGameOf(m_game, g_board));
   if (!error) return SimStep::End;
   err << "dropwheel-sim: cannot write saved game " << Quoted(file.native()) << ": " << error.message() << '\n';
   return SimStep::Fail;
@@ -108,7 +112,10 @@ SimStep SimSession::WriteFrame(const std::filesystem::path& file, std::ostream& 
 void SimSession::Tick() {
   if (!m_ticked) ShowFrame();
   m_ticked = true;
+  const int32_t before = m_state;
   m_game.OnTimer();
+  // As the program's document does when a game ends.
+  if (before != GAME_OVER && m_state == GAME_OVER) m_bSaveEmptied = true;
   m_clock += 25;
   ShowFrame();
 }
@@ -143,7 +150,7 @@ SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std
     case ScriptCommand::Kind::New: {
       const bool answer = command.on;
       // The loaded file is never emptied: the player's real saved game is not the script's to give up.
-      if (RequestNewGame(m_state, [answer] { return answer; }) != NewGameOutcome::Declined) InitialUpdate();
+      StartNewGameIf(RequestNewGame(m_state, [answer] { return answer; }));
       break;
     }
     case ScriptCommand::Kind::Size: m_host.SetClientSize(command.width, command.height); break;
