@@ -58,7 +58,7 @@ void CDropwheelApp::TellOfUnreadGame() {
   CDropwheelView* view = MainView();
   CDropwheelDoc* doc = view != nullptr ? view->GetDocument() : nullptr;
   if (doc == nullptr || !doc->UnreadGameReason()) return;
-  const std::string text = "The saved game in " + doc->m_savePath.string() + " cannot be read (" +
+  const std::string text = "The saved game in " + doc->m_savePath.Path().string() + " cannot be read (" +
                            doc->UnreadGameReason().message() +
                            "). It is kept: a new game asks first, and moves it aside before saving.";
   AfxMessageBox(Utf8ToWide(text).c_str());

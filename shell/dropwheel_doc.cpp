@@ -1,6 +1,7 @@
 #include "shell/dropwheel_doc.h"
 
 #include <time.h>
+#include <unistd.h>
 
 #include <array>
 #include <ctime>
@@ -39,7 +40,7 @@ BOOL CDropwheelDoc::OnNewDocument() {
   if (m_state == GAME_UNINIT) {
     m_savePath = theApp.m_savePath;
     EnsureSaveFile(m_savePath);
-    m_scores.Load(ScoresFileBeside(m_savePath));
+    m_scores.Load(ScoresFileBeside(m_savePath, getuid()));
     return TRUE;
   }
   ReplayRecorder& recorder = theApp.m_recorder;
@@ -76,7 +77,7 @@ void CDropwheelDoc::OnBestScores() {
 
 void CDropwheelDoc::NoteUnreadGame(const std::error_code& reason) {
   m_unreadReason = reason;
-  std::cerr << "dropwheel: cannot read the saved game '" << m_savePath.string() << "': " << reason.message()
+  std::cerr << "dropwheel: cannot read the saved game '" << m_savePath.Path().string() << "': " << reason.message()
             << "; it is kept, and nothing is saved over it until it is moved aside\n";
 }
 
@@ -84,7 +85,7 @@ std::error_code CDropwheelDoc::KeepUnreadGameAside() {
   if (!m_unreadReason) return {};
   std::filesystem::path keptAs;
   if (const std::error_code error = KeepUnreadSaveFile(m_savePath, std::time(nullptr), keptAs)) {
-    std::cerr << "dropwheel: cannot move the unread saved game '" << m_savePath.string()
+    std::cerr << "dropwheel: cannot move the unread saved game '" << m_savePath.Path().string()
               << "' aside: " << error.message() << '\n';
     return error;
   }

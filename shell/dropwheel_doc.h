@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "dropwheel/version.h"
+#include "files/folder_handle.h"
 #include "game/game_state.h"
 #include "persist/score_keeper.h"
 #include "platform/fw/document.h"
@@ -37,7 +38,7 @@ class CDropwheelDoc : public CDocument {
   const std::error_code& UnreadGameReason() const { return m_unreadReason; }
 
   int32_t m_state = GAME_UNINIT;
-  std::filesystem::path m_savePath;
+  FileInFolder m_savePath;  // the saved game, by its name in its open folder
   ScoreKeeper m_scores;
   int32_t m_versionMajor = DropwheelVersionMajor;
   int32_t m_versionMinor = DropwheelVersionMinor;

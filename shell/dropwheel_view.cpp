@@ -92,7 +92,7 @@ void CDropwheelView::OnInitialUpdate() {
     const SavedGameRead read = ReadSavedGame(doc->m_savePath, m_game, g_board);
     doc->m_state = read.state;
     // A file that is there but cannot be read may hold a game: it is kept, never replaced unseen.
-    if (read.error && read.error != std::errc::no_such_file_or_directory && !doc->m_savePath.empty()) {
+    if (read.error && read.error != std::errc::no_such_file_or_directory && doc->m_savePath.IsSet()) {
       doc->NoteUnreadGame(read.error);
     }
     theApp.m_recorder.Started(

@@ -14,6 +14,17 @@
 #include "shell/program_resources.h"
 #include "shell/program_window.h"
 
+namespace {
+
+void TellSkippedFolders(const char* what, const std::vector<SkippedFolder>& skipped) {
+  for (const SkippedFolder& folder : skipped) {
+    std::cerr << "dropwheel: cannot keep " << what << " in '" << folder.folder.string()
+              << "': " << folder.reason.message() << '\n';
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const ProgramCommandLine commandLine = ParseProgramCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (commandLine.action) {
@@ -28,17 +39,17 @@ int main(int argc, char** argv) {
   theApp.m_bMute = commandLine.mute;
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
+  const RunningProgram program = ThisProgram();
   std::vector<SkippedFolder> skipped;
-  theApp.m_savePath = SaveFilePath(ThisProgram(), SystemFiles(), &skipped);
-  for (const SkippedFolder& folder : skipped) {
-    std::cerr << "dropwheel: cannot keep the saved game in '" << folder.folder.string()
-              << "': " << folder.reason.message() << '\n';
-  }
-  if (theApp.m_savePath.empty()) {
+  theApp.m_savePath = SaveFilePath(program, SystemFiles(), &skipped);
+  TellSkippedFolders("the saved game", skipped);
+  if (!theApp.m_savePath.IsSet()) {
     std::cerr << "dropwheel: there is no folder of yours to keep a saved game in (neither $XDG_DATA_HOME nor "
                  "~/.local/share can be used); a game left running at close will be lost\n";
   }
-  theApp.m_settingsPath = SettingsFilePath(ThisProgram());
+  skipped.clear();
+  theApp.m_settingsPath = SettingsFilePath(program, SystemFiles(), &skipped);
+  TellSkippedFolders("the settings", skipped);
   std::string error;
   WinMainOptions options = ProgramWindowOptions();
   options.appId = DROPWHEEL_APP_ID;

@@ -22,7 +22,6 @@
 #include <mutex>
 
 #include "files/folder_trust.h"
-#include "files/follow_links.h"
 
 namespace {
 
@@ -113,9 +112,15 @@ struct Holder {
   std::filesystem::path socketPath;
 };
 
-Holder ReadHolder(const std::filesystem::path& lockPath) {
+// The lock file's name in the key's folder.
+struct LockFile {
+  int folder;
+  std::string name;
+};
+
+Holder ReadHolder(const LockFile& lock) {
   Holder holder;
-  const int fd = open(lockPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = openat(lock.folder, lock.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return holder;
   std::string text(LockFileLimit, '\0');
   const ssize_t got = read(fd, text.data(), text.size());
@@ -145,9 +150,9 @@ Holder ReadHolder(const std::filesystem::path& lockPath) {
 }
 
 // The lock file, open and locked; -1 when another copy holds it (or it cannot be opened).
-int TakeLock(const std::filesystem::path& lockPath, bool& heldElsewhere) {
+int TakeLock(const LockFile& lock, bool& heldElsewhere) {
   heldElsewhere = false;
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  const int fd = openat(lock.folder, lock.name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   struct stat status {};
   if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
@@ -214,14 +219,15 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
                                                       Outcome& outcome, long& holder) {
   outcome = Outcome::Unavailable;
   holder = 0;
-  if (!options.key.has_filename()) return nullptr;
-  // Every spelling of the file gives one lock file and one socket name.
-  const std::filesystem::path key = FollowLinks(options.key);
-  const std::filesystem::path lockPath = LockFileOf(key);
+  if (!options.key.IsSet()) return nullptr;
+  // The key's folder is named by the system, every link resolved: every spelling of the file gives
+  // one lock file and one socket name.
+  const std::filesystem::path key = options.key.Path();
+  const LockFile lock{options.key.folder.Fd(), LockFileOf(std::filesystem::path(options.key.name)).native()};
 
   for (int attempt = 0; attempt < options.attempts; ++attempt) {
     bool heldElsewhere = false;
-    const int lockFd = TakeLock(lockPath, heldElsewhere);
+    const int lockFd = TakeLock(lock, heldElsewhere);
     if (lockFd >= 0) {
       HoldAcrossForks(lockFd);
 #ifdef __EMSCRIPTEN__
@@ -255,7 +261,7 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
 #endif
     }
     if (!heldElsewhere) return nullptr;
-    const Answer answer = AskToRaise(ReadHolder(lockPath).socketPath, static_cast<int>(options.intervalMs));
+    const Answer answer = AskToRaise(ReadHolder(lock).socketPath, static_cast<int>(options.intervalMs));
     if (answer == Answer::Raised) {
       outcome = Outcome::RaisedOther;
       return nullptr;
@@ -269,7 +275,7 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
     }
   }
   outcome = Outcome::NotAnswering;
-  holder = ReadHolder(lockPath).pid;
+  holder = ReadHolder(lock).pid;
   return nullptr;
 }
 

@@ -7,16 +7,17 @@
 #include <string>
 #include <thread>
 
+#include "files/folder_handle.h"
+
 // One running copy per file that two copies must not both write (the saved game), however its path
-// is spelt and whatever the environment says: the first copy holds a lock on a file beside it
-// (".NAME.lock", an advisory lock that the kernel drops when the holder dies, and that a process
-// forked from the holder does not keep) and listens on a local socket whose path it writes into
-// the lock file with its process id; a later start reads that path, asks that copy to raise its
-// window and ends.
+// is spelt and whatever the environment says: the first copy holds a lock on a file beside it,
+// made in the key's open folder (".NAME.lock", an advisory lock that the kernel drops when the holder dies, and that a
+// process forked from the holder does not keep) and listens on a local socket whose path it writes into the lock file
+// with its process id; a later start reads that path, asks that copy to raise its window and ends.
 class SingleInstance {
  public:
   struct Options {
-    std::filesystem::path key;              // the file the rule protects; the lock lives beside it
+    FileInFolder key;                       // the file the rule protects; the lock lives beside it
     std::filesystem::path socketFolder;     // where the socket is made; see RuntimeFolder
     int attempts = 40;                      // how often a later start asks the first copy to raise its window
     uint32_t intervalMs = 250;              // and the longest an attempt takes: its reply or its wait
@@ -52,6 +53,7 @@ class SingleInstance {
   static std::string KeyOf(const std::filesystem::path& path);
   // The lock file beside the key: ".NAME.lock".
   static std::filesystem::path LockFileOf(const std::filesystem::path& key);
+  static std::filesystem::path LockFileOf(const FileInFolder& key) { return LockFileOf(key.Path()); }
 
  private:
   SingleInstance(int lockFd, int listenFd, int stopFd, std::filesystem::path socketPath,

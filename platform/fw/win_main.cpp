@@ -40,9 +40,9 @@ void OnExitDuringLoop() {
 
 // The copy that holds the key did not answer: it may be stopped or hung, and two copies writing
 // the same saved game would lose one game. The player is told which process it is.
-void ReportUnansweringCopy(const std::filesystem::path& key, long holder) {
+void ReportUnansweringCopy(const FileInFolder& key, long holder) {
   const std::string process = holder > 0 ? "process " + std::to_string(holder) : "another process";
-  const std::string text = "Another Dropwheel (" + process + ") is using " + key.string() +
+  const std::string text = "Another Dropwheel (" + process + ") is using " + key.Path().string() +
                            " but does not answer. Close it first, then start Dropwheel again.";
   AfxMessageBox(Utf8ToWide(text).c_str());
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/folder_handle.h"
 #include "platform/win/native_screen.h"
 
 // What the program's entry gives the framework.
@@ -19,7 +20,7 @@ struct WinMainOptions {
   // What the one-instance rule is kept by: the file that two copies must not both write (the
   // saved game), however it is spelt. Empty: no rule, as there is nothing two copies could both
   // write.
-  std::filesystem::path instanceKey;
+  FileInFolder instanceKey;
 };
 
 // The framework's entry: keeps to one running copy per instance key (a start that only raises the

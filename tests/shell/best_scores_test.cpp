@@ -26,10 +26,6 @@ namespace {
 constexpr uint16_t Highlight = 0x0193;              // (0, 51, 153) in 5-6-5: the marked row's band
 constexpr int BestScoresItemY = 588 - 3 * 52 + 26;  // the top one of the menu's three items
 
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  WriteBytes(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-}
-
 std::string ReadText(const std::filesystem::path& path) {
   const std::vector<uint8_t> bytes = ReadBytes(path);
   return {bytes.begin(), bytes.end()};

@@ -45,8 +45,8 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
 ProgramDriver::~ProgramDriver() {
   SetIdleWaitForTesting({});
   SetTickCountSource(nullptr);
-  theApp.m_savePath.clear();
-  theApp.m_settingsPath.clear();
+  theApp.m_savePath = {};
+  theApp.m_settingsPath = {};
   AfxSetResourceSource(nullptr);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/dropwheel_app.h"
+#include "tests/files/file_at.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
 #include "tests/shell/frame_hook.h"
@@ -396,7 +397,7 @@ TEST_F(ProgramTest, ClosingTheWindowKeepsTheGameWhateverIsOpen) {
     EXPECT_EQ(program.Run(), 0);
     GameFields fields;
     Board board;
-    EXPECT_EQ(ReadSavedGame(m_folder / "Dropwheel.dat", fields, board).state, GAME_RESUMABLE);
+    EXPECT_EQ(ReadSavedGame(FileAt(m_folder / "Dropwheel.dat"), fields, board).state, GAME_RESUMABLE);
   }
 }
 
@@ -461,8 +462,8 @@ TEST_F(ProgramTest, AResizeOrTheWholeScreenClosesTheMenuAndADialogFollowsTheScre
 // Makes the saved game's place something that no game can be written to.
 void BlockTheSavedGame(ProgramDriver& program) {
   program.Check([&program] {
-    std::filesystem::remove(program.Document()->m_savePath);
-    std::filesystem::create_directory(program.Document()->m_savePath);
+    std::filesystem::remove(program.Document()->m_savePath.Path());
+    std::filesystem::create_directory(program.Document()->m_savePath.Path());
   });
 }
 
@@ -519,7 +520,7 @@ TEST_F(ProgramTest, RetryAfterTheCauseIsGoneKeepsTheGameAndASignalEndsTheBoxAsCa
     program.CloseWindow()
         .Check([&] {
           ASSERT_NE(ShownMessageBox(), nullptr);
-          std::filesystem::remove(program.Document()->m_savePath);
+          std::filesystem::remove(program.Document()->m_savePath.Path());
         })
         .Key(SDLK_RETURN);
     testing::internal::CaptureStderr();
@@ -527,7 +528,7 @@ TEST_F(ProgramTest, RetryAfterTheCauseIsGoneKeepsTheGameAndASignalEndsTheBoxAsCa
     testing::internal::GetCapturedStderr();
     GameFields fields;
     Board board;
-    EXPECT_EQ(ReadSavedGame(m_folder / "Dropwheel.dat", fields, board).state, GAME_RESUMABLE);
+    EXPECT_EQ(ReadSavedGame(FileAt(m_folder / "Dropwheel.dat"), fields, board).state, GAME_RESUMABLE);
   }
   std::filesystem::remove(m_folder / "Dropwheel.dat");
   ProgramDriver program(m_folder);
@@ -556,7 +557,7 @@ TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
   program.Focus(true).Ticks(1).Check([&] {
     HookMainFrame(&RaiseCountingProc);
     SingleInstance::Options options;
-    options.key = program.SaveFile();
+    options.key = FileAt(program.SaveFile());
     options.wait = [](uint32_t) {};
     long holder = 0;
     SingleInstance::Claim(

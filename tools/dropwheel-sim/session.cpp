@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "files/folder_handle.h"
 #include "game/new_game_request.h"
 #include "persist/save_file.h"
 #include "persist/save_game_in_progress.h"
@@ -47,7 +48,10 @@ std::error_code SimSession::InitialUpdate() {
     m_state = GAME_IDLE;
     return {};
   }
-  const SavedGameRead read = ReadSavedGame(m_load, m_game, g_board);
+  std::error_code unreachable;
+  const FileInFolder load = OpenFolderOf(m_load, SystemFiles(), unreachable);
+  if (!load.IsSet()) return unreachable;
+  const SavedGameRead read = ReadSavedGame(load, m_game, g_board);
   m_state = read.state;
   return read.error;
 }
@@ -75,7 +79,10 @@ SimStep SimSession::WriteFile(const ScriptCommand& command, std::ostream& err) {
 }
 
 SimStep SimSession::Save(const std::filesystem::path& file, std::ostream& err) {
-  const std::error_code error = WriteSavedGame(file, SavedGameOf(m_game, g_board));
+  std::error_code error;
+  if (const FileInFolder target = OpenFolderOf(file, SystemFiles(), error); target.IsSet()) {
+    error = WriteSavedGame(target, SavedGameOf(m_game, g_board));
+  }
   if (!error) return SimStep::Continue;
   err << "dropwheel-sim: cannot write saved game " << Quoted(file.native()) << ": " << error.message() << '\n';
   return SimStep::Fail;
@@ -85,9 +92,11 @@ SimStep SimSession::Save(const std::filesystem::path& file, std::ostream& err) {
 // holds what it held at the start, unless a confirmed New or a game that ended has emptied it since.
 SimStep SimSession::Close(const std::filesystem::path& file, std::ostream& err) {
   const bool inProgress = m_state == GAME_RUNNING || m_state == GAME_PAUSED;
-  const std::error_code error = !inProgress && m_bSaveEmptied
-                                    ? EmptySaveFile(file)
-                                    : SaveGameInProgress(m_state, file, SavedGameOf(m_game, g_board));
+  if (!inProgress && !m_bSaveEmptied) return SimStep::End;
+  std::error_code error;
+  if (const FileInFolder target = OpenFolderOf(file, SystemFiles(), error); target.IsSet()) {
+    error = inProgress ? SaveGameInProgress(m_state, target, SavedGameOf(m_game, g_board)) : EmptySaveFile(target);
+  }
   if (!error) return SimStep::End;
   err << "dropwheel-sim: cannot write saved game " << Quoted(file.native()) << ": " << error.message() << '\n';
   return SimStep::Fail;

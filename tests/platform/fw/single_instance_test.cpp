@@ -21,6 +21,12 @@
 
 namespace {
 
+// The key at a path, every link in it followed, as the program finds its saved game.
+FileInFolder KeyAt(const std::filesystem::path& path) {
+  std::error_code unreachable;
+  return OpenFolderOf(path, SystemFiles(), unreachable);
+}
+
 class SingleInstanceTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -30,7 +36,7 @@ class SingleInstanceTest : public testing::Test {
   // The saved game's path in the test's folder ("a/Dropwheel.dat"), the socket in its folder "run".
   SingleInstance::Options OptionsFor(const std::string& key) {
     SingleInstance::Options options;
-    options.key = m_folder / key;
+    options.key = KeyAt(m_folder / key);
     options.socketFolder = m_folder / "run";
     options.wait = [this](uint32_t ms) { m_waits.push_back(ms); };
     return options;
@@ -229,7 +235,7 @@ TEST_F(SingleInstanceTest, EverySpellingAndEveryRuntimeFolderFindTheOneCopy) {
                 {"without a runtime folder", m_folder / "a/./Dropwheel.dat", ""}};
   for (const auto& start : starts) {
     SingleInstance::Options options = OptionsFor("a/Dropwheel.dat");
-    options.key = start.key;
+    options.key = KeyAt(start.key);
     options.socketFolder = start.socketFolder;
     SingleInstance::Outcome outcome;
     EXPECT_EQ(Claim(
@@ -309,7 +315,7 @@ TEST_F(SingleInstanceTest, AStartAfterTheHolderWasKilledBecomesTheFirstAtOnce) {
 TEST_F(SingleInstanceTest, NoFolderForTheLockMeansAStartWithoutTheRule) {
   for (const std::filesystem::path& key : {std::filesystem::path(), m_folder / "missing/Dropwheel.dat"}) {
     SingleInstance::Options options = OptionsFor("a/Dropwheel.dat");
-    options.key = key;
+    options.key = key.empty() ? FileInFolder{} : KeyAt(key);
     SingleInstance::Outcome outcome;
     EXPECT_EQ(Claim(
                   options, [] { return true; }, outcome),
