@@ -75,6 +75,12 @@ SavedGameRead ReadSavedGame(const FileInFolder& file, GameFields& fields, Board&
   return result;
 }
 
+std::error_code UnreadableReason(const SavedGameRead& read) {
+  if (read.error) return read.error == std::errc::no_such_file_or_directory ? std::error_code() : read.error;
+  if (read.fault == SavedGameFault::None || read.fault == SavedGameFault::TooShort) return {};
+  return read.fault;
+}
+
 std::error_code KeepUnreadSaveFile(const FileInFolder& file, std::time_t now, std::filesystem::path& keptAs,
                                    FileSystem& files) {
   std::tm local{};

@@ -41,6 +41,11 @@ struct SavedGameRead {
 SavedGameRead ReadSavedGame(const FileInFolder& file, GameFields& fields, Board& board,
                             FileSystem& files = SystemFiles());
 
+// Why a saved game that is there cannot be taken, so that it must be kept and never replaced
+// unseen: the file could not be opened or read, or it holds a record with a field out of range.
+// Empty for a game read, for no file, and for a short one (an emptied file holds no game).
+std::error_code UnreadableReason(const SavedGameRead& read);
+
 // Moves a saved game that could not be read out of the way of the next save, to
 // "Dropwheel.dat.unread-YYYYMMDD-HHMMSS" in its folder (local time now; "-2", "-3", ... after it
 // when that name is taken), so that the game in it is never replaced unseen. keptAs: where it went.

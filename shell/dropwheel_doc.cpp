@@ -44,16 +44,21 @@ BOOL CDropwheelDoc::OnNewDocument() {
     return TRUE;
   }
   ReplayRecorder& recorder = theApp.m_recorder;
-  const auto ask = [&] {
-    recorder.NewAsked();
+  const auto ask = [] {
     CConfirmNew dialog;
     dialog.DoModal();
-    recorder.NewAnswered(dialog.m_bConfirmed == 1);
     return dialog.m_bConfirmed == 1;
   };
   // A saved game that could not be read may still hold a game: it is asked for as one in progress.
+  // The question is about the file, not the game, so a recording leaves it out: its replay, which
+  // has no such file, starts the new game (or none) as the answer did.
   if (m_unreadReason && m_state != GAME_RUNNING && m_state != GAME_PAUSED && !ask()) return FALSE;
-  const NewGameOutcome outcome = RequestNewGame(m_state, ask);
+  const NewGameOutcome outcome = RequestNewGame(m_state, [&] {
+    recorder.NewAsked();
+    const bool confirmed = ask();
+    recorder.NewAnswered(confirmed);
+    return confirmed;
+  });
   if (outcome == NewGameOutcome::Started) recorder.NewStarted();
   if (outcome == NewGameOutcome::Declined) return FALSE;
   // When the unread game cannot be moved aside, the file stays as it is; the save at close tries

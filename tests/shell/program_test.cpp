@@ -575,12 +575,34 @@ TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
 
 namespace {
 
-// A saved game that is there but cannot be read (here a folder in its place, as a read failing with
-// EIO or a file the player may not read) is never replaced unseen: the start says so, New asks as
-// over a game in progress, and the first save moves it aside first and says where.
-TEST_F(ProgramTest, ASavedGameThatCannotBeReadIsToldOfAskedForAndMovedAsideBeforeTheFirstSave) {
-  std::filesystem::create_directory(m_folder / "Dropwheel.dat");
-  WriteBytes(m_folder / "Dropwheel.dat/inside", FixtureFile());
+// A saved game that is there but cannot be read (a folder in its place, as a read failing with
+// EIO or a file the player may not read; or a record with a field out of range) is never replaced
+// unseen: the start says so, New asks as over a game in progress, and the first save moves it
+// aside first and says where.
+struct UnreadCase {
+  const char* name;
+  std::size_t offset;  // the byte of the fixture changed; SIZE_MAX for a folder in the file's place
+  uint8_t value;
+  const char* reason;
+};
+
+void PrintTo(const UnreadCase& unread, std::ostream* out) { *out << unread.name; }
+
+class UnreadSavedGame : public ProgramTest, public testing::WithParamInterface<UnreadCase> {};
+
+TEST_P(UnreadSavedGame, IsToldOfAskedForAndMovedAsideBeforeTheFirstSave) {
+  const UnreadCase& unread = GetParam();
+  std::vector<uint8_t> kept = FixtureFile();
+  if (unread.offset == SIZE_MAX) {
+    std::filesystem::create_directory(m_folder / "Dropwheel.dat");
+    WriteBytes(m_folder / "Dropwheel.dat/inside", kept);
+  } else {
+    kept[unread.offset] = unread.value;
+    WriteBytes(m_folder / "Dropwheel.dat", kept);
+  }
+  const auto keptWhole = [&](const std::filesystem::path& file) {
+    return ReadBytes(unread.offset == SIZE_MAX ? file / "inside" : file) == kept;
+  };
   ProgramDriver program(m_folder);
   testing::internal::CaptureStderr();
   std::string startErrors;
@@ -592,7 +614,7 @@ TEST_F(ProgramTest, ASavedGameThatCannotBeReadIsToldOfAskedForAndMovedAsideBefor
   // Enter closes the message; then New asks.
   program.Key(SDLK_RETURN).Ticks(1).Key(SDLK_F1).Check([&] {
     EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "New did not ask";
-    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Dropwheel.dat"));
+    EXPECT_TRUE(keptWhole(m_folder / "Dropwheel.dat"));
     testing::internal::CaptureStderr();
   });
   // Tab moves the focus from NO to YES; Enter presses it.
@@ -600,20 +622,31 @@ TEST_F(ProgramTest, ASavedGameThatCannotBeReadIsToldOfAskedForAndMovedAsideBefor
   EXPECT_EQ(program.Run(), 0);
   const std::string laterErrors = testing::internal::GetCapturedStderr();
 
-  EXPECT_NE(startErrors.find("cannot read the saved game '" + (m_folder / "Dropwheel.dat").string() +
-                             "': not a regular file"),
-            std::string::npos)
+  EXPECT_NE(
+      startErrors.find("cannot read the saved game '" + (m_folder / "Dropwheel.dat").string() + "': " + unread.reason),
+      std::string::npos)
       << startErrors;
-  EXPECT_NE(startErrors.find("cannot be read (not a regular file). It is kept"), std::string::npos)
+  EXPECT_NE(startErrors.find("cannot be read (" + std::string(unread.reason) + "). It is kept"), std::string::npos)
       << "no message at the start: " << startErrors;
-  std::vector<std::filesystem::path> kept;
+  std::vector<std::filesystem::path> aside;
   for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
-    if (entry.path().filename().string().starts_with("Dropwheel.dat.unread-")) kept.push_back(entry.path());
+    if (entry.path().filename().string().starts_with("Dropwheel.dat.unread-")) aside.push_back(entry.path());
   }
-  ASSERT_EQ(kept.size(), 1u) << laterErrors;
-  EXPECT_EQ(ReadBytes(kept[0] / "inside"), FixtureFile()) << "the unread game is kept whole";
-  EXPECT_NE(laterErrors.find("kept as '" + kept[0].string() + "'"), std::string::npos) << laterErrors;
+  ASSERT_EQ(aside.size(), 1u) << laterErrors;
+  EXPECT_TRUE(keptWhole(aside[0])) << "the unread game is kept whole";
+  EXPECT_NE(laterErrors.find("kept as '" + aside[0].string() + "'"), std::string::npos) << laterErrors;
   EXPECT_EQ(SaveFileSize(), 220u) << "the new game is saved in the usual place";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadSavedGame,
+    testing::Values(UnreadCase{"AFolder", SIZE_MAX, 0, "not a regular file"},
+                    UnreadCase{"LevelZero", saved_game_offset::Level, 0, "damaged: bad level"},
+                    UnreadCase{"AScoreOfAMillion", saved_game_offset::Score + 2, 0x10, "damaged: bad score"},
+                    UnreadCase{"AShapeOutOfRange", saved_game_offset::Current + 8, 7, "damaged: bad shape"},
+                    UnreadCase{"ARotationOutOfRange", saved_game_offset::Next + 9, 4, "damaged: bad rotation"},
+                    UnreadCase{"AColourOutOfRange", saved_game_offset::Current + 10, 4, "damaged: bad colour"},
+                    UnreadCase{"ACellOfFive", saved_game_offset::Cells + 100, 5, "damaged: bad well cell"}),
+    [](const auto& generated) { return std::string(generated.param.name); });
 
 }  // namespace

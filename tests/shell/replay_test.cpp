@@ -221,6 +221,22 @@ TEST_F(ReplayTest, AGameThatEndsLeavesTheReplayedSaveEmptyAsTheProgramsIs) {
       SystemFiles(), 0);
 }
 
+// A damaged saved game is no game to the replay: the question New asks about the file is the
+// file's, and the recording holds only the new game that the answer started.
+TEST_F(ReplayTest, ANewGameOverADamagedSaveReplaysWithoutTheQuestionAboutTheFile) {
+  SavedGameBytes damaged = FixtureBytes();
+  damaged[saved_game_offset::Level] = 0;
+  WriteBytes(m_folder / "Dropwheel.dat", damaged);
+  RecordAndReplay([this](ProgramDriver& program) {
+    Play(program.Focus(true).Key(SDLK_RETURN), 2);  // Enter: the message about the file
+    Play(program.Key(SDLK_F1), 2);  // the question stays up for two ticks
+    Play(program.Key(SDLK_TAB).Key(SDLK_RETURN), 3);
+    program.Check([&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
+    Play(program.Key(SDLK_LEFT), 3);
+  });
+  EXPECT_NE(Recording().find("\nstart none\n"), std::string::npos) << Recording();
+}
+
 // Whatever size the window has is recorded, and replays: even one too small for the soft-key bar.
 TEST_F(ReplayTest, AWindowSmallerThanItsSoftKeyBarReplays) {
   RecordAndReplay([this](ProgramDriver& program) {
