@@ -1,6 +1,7 @@
 // dropwheel: the game in a window. Exit status: 0 done (or another copy was raised), 1 no
-// display, no recording file, another copy that does not answer, a game that could not be saved
-// at close, or (--scores) a scores file that cannot be read; 2 bad arguments.
+// display, no recording file, another copy that does not answer, a lock file that is not a plain
+// file, a game that could not be saved at close, or (--scores) a scores file that cannot be read;
+// 2 bad arguments.
 #include <iostream>
 #include <string>
 #include <vector>

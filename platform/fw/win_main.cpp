@@ -47,6 +47,17 @@ void ReportUnansweringCopy(const FileInFolder& key, long holder) {
   AfxMessageBox(Utf8ToWide(text).c_str());
 }
 
+// Something else stands where the lock file must be: no copy could keep a second one out, and two
+// copies writing the same saved game would lose one game. The player is told what and where.
+void ReportLockNotAFile(const FileInFolder& key) {
+  const std::string problem = SingleInstance::LockFileProblem(key);
+  const std::string text =
+      "Dropwheel cannot make sure that it runs only once: " + SingleInstance::LockFileOf(key.Path()).string() + " is " +
+      (problem.empty() ? std::string("not a plain file") : problem) +
+      ", not a lock file. Remove it, then start Dropwheel again.";
+  AfxMessageBox(Utf8ToWide(text).c_str());
+}
+
 bool RaiseShownMainWindow() {
   const HWND window = g_shownMainWindow.load();
   return window != nullptr && PostMessageW(window, WM_RAISE_INSTANCE, 0, 0);
@@ -95,6 +106,9 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   int status = 0;
   if (outcome == SingleInstance::Outcome::NotAnswering) {
     ReportUnansweringCopy(instanceOptions.key, holder);
+    status = 1;
+  } else if (outcome == SingleInstance::Outcome::LockNotAFile) {
+    ReportLockNotAFile(instanceOptions.key);
     status = 1;
   } else {
     const CloseOnSignals closeOnSignals;

@@ -27,5 +27,6 @@ struct WinMainOptions {
 // running copy ends with 0 before it opens a display), opens the native window (hidden), then runs the application's
 // InitInstance and its message loop, during which SIGTERM, SIGINT and SIGHUP close the program as its window's close
 // button does. Returns the exit status: the loop's, or 1 when InitInstance failed, another copy holds the key without
-// answering, or no display could be opened (the reason then in error).
+// answering, something else stands where the lock file must be, or no display could be opened (the reason then in
+// error).
 int AfxWinMain(const WinMainOptions& options, std::string& error);

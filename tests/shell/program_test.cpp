@@ -551,6 +551,24 @@ LRESULT RaiseCountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
   return PassToFrame(hWnd, message, wParam, lParam);
 }
 
+// A lock file that is not a plain file (here a folder) keeps no second copy out: no window opens,
+// and the start says what stands in the lock file's place, and where.
+TEST_F(ProgramTest, ALockFileThatIsNotAPlainFileKeepsTheProgramFromStartingAndSaysWhy) {
+  const std::filesystem::path lock = m_folder / ".Dropwheel.dat.lock";
+  std::filesystem::create_directory(lock);
+  ProgramDriver program(m_folder);
+  program.Check([&] {
+    EXPECT_NE(ShownMessageBox(), nullptr);
+    EXPECT_EQ(program.Document(), nullptr) << "the game's window was made";
+  });
+  program.Key(SDLK_RETURN);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(program.Run(), 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(lock.string() + " is a folder, not a lock file. Remove it"), std::string::npos) << err;
+  EXPECT_TRUE(std::filesystem::is_directory(lock));
+}
+
 TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
   ProgramDriver program(m_folder);
   SingleInstance::Outcome outcome = SingleInstance::Outcome::First;
