@@ -229,7 +229,7 @@ TEST_F(ReplayTest, ANewGameOverADamagedSaveReplaysWithoutTheQuestionAboutTheFile
   WriteBytes(m_folder / "Dropwheel.dat", damaged);
   RecordAndReplay([this](ProgramDriver& program) {
     Play(program.Focus(true).Key(SDLK_RETURN), 2);  // Enter: the message about the file
-    Play(program.Key(SDLK_F1), 2);  // the question stays up for two ticks
+    Play(program.Key(SDLK_F1), 2);                  // the question stays up for two ticks
     Play(program.Key(SDLK_TAB).Key(SDLK_RETURN), 3);
     program.Check([&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
     Play(program.Key(SDLK_LEFT), 3);
