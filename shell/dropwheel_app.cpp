@@ -71,6 +71,7 @@ CDropwheelView* CDropwheelApp::MainView() const {
 
 int CDropwheelApp::ExitInstance() {
   m_sound.Close();
+  if (!m_soundChoice.Finish()) std::cerr << "dropwheel: the last sound choice did not reach the settings in time.\n";
   return m_bGameLost ? 1 : CWinApp::ExitInstance();
 }
 
@@ -87,7 +88,7 @@ void CDropwheelApp::OnLeaving() {
 void CDropwheelApp::OnCmdSound() {
   const bool soundOn = m_sound.IsMuted();
   m_sound.SetMuted(!soundOn);
-  m_soundChoice.Keep(soundOn, std::cerr);
+  m_soundChoice.Keep(soundOn);
 }
 
 void CDropwheelApp::OnAppAbout() {

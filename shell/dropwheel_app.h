@@ -35,6 +35,8 @@ class CDropwheelApp : public CWinApp, public WheelState {
   // one-copy rule and the document both go by it, and files kept beside the saved game go in its
   // folder. Not set when there is nowhere to keep it.
   FileInFolder m_savePath;
+  // The best scores beside it (ScoresFileBeside), found with it; not set for nowhere.
+  FileInFolder m_scoresPath;
   // Where the sound choice is kept (SettingsFilePath), found once before the start; not set for
   // nowhere.
   FileInFolder m_settingsPath;

@@ -1,7 +1,6 @@
 #include "shell/dropwheel_doc.h"
 
 #include <time.h>
-#include <unistd.h>
 
 #include <array>
 #include <ctime>
@@ -9,7 +8,6 @@
 
 #include "game/new_game_request.h"
 #include "persist/save_file.h"
-#include "persist/scores_file.h"
 #include "platform/fw/cmd_target.h"
 #include "shell/best_scores_dlg.h"
 #include "shell/command_ids.h"
@@ -40,7 +38,7 @@ BOOL CDropwheelDoc::OnNewDocument() {
   if (m_state == GAME_UNINIT) {
     m_savePath = theApp.m_savePath;
     EnsureSaveFile(m_savePath);
-    m_scores.Load(ScoresFileBeside(m_savePath, getuid()));
+    m_scores.Load(theApp.m_scoresPath);
     return TRUE;
   }
   ReplayRecorder& recorder = theApp.m_recorder;

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   const RunningProgram program = ThisProgram();
   std::vector<SkippedFolder> skipped;
   theApp.m_savePath = SaveFilePath(program, SystemFiles(), &skipped);
+  theApp.m_scoresPath = ScoresFileBeside(theApp.m_savePath, program.user);
   TellSkippedFolders("the saved game", skipped);
   if (!theApp.m_savePath.IsSet()) {
     std::cerr << "dropwheel: there is no folder of yours to keep a saved game in (neither $XDG_DATA_HOME nor "

@@ -81,8 +81,11 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   std::unique_ptr<SingleInstance> instance =
       SingleInstance::Claim(instanceOptions, &RaiseShownMainWindow, outcome, holder);
   if (outcome == SingleInstance::Outcome::RaisedOther) return 0;
-  // The one copy alone writes the file: temporary files that a killed writer left beside it go.
-  if (outcome == SingleInstance::Outcome::First) RemoveLeftoverReplacements(options.instanceKey, SystemFiles());
+  // The one copy alone writes the files: temporary files that a killed writer left beside them go.
+  if (outcome == SingleInstance::Outcome::First) {
+    RemoveLeftoverReplacements(options.instanceKey, SystemFiles());
+    for (const FileInFolder& file : options.instanceFiles) RemoveLeftoverReplacements(file, SystemFiles());
+  }
 
   NativeScreenOptions screenOptions;
   screenOptions.title = WideToUtf8(app->m_pszAppName).value_or("");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/folder_handle.h"
 #include "platform/win/native_screen.h"
@@ -21,6 +22,10 @@ struct WinMainOptions {
   // saved game), however it is spelt. Empty: no rule, as there is nothing two copies could both
   // write.
   FileInFolder instanceKey;
+  // The other files that only the one running copy writes (the best scores, the settings): when
+  // this start becomes that copy, what a killed writer left beside each of them goes, as beside
+  // the instance key.
+  std::vector<FileInFolder> instanceFiles;
 };
 
 // The framework's entry: keeps to one running copy per instance key (a start that only raises the

@@ -20,6 +20,7 @@
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
 #include "tests/shell/window_places.h"
+#include "tests/support/run_command.h"
 
 namespace {
 
@@ -206,6 +207,19 @@ TEST_F(BestScoresTest, AScoresFileThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn
   EXPECT_EQ(status, 0);
   EXPECT_EQ(err, "dropwheel: cannot keep the best scores in '" + (m_folder / "scores").string() +
                      "': it cannot be read (not a regular file); this session's scores are shown but not kept.\n");
+}
+
+// Only a look: on an account that has never played, `dropwheel --scores` makes no folder.
+TEST(PrintBestScores, AnAccountWithoutAnyFolderOfTheGameGetsNone) {
+  TempFolder folder;
+  // Installed, so that its files are in the home's data folder and not beside it.
+  const std::filesystem::path program = folder.Subfolder("bin") / "dropwheel";
+  std::filesystem::copy_file(DROPWHEEL_PATH, program);
+  const CommandOutcome outcome =
+      RunCommand("env -u XDG_DATA_HOME HOME=" + (folder / "home").string() + " " + program.string() + " --scores");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, std::string(NoScoresText) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "home")) << "a folder was made for a look";
 }
 
 TEST(PrintBestScores, PrintsTheTableAlignedUnderItsHeadings) {

@@ -551,6 +551,25 @@ LRESULT RaiseCountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
   return PassToFrame(hWnd, message, wParam, lParam);
 }
 
+// What a writer killed part-way left beside any of the player's files (the saved game, the best
+// scores, the settings) goes when the program starts; nothing else does.
+TEST_F(ProgramTest, TemporaryFilesThatAKilledWriterLeftAreRemovedAtTheStart) {
+  for (const char* name : {".Dropwheel.dat.abcdef", ".scores.Xy12Zq", ".settings.000000", ".scores.tmp", "notes"}) {
+    WriteBytes(m_folder / name, std::vector<uint8_t>{1});
+  }
+  ProgramDriver program(m_folder);
+  program.Check([&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+      const std::string name = entry.path().filename();
+      if (name != "Dropwheel.dat" && !name.ends_with(".lock") && !name.ends_with(".sock")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".scores.tmp", "notes"}));
+  });
+  EXPECT_EQ(program.Run(), 0);
+}
+
 // A lock file that is not a plain file (here a folder) keeps no second copy out: no window opens,
 // and the start says what stands in the lock file's place, and where.
 TEST_F(ProgramTest, ALockFileThatIsNotAPlainFileKeepsTheProgramFromStartingAndSaysWhy) {
