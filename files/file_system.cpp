@@ -1,13 +1,14 @@
 #include "files/file_system.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-
-int PosixFileSystem::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int PosixFileSystem::OpenAt(int folder, const char* name, int flags, mode_t mode) {
+  return ::openat(folder, name, flags, mode);
+}
 
 ssize_t PosixFileSystem::Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
 
@@ -17,15 +18,23 @@ int PosixFileSystem::Fsync(int fd) { return ::fsync(fd); }
 
 int PosixFileSystem::Close(int fd) { return ::close(fd); }
 
-int PosixFileSystem::Rename(const char* from, const char* to) { return std::rename(from, to); }
+int PosixFileSystem::RenameAt(int fromFolder, const char* from, int toFolder, const char* to) {
+  return ::renameat(fromFolder, from, toFolder, to);
+}
 
-int PosixFileSystem::Unlink(const char* path) { return ::unlink(path); }
+int PosixFileSystem::UnlinkAt(int folder, const char* name) { return ::unlinkat(folder, name, 0); }
 
-int PosixFileSystem::MakeFolder(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+int PosixFileSystem::MakeFolderAt(int folder, const char* name, mode_t mode) { return ::mkdirat(folder, name, mode); }
 
 int PosixFileSystem::Status(int fd, struct stat* status) { return ::fstat(fd, status); }
 
-int PosixFileSystem::PathStatus(const char* path, struct stat* status) { return ::stat(path, status); }
+int PosixFileSystem::StatusAt(int folder, const char* name, struct stat* status) {
+  return ::fstatat(folder, name, status, AT_SYMLINK_NOFOLLOW);
+}
+
+ssize_t PosixFileSystem::ReadLinkAt(int folder, const char* name, char* buffer, std::size_t size) {
+  return ::readlinkat(folder, name, buffer, size);
+}
 
 int PosixFileSystem::ChangeMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int MaximumLinks = 40;  // as the kernel's own limit
-
 // The folder resolved through every link it holds; as written when it cannot be (it is missing),
 // and the current folder stays as it is.
 std::filesystem::path ResolveFolder(const std::filesystem::path& folder) {

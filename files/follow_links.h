@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+// The most links one name may lead through, as the kernel's own limit.
+inline constexpr int MaximumLinks = 40;
+
 // The file a path stands for, whatever its spelling: every symbolic link in it is followed, in its
 // folders and in its last name, link after link, and "." and ".." are resolved as the kernel
 // resolves them (a ".." after a linked folder leads out of the link's target); several slashes

@@ -1,5 +1,6 @@
 #include "files/replace_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -11,9 +12,9 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/file_error.h"
-#include "files/follow_links.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ constexpr std::size_t TemporaryRandomLength = 6;
 // ".NAME.", which the random letters of a temporary file follow. Appended piece by piece:
 // `"." + name` inserts at the front of a temporary, which g++ 12 at -O3 wrongly reports as
 // overlapping copies (-Wrestrict).
-std::string TemporaryPrefix(const std::filesystem::path& target) {
+std::string TemporaryPrefix(const std::string& target) {
   std::string prefix = ".";
-  prefix += target.filename().native();
+  prefix += target;
   prefix += '.';
   return prefix;
 }
@@ -37,24 +38,17 @@ bool IsTemporaryName(std::string_view name, std::string_view prefix) {
                      [](char c) { return TemporaryLetters.find(c) != std::string_view::npos; });
 }
 
-// Flushes the folder's entry for a renamed file, so that the rename itself survives a crash.
-std::error_code FlushFolder(const std::filesystem::path& folder, FileSystem& files) {
-  const int fd = files.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) return LastSystemError();
-  std::error_code error;
-  if (files.Fsync(fd) != 0) error = LastSystemError();
-  files.Close(fd);
-  return error;
-}
-
 // The permissions the replacement takes over: none for a file still to be made; an error for a
-// target that is no regular file or that this process may not write to.
-std::error_code ExistingMode(const std::filesystem::path& target, FileSystem& files, std::optional<mode_t>& mode) {
+// target that is no regular file (a symbolic link included) or that this process may not write to.
+std::error_code ExistingMode(const FileInFolder& target, FileSystem& files, std::optional<mode_t>& mode) {
   struct stat status {};
-  if (files.PathStatus(target.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : LastSystemError();
+  if (files.StatusAt(target.folder.Fd(), target.name.c_str(), &status) != 0) {
+    return errno == ENOENT ? std::error_code() : LastSystemError();
+  }
   if (!S_ISREG(status.st_mode)) return FileError::NotRegularFile;
   // Opening for writing, without cutting, asks the kernel the one question that counts.
-  const int fd = files.Open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  const int fd = files.OpenAt(target.folder.Fd(), target.name.c_str(),
+                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) return LastSystemError();
   files.Close(fd);
   mode = status.st_mode & 07777;
@@ -74,14 +68,14 @@ uint32_t RandomBelow(uint32_t bound) {
 
 // A new, empty file beside the target with a name of its own, so that writers of the same target
 // never share one, locked so that RemoveLeftoverReplacements leaves it alone while it is written.
-int CreateTemporary(const std::filesystem::path& target, FileSystem& files, std::filesystem::path& temporary) {
+int CreateTemporary(const FileInFolder& target, FileSystem& files, std::string& temporary) {
   for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-    std::string name = TemporaryPrefix(target);
+    temporary = TemporaryPrefix(target.name);
     for (std::size_t i = 0; i < TemporaryRandomLength; ++i) {
-      name += TemporaryLetters[RandomBelow(static_cast<uint32_t>(TemporaryLetters.size()))];
+      temporary += TemporaryLetters[RandomBelow(static_cast<uint32_t>(TemporaryLetters.size()))];
     }
-    temporary = target.parent_path() / name;
-    const int fd = files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        files.OpenAt(target.folder.Fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) {
       // Without locks (some network folders) the write goes on: the lock only keeps the clean-up away.
       files.Lock(fd, LOCK_EX | LOCK_NB);
@@ -105,21 +99,38 @@ std::error_code FillTemporary(FileSystem& files, int fd, std::span<const uint8_t
 }
 
 struct Replacement {
-  std::filesystem::path target;     // the path's links followed
-  std::optional<mode_t> mode;       // the target's permissions, which the replacement keeps
-  std::filesystem::path temporary;  // made empty beside the target
-  int fd = -1;                      // open on the temporary file
+  std::optional<mode_t> mode;  // the target's permissions, which the replacement keeps
+  std::string temporary;       // made empty beside the target
+  int fd = -1;                 // open on the temporary file
 };
 
-// The steps of a replacement up to the writing: the target found and checked, and a temporary
-// file made beside it.
-std::error_code PrepareReplacement(const std::filesystem::path& path, FileSystem& files, Replacement& replacement) {
+// The steps of a replacement up to the writing: the target checked, and a temporary file made
+// beside it.
+std::error_code PrepareReplacement(const FileInFolder& target, FileSystem& files, Replacement& replacement) {
+  // A file without a folder is not there.
+  if (!target.folder.IsOpen()) return std::make_error_code(std::errc::no_such_file_or_directory);
   // Without a file name the temporary file would land in some other folder.
-  if (!path.has_filename()) return std::make_error_code(std::errc::invalid_argument);
-  replacement.target = FollowLinks(path);
-  if (const std::error_code refused = ExistingMode(replacement.target, files, replacement.mode)) return refused;
-  replacement.fd = CreateTemporary(replacement.target, files, replacement.temporary);
+  if (target.name.empty() || target.name == "." || target.name == "..") {
+    return std::make_error_code(std::errc::invalid_argument);
+  }
+  if (const std::error_code refused = ExistingMode(target, files, replacement.mode)) return refused;
+  replacement.fd = CreateTemporary(target, files, replacement.temporary);
   return replacement.fd < 0 ? LastSystemError() : std::error_code{};
+}
+
+// The names of a folder's entries, read through the open folder.
+std::vector<std::string> NamesIn(const FolderHandle& folder, FileSystem& files) {
+  std::vector<std::string> names;
+  const int fd = files.OpenAt(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return names;
+  DIR* entries = fdopendir(fd);
+  if (entries == nullptr) {
+    files.Close(fd);
+    return names;
+  }
+  while (const dirent* entry = readdir(entries)) names.emplace_back(entry->d_name);
+  closedir(entries);
+  return names;
 }
 
 }  // namespace
@@ -136,44 +147,54 @@ std::error_code WriteAll(FileSystem& files, int fd, std::span<const uint8_t> byt
 }
 
 std::error_code CheckReplaceable(const std::filesystem::path& path, FileSystem& files) {
+  std::error_code error;
+  const FileInFolder target = OpenFolderOf(path, files, error);
+  if (!target.IsSet()) return error;
   Replacement replacement;
-  if (const std::error_code error = PrepareReplacement(path, files, replacement)) return error;
+  if (const std::error_code refused = PrepareReplacement(target, files, replacement)) return refused;
   files.Close(replacement.fd);
-  files.Unlink(replacement.temporary.c_str());
+  files.UnlinkAt(target.folder.Fd(), replacement.temporary.c_str());
+  return {};
+}
+
+std::error_code ReplaceFile(const FileInFolder& target, std::span<const uint8_t> bytes, FileSystem& files,
+                            std::error_code* folderNotFlushed) {
+  Replacement replacement;
+  if (const std::error_code error = PrepareReplacement(target, files, replacement)) return error;
+  const int folder = target.folder.Fd();
+  std::error_code error = FillTemporary(files, replacement.fd, bytes, replacement.mode);
+  if (!error && files.RenameAt(folder, replacement.temporary.c_str(), folder, target.name.c_str()) != 0) {
+    error = LastSystemError();
+  }
+  if (error) {
+    files.UnlinkAt(folder, replacement.temporary.c_str());
+    return error;
+  }
+  // Flushes the folder's entry for the renamed file, so that the rename itself survives a crash.
+  const std::error_code flush = files.Fsync(folder) != 0 ? LastSystemError() : std::error_code();
+  if (folderNotFlushed != nullptr) *folderNotFlushed = flush;
   return {};
 }
 
 std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, FileSystem& files,
                             std::error_code* folderNotFlushed) {
-  Replacement replacement;
-  if (const std::error_code error = PrepareReplacement(path, files, replacement)) return error;
-  const std::filesystem::path& target = replacement.target;
-  std::error_code error = FillTemporary(files, replacement.fd, bytes, replacement.mode);
-  if (!error && files.Rename(replacement.temporary.c_str(), target.c_str()) != 0) error = LastSystemError();
-  if (error) {
-    files.Unlink(replacement.temporary.c_str());
-    return error;
-  }
-  const std::error_code flush = FlushFolder(target.has_parent_path() ? target.parent_path() : ".", files);
-  if (folderNotFlushed != nullptr) *folderNotFlushed = flush;
-  return {};
+  std::error_code error;
+  const FileInFolder target = OpenFolderOf(path, files, error);
+  return target.IsSet() ? ReplaceFile(target, bytes, files, folderNotFlushed) : error;
 }
 
-std::size_t RemoveLeftoverReplacements(const std::filesystem::path& path, FileSystem& files) {
-  const std::filesystem::path target = FollowLinks(path);
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  const std::string prefix = TemporaryPrefix(target);
+std::size_t RemoveLeftoverReplacements(const FileInFolder& target, FileSystem& files) {
+  const std::string prefix = TemporaryPrefix(target.name);
+  const int folder = target.folder.Fd();
   std::size_t removed = 0;
-  std::error_code unreadable;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
-    const std::filesystem::path& candidate = entry.path();
-    if (!IsTemporaryName(candidate.filename().native(), prefix)) continue;
-    const int fd = files.Open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  for (const std::string& name : NamesIn(target.folder, files)) {
+    if (!IsTemporaryName(name, prefix)) continue;
+    const int fd = files.OpenAt(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0) continue;
     struct stat status {};
     // A writer that still runs holds its lock; a killed one held it no longer than it lived.
     if (files.Status(fd, &status) == 0 && S_ISREG(status.st_mode) && files.Lock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        files.Unlink(candidate.c_str()) == 0) {
+        files.UnlinkAt(folder, name.c_str()) == 0) {
       ++removed;
     }
     files.Close(fd);

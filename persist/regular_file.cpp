@@ -6,9 +6,14 @@
 
 #include "files/file_error.h"
 
-int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& files, std::error_code& error) {
+int OpenRegularFile(const FileInFolder& file, int flags, FileSystem& files, std::error_code& error) {
+  // A file without a folder is not there.
+  if (!file.folder.IsOpen()) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return -1;
+  }
   struct stat status {};
-  if (files.PathStatus(path.c_str(), &status) != 0) {
+  if (files.StatusAt(file.folder.Fd(), file.name.c_str(), &status) != 0) {
     error = LastSystemError();
     return -1;
   }
@@ -16,7 +21,8 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, FileSystem& fi
     error = FileError::NotRegularFile;
     return -1;
   }
-  const int fd = files.Open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  const int fd =
+      files.OpenAt(file.folder.Fd(), file.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
     error = LastSystemError();
     return -1;

@@ -3,8 +3,8 @@
 #include "game/game_state.h"
 #include "persist/save_file.h"
 
-std::error_code SaveGameInProgress(int32_t state, const std::filesystem::path& path, const SavedGame& game,
-                                   FileSystem& files, std::error_code* folderNotFlushed) {
+std::error_code SaveGameInProgress(int32_t state, const FileInFolder& file, const SavedGame& game, FileSystem& files,
+                                   std::error_code* folderNotFlushed) {
   if (state != GAME_RUNNING && state != GAME_PAUSED) return {};
-  return WriteSavedGame(path, game, files, folderNotFlushed);
+  return WriteSavedGame(file, game, files, folderNotFlushed);
 }

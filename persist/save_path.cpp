@@ -1,5 +1,6 @@
 #include "persist/save_path.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include "files/executable_path.h"
 #include "files/file_error.h"
 #include "files/folder_trust.h"
-#include "files/follow_links.h"
 
 namespace {
 
@@ -46,48 +46,89 @@ std::error_code MakeFolders(const std::filesystem::path& folder, FileSystem& fil
   std::error_code failure;
   for (const std::filesystem::path& part : folder) {
     partial /= part;
-    if (files.MakeFolder(partial.c_str(), 0700) != 0 && errno != EEXIST && !failure) {
+    if (files.MakeFolderAt(AT_FDCWD, partial.c_str(), 0700) != 0 && errno != EEXIST && !failure) {
       failure = LastSystemError();
     }
   }
   return failure;
 }
 
-// $base/dropwheel, made when missing, when the result is a folder the player may trust; else
-// empty, with the folder and why it cannot be used added to skipped.
-std::optional<std::filesystem::path> DataFolderIn(const std::filesystem::path& base, const RunningProgram& program,
-                                                  FileSystem& files, std::vector<SkippedFolder>* skipped) {
+enum class FolderMaking { MakeMissing, LeaveMissing };
+
+// The folder a place search found: open, or (leaving missing folders alone) the path of the one
+// that would be made.
+struct FoundFolder {
+  FolderHandle open;
+  std::filesystem::path missing;
+  bool Found() const { return open.IsOpen() || !missing.empty(); }
+};
+
+// $base/dropwheel, made when missing, when it and the base are folders the player may trust; else
+// none, with the folder and why it cannot be used added to skipped. The data folder is reached
+// through the base folder held open, so that nothing done to their paths meanwhile can change
+// which folder was checked.
+FoundFolder DataFolderIn(const std::filesystem::path& base, const RunningProgram& program, FileSystem& files,
+                         FolderMaking making, std::vector<SkippedFolder>* skipped) {
   const std::filesystem::path folder = base / "dropwheel";
-  const std::error_code notMade = MakeFolders(folder, files);
-  if (IsTrustedFolder(folder, program.user)) return folder;
-  if (skipped != nullptr) skipped->push_back({folder, notMade ? notMade : FileError::UntrustedFolder});
-  return std::nullopt;
+  const auto skip = [&](const std::filesystem::path& refused, std::error_code reason) {
+    if (skipped != nullptr) skipped->push_back({refused, reason});
+    return FoundFolder{};
+  };
+  std::error_code error;
+  if (making == FolderMaking::MakeMissing) error = MakeFolders(base, files);
+  const FolderHandle baseFolder = FolderHandle::Open(base, files, error);
+  if (!baseFolder.IsOpen()) {
+    if (making == FolderMaking::LeaveMissing && error == std::errc::no_such_file_or_directory) return {{}, folder};
+    return skip(folder, error);
+  }
+  std::error_code untrusted;
+  if (!KeepIfTrusted(baseFolder, program.user, files, untrusted).IsOpen()) return skip(baseFolder.Path(), untrusted);
+  if (making == FolderMaking::MakeMissing && files.MakeFolderAt(baseFolder.Fd(), "dropwheel", 0700) != 0 &&
+      errno != EEXIST) {
+    return skip(folder, LastSystemError());
+  }
+  error.clear();
+  FolderHandle data = KeepIfTrusted(baseFolder.Subfolder("dropwheel", files, error), program.user, files, error);
+  if (data.IsOpen()) return {std::move(data), {}};
+  if (making == FolderMaking::LeaveMissing && error == std::errc::no_such_file_or_directory) return {{}, folder};
+  return skip(folder, error);
 }
 
-// The file beside a program run from its own folder, else in dropwheel/ under the XDG folder of its
-// kind, or under the home folder's default for that kind. Each data folder passed over is added to
-// skipped, with why.
-std::filesystem::path Place(const RunningProgram& program, const char* fileName,
-                            const std::optional<std::string>& xdgFolder, const std::filesystem::path& homeDefault,
-                            FileSystem& files, std::vector<SkippedFolder>* skipped) {
+// The folder of a program run from its own folder, else dropwheel/ under the XDG folder of its
+// kind, or under the home folder's default for that kind. Each data folder passed over is added
+// to skipped, with why.
+FoundFolder PlaceFolder(const RunningProgram& program, const std::optional<std::string>& xdgFolder,
+                        const std::filesystem::path& homeDefault, FileSystem& files, FolderMaking making,
+                        std::vector<SkippedFolder>* skipped) {
   const std::filesystem::path programFolder = program.executable.parent_path();
-  if (program.executable.is_absolute() && !IsInstalledFolder(programFolder) &&
-      IsTrustedFolder(programFolder, program.user)) {
-    return programFolder / fileName;
+  if (program.executable.is_absolute() && !IsInstalledFolder(programFolder)) {
+    std::error_code ignored;
+    FolderHandle folder =
+        KeepIfTrusted(FolderHandle::Open(programFolder, files, ignored), program.user, files, ignored);
+    if (folder.IsOpen()) return {std::move(folder), {}};
   }
   if (IsAbsolute(xdgFolder)) {
-    if (const auto folder = DataFolderIn(*xdgFolder, program, files, skipped)) return *folder / fileName;
+    if (FoundFolder folder = DataFolderIn(*xdgFolder, program, files, making, skipped); folder.Found()) return folder;
   }
   if (IsAbsolute(program.home)) {
     const std::filesystem::path base = std::filesystem::path(*program.home) / homeDefault;
-    if (const auto folder = DataFolderIn(base, program, files, skipped)) return *folder / fileName;
+    if (FoundFolder folder = DataFolderIn(base, program, files, making, skipped); folder.Found()) return folder;
   }
   return {};
 }
 
-std::filesystem::path LinksFollowed(const std::filesystem::path& place) {
-  return place.empty() ? place : FollowLinks(place);
+// The file of that name in the folder found, its link followed; none when the folder its link
+// leads to is refused, which skipped is told of.
+FileInFolder FileIn(const FolderHandle& folder, const char* name, const RunningProgram& program, FileSystem& files,
+                    std::vector<SkippedFolder>* skipped) {
+  if (!folder.IsOpen()) return {};
+  std::error_code error;
+  FileInFolder file = TrustedFileIn(folder, name, program.user, files, error);
+  if (!file.IsSet() && skipped != nullptr) skipped->push_back({folder.Path() / name, error});
+  return file;
 }
+
+const std::filesystem::path DataHomeDefault = std::filesystem::path(".local") / "share";
 
 }  // namespace
 
@@ -102,12 +143,23 @@ RunningProgram ThisProgram() {
   return program;
 }
 
-std::filesystem::path SaveFilePath(const RunningProgram& program, FileSystem& files,
-                                   std::vector<SkippedFolder>* skipped) {
-  return LinksFollowed(
-      Place(program, SaveFileName, program.xdgDataHome, std::filesystem::path(".local") / "share", files, skipped));
+FileInFolder SaveFilePath(const RunningProgram& program, FileSystem& files, std::vector<SkippedFolder>* skipped) {
+  const FoundFolder folder =
+      PlaceFolder(program, program.xdgDataHome, DataHomeDefault, files, FolderMaking::MakeMissing, skipped);
+  return FileIn(folder.open, SaveFileName, program, files, skipped);
 }
 
-std::filesystem::path SettingsFilePath(const RunningProgram& program, FileSystem& files) {
-  return LinksFollowed(Place(program, SettingsFileName, program.xdgConfigHome, ".config", files, nullptr));
+FileInFolder SettingsFilePath(const RunningProgram& program, FileSystem& files, std::vector<SkippedFolder>* skipped) {
+  const FoundFolder folder =
+      PlaceFolder(program, program.xdgConfigHome, ".config", files, FolderMaking::MakeMissing, skipped);
+  return FileIn(folder.open, SettingsFileName, program, files, skipped);
+}
+
+std::filesystem::path PathBesideSaveFileWithoutMaking(const RunningProgram& program, const std::string& name,
+                                                      FileSystem& files) {
+  const FoundFolder folder =
+      PlaceFolder(program, program.xdgDataHome, DataHomeDefault, files, FolderMaking::LeaveMissing, nullptr);
+  if (!folder.open.IsOpen()) return folder.missing.empty() ? folder.missing : folder.missing / name;
+  const FileInFolder saved = FileIn(folder.open, SaveFileName, program, files, nullptr);
+  return saved.IsSet() ? saved.folder.Path() / name : std::filesystem::path();
 }

@@ -1,5 +1,7 @@
 #include "persist/saved_game.h"
 
+#include <string>
+
 #include "game/shapes.h"
 #include "persist/byte_order.h"
 
@@ -63,7 +65,37 @@ DecodedSavedGame CheckPiece(const Piece& piece, std::size_t at) {
   return {};
 }
 
+class FaultCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "dropwheel saved game"; }
+  std::string message(int fault) const override {
+    return std::string("damaged: bad ") + SavedGameFaultName(static_cast<SavedGameFault>(fault));
+  }
+};
+
 }  // namespace
+
+const char* SavedGameFaultName(SavedGameFault fault) {
+  switch (fault) {
+    case SavedGameFault::None: return "nothing";
+    case SavedGameFault::TooShort: return "length";
+    case SavedGameFault::Level: return "level";
+    case SavedGameFault::Score: return "score";
+    case SavedGameFault::Shape: return "shape";
+    case SavedGameFault::Rotation: return "rotation";
+    case SavedGameFault::Colour: return "colour";
+    case SavedGameFault::PivotAboveSpawn: return "piece row";
+    case SavedGameFault::CellOutsideWell: return "piece position";
+    case SavedGameFault::Cell: return "well cell";
+  }
+  return "field";
+}
+
+const std::error_category& SavedGameFaultCategory() {
+  // Never destroyed: an error may still be described on the way out of the process.
+  static const FaultCategory& category = *new FaultCategory;
+  return category;
+}
 
 bool SavedGame::operator==(const SavedGame& other) const {
   return versionMajor == other.versionMajor && versionMinor == other.versionMinor && level == other.level &&

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <system_error>
+#include <type_traits>
 
 #include "dropwheel/version.h"
 #include "game/board.h"
@@ -53,6 +55,17 @@ enum class SavedGameFault {
   CellOutsideWell,  // a cell of the piece in a column outside 0..9 or a row of 18 or more
   Cell,             // a well cell outside 0..4
 };
+
+// What is wrong, in a word or two that follow "bad": "level", "well cell", ...
+const char* SavedGameFaultName(SavedGameFault fault);
+
+// A refusal as an error: "damaged: bad level", ...
+const std::error_category& SavedGameFaultCategory();
+inline std::error_code make_error_code(SavedGameFault fault) {
+  return {static_cast<int>(fault), SavedGameFaultCategory()};
+}
+template <>
+struct std::is_error_code_enum<SavedGameFault> : std::true_type {};
 
 struct DecodedSavedGame {
   std::optional<SavedGame> game;  // set exactly when the bytes were accepted

@@ -11,22 +11,6 @@ int DigitValue(char digit) {
   return -1;
 }
 
-const char* FaultName(SavedGameFault fault) {
-  switch (fault) {
-    case SavedGameFault::None: return "none";
-    case SavedGameFault::TooShort: return "too short";
-    case SavedGameFault::Level: return "level";
-    case SavedGameFault::Score: return "score";
-    case SavedGameFault::Shape: return "shape";
-    case SavedGameFault::Rotation: return "rotation";
-    case SavedGameFault::Colour: return "colour";
-    case SavedGameFault::PivotAboveSpawn: return "piece above the well";
-    case SavedGameFault::CellOutsideWell: return "piece outside the well";
-    case SavedGameFault::Cell: return "well cell";
-  }
-  return "unknown";
-}
-
 }  // namespace
 
 std::string SavedGameHex(const SavedGameBytes& bytes) {
@@ -57,7 +41,7 @@ std::optional<SavedGame> ParseSavedGameHex(std::string_view text, std::string& e
   }
   const DecodedSavedGame decoded = DecodeSavedGame(bytes);
   if (!decoded.game) {
-    error = std::string("a game the program would not resume: bad ") + FaultName(decoded.fault) + " at byte " +
+    error = std::string("a game the program would not resume: bad ") + SavedGameFaultName(decoded.fault) + " at byte " +
             std::to_string(decoded.offset);
   }
   return decoded.game;

@@ -9,12 +9,12 @@ std::string ScoresFileRefusal(const std::filesystem::path& path, const ScoresFil
   return {};
 }
 
-void ScoreKeeper::Load(const std::filesystem::path& path, FileSystem& files) {
-  m_path = path;
+void ScoreKeeper::Load(const FileInFolder& file, FileSystem& files) {
+  m_file = file;
   m_marked.reset();
-  const ScoresFileRead read = ReadScoresFile(path, files);
-  m_refusal = ScoresFileRefusal(path, read);
-  m_bHoldsNoTable = !path.empty() && !read.error && (read.tooLarge || read.decoded.foreign);
+  const ScoresFileRead read = ReadScoresFile(file, files);
+  m_refusal = ScoresFileRefusal(file.Path(), read);
+  m_bHoldsNoTable = file.IsSet() && !read.error && (read.tooLarge || read.decoded.foreign);
   m_scores = m_refusal.empty() ? read.decoded.scores : BestScores();
 }
 
@@ -23,10 +23,11 @@ void ScoreKeeper::GameEnded(const ScoreEntry& game, std::ostream& errors, FileSy
   if (!m_marked) return;
   std::string reason = m_refusal;
   if (reason.empty()) {
-    if (const std::error_code error = WriteScoresFile(m_path, m_scores, files)) reason = error.message();
+    if (const std::error_code error = WriteScoresFile(m_file, m_scores, files)) reason = error.message();
   }
   if (reason.empty() || m_bReported) return;
   m_bReported = true;
-  errors << "dropwheel: cannot keep the best scores" << (m_path.empty() ? "" : " in '" + m_path.string() + "'") << ": "
+  const std::filesystem::path path = m_file.Path();
+  errors << "dropwheel: cannot keep the best scores" << (path.empty() ? "" : " in '" + path.string() + "'") << ": "
          << reason << "; this session's scores are shown but not kept.\n";
 }

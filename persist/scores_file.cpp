@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/follow_links.h"
+#include "files/folder_trust.h"
 #include "files/replace_file.h"
 #include "persist/regular_file.h"
 
@@ -16,25 +16,21 @@ namespace {
 // Ten games take some 300 bytes; anything much larger is no table of ours.
 constexpr std::size_t MaxScoresFileSize = 16384;
 
-// The one safe writer of the program's files.
-std::error_code ReplaceScoresBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                                   FileSystem& files) {
-  return ReplaceFile(path, bytes, files);
-}
-
 }  // namespace
 
-std::filesystem::path ScoresFileBeside(const std::filesystem::path& savedGame) {
-  return savedGame.empty() ? savedGame : savedGame.parent_path() / ScoresFileName;
+FileInFolder ScoresFileBeside(const FileInFolder& savedGame, uid_t player, FileSystem& files) {
+  if (!savedGame.IsSet()) return {};
+  std::error_code refused;
+  return TrustedFileIn(savedGame.folder, ScoresFileName, player, files, refused);
 }
 
 std::filesystem::path ScoresFilePath(const RunningProgram& program, FileSystem& files) {
-  return ScoresFileBeside(SaveFilePath(program, files));
+  return PathBesideSaveFileWithoutMaking(program, ScoresFileName, files);
 }
 
-ScoresFileRead ReadScoresFile(const std::filesystem::path& path, FileSystem& files) {
+ScoresFileRead ReadScoresFile(const FileInFolder& file, FileSystem& files) {
   ScoresFileRead result;
-  const int fd = OpenRegularFile(FollowLinks(path), O_RDONLY, files, result.error);
+  const int fd = OpenRegularFile(file, O_RDONLY, files, result.error);
   if (fd < 0) {
     if (result.error == std::errc::no_such_file_or_directory) result.error.clear();
     return result;
@@ -53,7 +49,7 @@ ScoresFileRead ReadScoresFile(const std::filesystem::path& path, FileSystem& fil
   return result;
 }
 
-std::error_code WriteScoresFile(const std::filesystem::path& path, const BestScores& scores, FileSystem& files) {
+std::error_code WriteScoresFile(const FileInFolder& file, const BestScores& scores, FileSystem& files) {
   const std::string text = EncodeScores(scores);
-  return ReplaceScoresBytes(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), files);
+  return ReplaceFile(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), files);
 }

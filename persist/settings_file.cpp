@@ -6,7 +6,6 @@
 #include <span>
 
 #include "files/file_error.h"
-#include "files/follow_links.h"
 #include "files/replace_file.h"
 #include "persist/regular_file.h"
 
@@ -69,10 +68,10 @@ void SettingsText::Set(std::string_view name, std::string_view value) {
   if (!written) m_lines.push_back(line);
 }
 
-SettingsRead ReadSettingsFile(const std::filesystem::path& path, FileSystem& files) {
+SettingsRead ReadSettingsFile(const FileInFolder& file, FileSystem& files) {
   SettingsRead result;
   std::error_code error;
-  const int fd = OpenRegularFile(FollowLinks(path), O_RDONLY, files, error);
+  const int fd = OpenRegularFile(file, O_RDONLY, files, error);
   if (fd < 0) {
     if (error != std::errc::no_such_file_or_directory) result.error = error;
     return result;
@@ -98,7 +97,7 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& path, FileSystem& fil
   return result;
 }
 
-std::error_code WriteSettingsFile(const std::filesystem::path& path, const SettingsText& settings, FileSystem& files) {
+std::error_code WriteSettingsFile(const FileInFolder& file, const SettingsText& settings, FileSystem& files) {
   const std::string text = settings.Text();
-  return ReplaceFile(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), files);
+  return ReplaceFile(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), files);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "files/file_system.h"
+#include "files/folder_handle.h"
 
 // The player's settings, a small text file of "name=value" lines. Only the lines this program
 // reads are ever changed: a line it does not know, or cannot make sense of, is kept as it stands
@@ -36,8 +36,8 @@ struct SettingsRead {
   std::error_code error;
 };
 
-SettingsRead ReadSettingsFile(const std::filesystem::path& path, FileSystem& files = SystemFiles());
+SettingsRead ReadSettingsFile(const FileInFolder& file, FileSystem& files = SystemFiles());
 
 // Replaces the file through the one safe writer: the old settings survive any failure.
-std::error_code WriteSettingsFile(const std::filesystem::path& path, const SettingsText& settings,
+std::error_code WriteSettingsFile(const FileInFolder& file, const SettingsText& settings,
                                   FileSystem& files = SystemFiles());

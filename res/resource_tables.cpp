@@ -33,13 +33,20 @@ constexpr uint8_t Ctrl = Plain | AcceleratorResource::Control;
 namespace fw = framework_command;
 
 constexpr std::array MainAccelerators{
-    AcceleratorResource{Plain, KeyLeft, ID_CMD_LEFT},   AcceleratorResource{Plain, KeyReturn, ID_CMD_ENTER},
-    AcceleratorResource{Plain, KeyRight, ID_CMD_RIGHT}, AcceleratorResource{Plain, KeyDown, ID_CMD_DOWN},
-    AcceleratorResource{Ctrl, 'C', fw::EditCopy},       AcceleratorResource{Ctrl, 'X', fw::EditCut},
-    AcceleratorResource{Ctrl, 'V', fw::EditPaste},      AcceleratorResource{Ctrl, 'Z', fw::EditUndo},
-    AcceleratorResource{Ctrl, 'N', fw::FileNew},        AcceleratorResource{Plain, KeyUp, ID_CMD_ROTATE},
-    AcceleratorResource{Plain, 'P', ID_CMD_PAUSE},      AcceleratorResource{Plain, KeyPause, ID_CMD_PAUSE},
-    AcceleratorResource{Plain, 'M', ID_CMD_SOUND},
+    AcceleratorResource{Plain, KeyLeft, ID_CMD_LEFT},
+    AcceleratorResource{Plain, KeyReturn, ID_CMD_ENTER},
+    AcceleratorResource{Plain, KeyRight, ID_CMD_RIGHT},
+    AcceleratorResource{Plain, KeyDown, ID_CMD_DOWN},
+    AcceleratorResource{Ctrl, 'C', fw::EditCopy},
+    AcceleratorResource{Ctrl, 'X', fw::EditCut},
+    AcceleratorResource{Ctrl, 'V', fw::EditPaste},
+    AcceleratorResource{Ctrl, 'Z', fw::EditUndo},
+    AcceleratorResource{Ctrl, 'N', fw::FileNew},
+    AcceleratorResource{Plain, KeyUp, ID_CMD_ROTATE},
+    AcceleratorResource{Plain, 'P', ID_CMD_PAUSE},
+    AcceleratorResource{Plain, KeyPause, ID_CMD_PAUSE},
+    // A held M turns the sound off or on once, not at the keyboard's repeat rate.
+    AcceleratorResource{Plain | AcceleratorResource::Once, 'M', ID_CMD_SOUND},
 };
 
 constexpr std::array MainMenuItems{

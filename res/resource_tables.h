@@ -20,6 +20,7 @@ struct AcceleratorResource {
   static constexpr uint8_t NoInvert = 0x02;
   static constexpr uint8_t Shift = 0x04;
   static constexpr uint8_t Control = 0x08;
+  static constexpr uint8_t Once = 0x40;  // not the phone's: a held key gives the command once
 
   uint8_t flags;
   uint16_t key;  // a virtual-key code when VirtKey is set

@@ -60,7 +60,7 @@ BOOL CDropwheelApp::InitInstance() {
 void CDropwheelApp::TellOfUnreadGame() {
   const CDropwheelDoc* doc = MainDocument();
   if (doc == nullptr || !doc->UnreadGameReason()) return;
-  const std::string text = "The saved game in " + doc->m_savePath.string() + " cannot be read (" +
+  const std::string text = "The saved game in " + doc->m_savePath.Path().string() + " cannot be read (" +
                            doc->UnreadGameReason().message() +
                            "). It is kept: a new game asks first, and moves it aside before saving.";
   AfxMessageBox(Utf8ToWide(text).c_str());
@@ -89,6 +89,7 @@ int CDropwheelApp::ExitInstance() {
   // The game was saved as the frame went, before this: a sound device that does not close in time
   // is left behind and costs nothing.
   m_sound.Close();
+  if (!m_soundChoice.Finish()) std::cerr << "dropwheel: the last sound choice did not reach the settings in time.\n";
   return m_bGameLost ? 1 : CWinApp::ExitInstance();
 }
 
@@ -105,7 +106,7 @@ void CDropwheelApp::OnLeaving() {
 void CDropwheelApp::OnCmdSound() {
   const bool soundOn = m_sound.IsMuted();
   m_sound.SetMuted(!soundOn);
-  m_soundChoice.Keep(soundOn, std::cerr);
+  m_soundChoice.Keep(soundOn);
 }
 
 void CDropwheelApp::OnAppAbout() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "device/bridge.h"
+#include "files/folder_handle.h"
 #include "game/wheel.h"
 #include "platform/fw/win_app.h"
 #include "shell/program_sound.h"
@@ -31,12 +32,15 @@ class CDropwheelApp : public CWinApp, public WheelState {
   const MessageMap* GetMessageMap() const override;
 
   CDeviceBridge m_bridge;
-  // The saved game's path (SaveFilePath), found once before the start: the one-copy rule and the
-  // document both go by it, and files kept beside the saved game go in its folder. Empty when
-  // there is nowhere to keep it.
-  std::filesystem::path m_savePath;
-  // Where the sound choice is kept (SettingsFilePath), found once before the start; empty for nowhere.
-  std::filesystem::path m_settingsPath;
+  // The saved game (SaveFilePath), found once before the start, in its folder held open: the
+  // one-copy rule and the document both go by it, and files kept beside the saved game go in its
+  // folder. Not set when there is nowhere to keep it.
+  FileInFolder m_savePath;
+  // The best scores beside it (ScoresFileBeside), found with it; not set for nowhere.
+  FileInFolder m_scoresPath;
+  // Where the sound choice is kept (SettingsFilePath), found once before the start; not set for
+  // nowhere.
+  FileInFolder m_settingsPath;
   // --record: opened once this is the one running copy, before anything else is written.
   std::string m_recordPath;
   ReplayRecorder m_recorder;

@@ -8,7 +8,6 @@
 
 #include "game/new_game_request.h"
 #include "persist/save_file.h"
-#include "persist/scores_file.h"
 #include "platform/fw/cmd_target.h"
 #include "shell/best_scores_dlg.h"
 #include "shell/command_ids.h"
@@ -39,20 +38,25 @@ BOOL CDropwheelDoc::OnNewDocument() {
   if (m_state == GAME_UNINIT) {
     m_savePath = theApp.m_savePath;
     EnsureSaveFile(m_savePath);
-    m_scores.Load(ScoresFileBeside(m_savePath));
+    m_scores.Load(theApp.m_scoresPath);
     return TRUE;
   }
   ReplayRecorder& recorder = theApp.m_recorder;
-  const auto ask = [&] {
-    recorder.NewAsked();
+  const auto ask = [] {
     CConfirmNew dialog;
     dialog.DoModal();
-    recorder.NewAnswered(dialog.m_bConfirmed == 1);
     return dialog.m_bConfirmed == 1;
   };
   // A saved game that could not be read may still hold a game: it is asked for as one in progress.
+  // The question is about the file, not the game, so a recording leaves it out: its replay, which
+  // has no such file, starts the new game (or none) as the answer did.
   if (m_unreadReason && m_state != GAME_RUNNING && m_state != GAME_PAUSED && !ask()) return FALSE;
-  const NewGameOutcome outcome = RequestNewGame(m_state, ask);
+  const NewGameOutcome outcome = RequestNewGame(m_state, [&] {
+    recorder.NewAsked();
+    const bool confirmed = ask();
+    recorder.NewAnswered(confirmed);
+    return confirmed;
+  });
   if (outcome == NewGameOutcome::Started) recorder.NewStarted();
   if (outcome == NewGameOutcome::Declined) return FALSE;
   // When the unread game cannot be moved aside, the file stays as it is; the save at close tries
@@ -63,6 +67,9 @@ BOOL CDropwheelDoc::OnNewDocument() {
 }
 
 void CDropwheelDoc::OnGameOver(int32_t score, int32_t level) {
+  // A game that has ended must never be offered again, so its save goes now, as at a confirmed New;
+  // an unread saved game still in the file is not this game's to give up.
+  if (!m_unreadReason) EmptySaveFile(m_savePath);
   m_scores.GameEnded({score, level, LocalTimeNow()}, std::cerr);
 }
 
@@ -73,7 +80,7 @@ void CDropwheelDoc::OnBestScores() {
 
 void CDropwheelDoc::NoteUnreadGame(const std::error_code& reason) {
   m_unreadReason = reason;
-  std::cerr << "dropwheel: cannot read the saved game '" << m_savePath.string() << "': " << reason.message()
+  std::cerr << "dropwheel: cannot read the saved game '" << m_savePath.Path().string() << "': " << reason.message()
             << "; it is kept, and nothing is saved over it until it is moved aside\n";
 }
 
@@ -81,7 +88,7 @@ std::error_code CDropwheelDoc::KeepUnreadGameAside() {
   if (!m_unreadReason) return {};
   std::filesystem::path keptAs;
   if (const std::error_code error = KeepUnreadSaveFile(m_savePath, std::time(nullptr), keptAs)) {
-    std::cerr << "dropwheel: cannot move the unread saved game '" << m_savePath.string()
+    std::cerr << "dropwheel: cannot move the unread saved game '" << m_savePath.Path().string()
               << "' aside: " << error.message() << '\n';
     return error;
   }

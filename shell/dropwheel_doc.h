@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "dropwheel/version.h"
+#include "files/folder_handle.h"
 #include "game/game_state.h"
 #include "persist/score_keeper.h"
 #include "platform/fw/document.h"
@@ -22,8 +23,9 @@ class CDropwheelDoc : public CDocument {
   BOOL OnNewDocument() override;
   const MessageMap* GetMessageMap() const override;
 
-  // The game has just ended with this score and level: it enters the best scores when it ranks,
-  // dated by the local clock.
+  // The game has just ended with this score and level: the saved game is emptied (unless it is
+  // one that could not be read, which stays until it is moved aside), and the game enters the
+  // best scores when it ranks, dated by the local clock.
   void OnGameOver(int32_t score, int32_t level);
 
   // The saved game exists but could not be read at start-up: it is never replaced unseen.
@@ -36,7 +38,7 @@ class CDropwheelDoc : public CDocument {
   const std::error_code& UnreadGameReason() const { return m_unreadReason; }
 
   int32_t m_state = GAME_UNINIT;
-  std::filesystem::path m_savePath;
+  FileInFolder m_savePath;  // the saved game, by its name in its open folder
   ScoreKeeper m_scores;
   int32_t m_versionMajor = DropwheelVersionMajor;
   int32_t m_versionMinor = DropwheelVersionMinor;

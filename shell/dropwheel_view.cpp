@@ -91,9 +91,10 @@ void CDropwheelView::OnInitialUpdate() {
   if (doc != nullptr && doc->m_state == GAME_UNINIT) {
     const SavedGameRead read = ReadSavedGame(doc->m_savePath, m_game, g_board);
     doc->m_state = read.state;
-    // A file that is there but cannot be read may hold a game: it is kept, never replaced unseen.
-    if (read.error && read.error != std::errc::no_such_file_or_directory && !doc->m_savePath.empty()) {
-      doc->NoteUnreadGame(read.error);
+    // A file that is there but cannot be read, or holds a damaged record, may hold a game: it is
+    // kept, never replaced unseen.
+    if (const std::error_code unread = UnreadableReason(read); unread && doc->m_savePath.IsSet()) {
+      doc->NoteUnreadGame(unread);
     }
     theApp.m_recorder.Started(
         doc->m_state == GAME_RESUMABLE ? std::optional(EncodeSavedGame(SavedGameOf(m_game, g_board))) : std::nullopt);

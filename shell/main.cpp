@@ -1,6 +1,7 @@
 // dropwheel: the game in a window. Exit status: 0 done (or another copy was raised), 1 no
-// display, no recording file, another copy that does not answer, a game that could not be saved
-// at close, or (--scores) a scores file that cannot be read; 2 bad arguments.
+// display, no recording file, another copy that does not answer, a lock file that is not a plain
+// file, a game that could not be saved at close, or (--scores) a scores file that cannot be read;
+// 2 bad arguments.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,17 @@
 #include "shell/print_scores.h"
 #include "shell/program_resources.h"
 #include "shell/program_window.h"
+
+namespace {
+
+void TellSkippedFolders(const char* what, const std::vector<SkippedFolder>& skipped) {
+  for (const SkippedFolder& folder : skipped) {
+    std::cerr << "dropwheel: cannot keep " << what << " in '" << folder.folder.string()
+              << "': " << folder.reason.message() << '\n';
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const ProgramCommandLine commandLine = ParseProgramCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -28,17 +40,18 @@ int main(int argc, char** argv) {
   theApp.m_bMute = commandLine.mute;
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
+  const RunningProgram program = ThisProgram();
   std::vector<SkippedFolder> skipped;
-  theApp.m_savePath = SaveFilePath(ThisProgram(), SystemFiles(), &skipped);
-  for (const SkippedFolder& folder : skipped) {
-    std::cerr << "dropwheel: cannot keep the saved game in '" << folder.folder.string()
-              << "': " << folder.reason.message() << '\n';
-  }
-  if (theApp.m_savePath.empty()) {
+  theApp.m_savePath = SaveFilePath(program, SystemFiles(), &skipped);
+  theApp.m_scoresPath = ScoresFileBeside(theApp.m_savePath, program.user);
+  TellSkippedFolders("the saved game", skipped);
+  if (!theApp.m_savePath.IsSet()) {
     std::cerr << "dropwheel: there is no folder of yours to keep a saved game in (neither $XDG_DATA_HOME nor "
                  "~/.local/share can be used); a game left running at close will be lost\n";
   }
-  theApp.m_settingsPath = SettingsFilePath(ThisProgram());
+  skipped.clear();
+  theApp.m_settingsPath = SettingsFilePath(program, SystemFiles(), &skipped);
+  TellSkippedFolders("the settings", skipped);
   std::string error;
   WinMainOptions options = ProgramWindowOptions();
   options.appId = DROPWHEEL_APP_ID;

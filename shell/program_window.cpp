@@ -12,5 +12,6 @@ WinMainOptions ProgramWindowOptions() {
   options.zoomLimits.landscapeWidth = landscape.width;
   options.zoomLimits.landscapeHeight = landscape.height;
   options.instanceKey = theApp.m_savePath;
+  options.instanceFiles = {theApp.m_scoresPath, theApp.m_settingsPath};
   return options;
 }

@@ -26,7 +26,8 @@ ReplayRecorder::~ReplayRecorder() { Close(); }
 bool ReplayRecorder::Open(const std::filesystem::path& path, std::string& error, FileSystem& files) {
   Close();
   // Not blocking, so that a pipe with no reader is refused rather than waited for.
-  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int fd =
+      files.OpenAt(AT_FDCWD, path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
     return false;

@@ -10,12 +10,12 @@
 #include "shell/dropwheel_doc.h"
 
 bool SaveWithRetryDialogue(CDropwheelDoc& doc, const SavedGame& game, bool mayAsk) {
-  const std::filesystem::path& path = doc.m_savePath;
+  const std::filesystem::path path = doc.m_savePath.Path();
   const bool inProgress = doc.m_state == GAME_RUNNING || doc.m_state == GAME_PAUSED;
   for (;;) {
     std::error_code notFlushed;
     std::error_code error = inProgress ? doc.KeepUnreadGameAside() : std::error_code();
-    if (!error) error = SaveGameInProgress(doc.m_state, path, game, SystemFiles(), &notFlushed);
+    if (!error) error = SaveGameInProgress(doc.m_state, doc.m_savePath, game, SystemFiles(), &notFlushed);
     // The game is in the file by then: only a power cut soon after could still lose the rename.
     if (!error && notFlushed) {
       std::cerr << "dropwheel: warning: the game is saved in '" << path.string()

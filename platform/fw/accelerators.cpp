@@ -3,6 +3,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
+#include "platform/win/window_messages.h"
 
 BOOL CAcceleratorTable::Translate(HWND hWndTarget, const MSG& msg) const {
   if (msg.message != WM_KEYDOWN) return FALSE;
@@ -15,7 +16,8 @@ BOOL CAcceleratorTable::Translate(HWND hWndTarget, const MSG& msg) const {
         ((entry.fVirt & FALT) != 0) != alt) {
       continue;
     }
-    SendMessageW(hWndTarget, WM_COMMAND, entry.cmd, 0);
+    const bool repeated = (msg.lParam & KEY_WAS_DOWN) != 0;
+    if (!repeated || (entry.fVirt & FONCE) == 0) SendMessageW(hWndTarget, WM_COMMAND, entry.cmd, 0);
     return TRUE;
   }
   return FALSE;

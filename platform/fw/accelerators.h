@@ -8,7 +8,8 @@
 
 // An accelerator table: key presses that become commands before they are dispatched. Every
 // key-down, auto-repeats included, whose key and modifiers match an entry becomes that entry's
-// command, sent to the target window as WM_COMMAND; the key itself then goes no further.
+// command, sent to the target window as WM_COMMAND; the key itself then goes no further. An
+// auto-repeat of an entry marked FONCE goes no further either, but gives no command.
 class CAcceleratorTable {
  public:
   CAcceleratorTable() = default;

@@ -12,7 +12,7 @@
 // the framework a ResourceSource that finds them by id (AfxSetResourceSource).
 
 struct ACCEL {
-  uint8_t fVirt;  // FVIRTKEY, FSHIFT, FCONTROL, FALT
+  uint8_t fVirt;  // FVIRTKEY, FSHIFT, FCONTROL, FALT, FONCE
   uint16_t key;
   uint16_t cmd;
 };
@@ -20,6 +20,9 @@ inline constexpr uint8_t FVIRTKEY = 0x01;
 inline constexpr uint8_t FSHIFT = 0x04;
 inline constexpr uint8_t FCONTROL = 0x08;
 inline constexpr uint8_t FALT = 0x10;
+// The framework's own: a key held down gives the command once, its auto-repeats none (for a
+// command that turns something on and off).
+inline constexpr uint8_t FONCE = 0x40;
 
 struct MenuItem {
   std::wstring text;

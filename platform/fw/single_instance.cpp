@@ -20,9 +20,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <span>
 
 #include "files/folder_trust.h"
-#include "files/follow_links.h"
+#include "files/replace_file.h"
 
 namespace {
 
@@ -113,13 +114,20 @@ struct Holder {
   std::filesystem::path socketPath;
 };
 
-Holder ReadHolder(const std::filesystem::path& lockPath) {
+// The lock file's name in the key's folder, and the calls it is reached by.
+struct LockFile {
+  int folder;
+  std::string name;
+  FileSystem& files;
+};
+
+Holder ReadHolder(const LockFile& lock) {
   Holder holder;
-  const int fd = open(lockPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = lock.files.OpenAt(lock.folder, lock.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0);
   if (fd < 0) return holder;
   std::string text(LockFileLimit, '\0');
-  const ssize_t got = read(fd, text.data(), text.size());
-  close(fd);
+  const ssize_t got = lock.files.Read(fd, text.data(), text.size());
+  lock.files.Close(fd);
   text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   const std::size_t pidEnd = text.find('\n');
   if (pidEnd == std::string::npos) return holder;
@@ -128,6 +136,17 @@ Holder ReadHolder(const std::filesystem::path& lockPath) {
   const std::size_t pathEnd = text.find('\n', pidEnd + 1);
   if (pathEnd != std::string::npos) holder.socketPath = text.substr(pidEnd + 1, pathEnd - pidEnd - 1);
   return holder;
+}
+
+// What a file's type makes it, when it is not a plain file; empty for one.
+std::string KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a plain file";
 }
 
 [[maybe_unused]] int ListenOn(const std::filesystem::path& socketPath) {
@@ -144,22 +163,40 @@ Holder ReadHolder(const std::filesystem::path& lockPath) {
   return fd;
 }
 
-// The lock file, open and locked; -1 when another copy holds it (or it cannot be opened).
-int TakeLock(const std::filesystem::path& lockPath, bool& heldElsewhere) {
-  heldElsewhere = false;
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) return -1;
+enum class Taken { Locked, HeldElsewhere, NotAFile, Unavailable };
+
+// The lock file, open and locked, in fd; what stands in its way otherwise. Anything but a plain
+// file in its place is refused before it is opened (a device is never opened), and again after.
+Taken TakeLock(const LockFile& lock, int& fd) {
+  fd = -1;
   struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
-  heldElsewhere = errno == EWOULDBLOCK;
-  close(fd);
-  return -1;
+  if (lock.files.StatusAt(lock.folder, lock.name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    return Taken::NotAFile;
+  }
+  fd = lock.files.OpenAt(lock.folder, lock.name.c_str(),
+                         O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == ELOOP || errno == EISDIR ? Taken::NotAFile : Taken::Unavailable;
+  Taken taken = Taken::Locked;
+  if (lock.files.Status(fd, &status) != 0) {
+    taken = Taken::Unavailable;
+  } else if (!S_ISREG(status.st_mode)) {
+    taken = Taken::NotAFile;
+  } else if (lock.files.Lock(fd, LOCK_EX | LOCK_NB) != 0) {
+    taken = errno == EWOULDBLOCK ? Taken::HeldElsewhere : Taken::Unavailable;
+  }
+  if (taken != Taken::Locked) {
+    lock.files.Close(fd);
+    fd = -1;
+  }
+  return taken;
 }
 
-void WriteHolder(int lockFd, const std::filesystem::path& socketPath) {
+// A later start finds the socket without it; the process id names a copy that does not answer.
+void WriteHolder(const LockFile& lock, int lockFd, const std::filesystem::path& socketPath) {
   const std::string text = std::to_string(getpid()) + "\n" + socketPath.native() + "\n";
-  if (ftruncate(lockFd, 0) == 0) {
-    [[maybe_unused]] const ssize_t written = pwrite(lockFd, text.data(), text.size(), 0);
+  if (lock.files.Truncate(lockFd, 0) == 0) {
+    [[maybe_unused]] const std::error_code full =
+        WriteAll(lock.files, lockFd, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   }
 }
 
@@ -194,6 +231,13 @@ std::filesystem::path SingleInstance::LockFileOf(const std::filesystem::path& ke
   return key.parent_path() / name;
 }
 
+std::string SingleInstance::LockFileProblem(const FileInFolder& key, FileSystem& files) {
+  struct stat status {};
+  const std::string name = LockFileOf(std::filesystem::path(key.name)).native();
+  if (!key.IsSet() || files.StatusAt(key.folder.Fd(), name.c_str(), &status) != 0) return {};
+  return KindOf(status.st_mode);
+}
+
 std::filesystem::path SingleInstance::RuntimeFolder() {
   // Another user's folder, or one others may enter, would let them take the socket's name or
   // talk to it.
@@ -214,26 +258,35 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
                                                       Outcome& outcome, long& holder) {
   outcome = Outcome::Unavailable;
   holder = 0;
-  if (!options.key.has_filename()) return nullptr;
-  // Every spelling of the file gives one lock file and one socket name.
-  const std::filesystem::path key = FollowLinks(options.key);
-  const std::filesystem::path lockPath = LockFileOf(key);
+  if (!options.key.IsSet()) return nullptr;
+  // The key's folder is named by the system, every link resolved: every spelling of the file gives
+  // one lock file and one socket name.
+  const std::filesystem::path key = options.key.Path();
+  const LockFile lock{options.key.folder.Fd(), LockFileOf(std::filesystem::path(options.key.name)).native(),
+                      *options.files};
+  // Where the first copy listens when it sees the same runtime folder: found without the lock file.
+  const std::filesystem::path derivedSocket =
+      options.socketFolder.empty() ? std::filesystem::path() : options.socketFolder / (KeyOf(key) + ".sock");
 
   for (int attempt = 0; attempt < options.attempts; ++attempt) {
-    bool heldElsewhere = false;
-    const int lockFd = TakeLock(lockPath, heldElsewhere);
-    if (lockFd >= 0) {
+    int lockFd = -1;
+    const Taken taken = TakeLock(lock, lockFd);
+    if (taken == Taken::NotAFile) {
+      outcome = Outcome::LockNotAFile;
+      return nullptr;
+    }
+    if (taken == Taken::Locked) {
       HoldAcrossForks(lockFd);
 #ifdef __EMSCRIPTEN__
       // A browser page has no sockets or threads to answer later starts with; the page's own lock
       // keeps a second tab out before the program starts (platform/web/page.js).
-      WriteHolder(lockFd, {});
+      WriteHolder(lock, lockFd, {});
       outcome = Outcome::First;
       return std::unique_ptr<SingleInstance>(new SingleInstance(lockFd, -1, -1, {}, {}, std::move(raise)));
 #else
       std::filesystem::path madeFolder;
-      std::filesystem::path socketPath = options.socketFolder / (KeyOf(key) + ".sock");
-      int listenFd = options.socketFolder.empty() ? -1 : ListenOn(socketPath);
+      std::filesystem::path socketPath = derivedSocket;
+      int listenFd = socketPath.empty() ? -1 : ListenOn(socketPath);
       if (listenFd < 0) {
         madeFolder = MakeOwnSocketFolder();
         socketPath = madeFolder.empty() ? std::filesystem::path() : madeFolder / "raise.sock";
@@ -248,14 +301,20 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
         socketPath.clear();
       }
       HoldAcrossForks(listenFd);
-      WriteHolder(lockFd, socketPath);
+      WriteHolder(lock, lockFd, socketPath);
       outcome = Outcome::First;
       return std::unique_ptr<SingleInstance>(
           new SingleInstance(lockFd, listenFd, listenFd >= 0 ? stopFd : -1, socketPath, madeFolder, std::move(raise)));
 #endif
     }
-    if (!heldElsewhere) return nullptr;
-    const Answer answer = AskToRaise(ReadHolder(lockPath).socketPath, static_cast<int>(options.intervalMs));
+    if (taken == Taken::Unavailable) return nullptr;
+    const std::filesystem::path written = ReadHolder(lock).socketPath;
+    Answer answer = AskToRaise(written.empty() ? derivedSocket : written, static_cast<int>(options.intervalMs));
+    // A holder that sees another runtime folder listens where its lock file says; one whose data
+    // disk is full could not say, and listens where this start looks too.
+    if (answer == Answer::NotYet && !written.empty() && written != derivedSocket) {
+      answer = AskToRaise(derivedSocket, static_cast<int>(options.intervalMs));
+    }
     if (answer == Answer::Raised) {
       outcome = Outcome::RaisedOther;
       return nullptr;
@@ -269,7 +328,7 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
     }
   }
   outcome = Outcome::NotAnswering;
-  holder = ReadHolder(lockPath).pid;
+  holder = ReadHolder(lock).pid;
   return nullptr;
 }
 

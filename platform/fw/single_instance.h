@@ -7,20 +7,26 @@
 #include <string>
 #include <thread>
 
+#include "files/folder_handle.h"
+
 // One running copy per file that two copies must not both write (the saved game), however its path
-// is spelt and whatever the environment says: the first copy holds a lock on a file beside it
-// (".NAME.lock", an advisory lock that the kernel drops when the holder dies, and that a process
-// forked from the holder does not keep) and listens on a local socket whose path it writes into
-// the lock file with its process id; a later start reads that path, asks that copy to raise its
-// window and ends.
+// is spelt and whatever the environment says: the first copy holds a lock on a file beside it,
+// made in the key's open folder (".NAME.lock", an advisory lock that the kernel drops when the
+// holder dies, and that a process forked from the holder does not keep), and listens on a local
+// socket whose path is a hash of the key's in the runtime folder; a later start asks that copy to
+// raise its window and ends. The holder also writes its process id and its socket's path into the
+// lock file, for a later start whose runtime folder differs and for the name of a copy that does
+// not answer; a later start finds the socket without it, so that a full data disk, where that
+// write fails, keeps no start waiting.
 class SingleInstance {
  public:
   struct Options {
-    std::filesystem::path key;              // the file the rule protects; the lock lives beside it
+    FileInFolder key;                       // the file the rule protects; the lock lives beside it
     std::filesystem::path socketFolder;     // where the socket is made; see RuntimeFolder
     int attempts = 40;                      // how often a later start asks the first copy to raise its window
     uint32_t intervalMs = 250;              // and the longest an attempt takes: its reply or its wait
     std::function<void(uint32_t ms)> wait;  // replaces the real wait (tests); empty: sleep
+    FileSystem* files = &SystemFiles();     // the lock file's calls
   };
 
   enum class Outcome {
@@ -28,6 +34,7 @@ class SingleInstance {
     RaisedOther,   // the running copy raised its window: this start ends
     NotAnswering,  // another copy holds the lock but did not raise a window in time: it must be closed first
     Unavailable,   // no lock could be taken (no key, or its folder cannot hold the lock file): start anyway
+    LockNotAFile,  // something else stands where the lock file must be: no copy can be kept out, none starts
   };
 
   // Asks a running copy with the same key to raise its window, or becomes the first copy. raise is
@@ -52,6 +59,9 @@ class SingleInstance {
   static std::string KeyOf(const std::filesystem::path& path);
   // The lock file beside the key: ".NAME.lock".
   static std::filesystem::path LockFileOf(const std::filesystem::path& key);
+  // What stands in the lock file's place when it is not a plain file, in words ("a folder", "a
+  // named pipe", "a symbolic link", ...); empty when it is one, or nothing is there.
+  static std::string LockFileProblem(const FileInFolder& key, FileSystem& files = SystemFiles());
 
  private:
   SingleInstance(int lockFd, int listenFd, int stopFd, std::filesystem::path socketPath,

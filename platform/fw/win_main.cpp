@@ -40,10 +40,21 @@ void OnExitDuringLoop() {
 
 // The copy that holds the key did not answer: it may be stopped or hung, and two copies writing
 // the same saved game would lose one game. The player is told which process it is.
-void ReportUnansweringCopy(const std::filesystem::path& key, long holder) {
+void ReportUnansweringCopy(const FileInFolder& key, long holder) {
   const std::string process = holder > 0 ? "process " + std::to_string(holder) : "another process";
-  const std::string text = "Another Dropwheel (" + process + ") is using " + key.string() +
+  const std::string text = "Another Dropwheel (" + process + ") is using " + key.Path().string() +
                            " but does not answer. Close it first, then start Dropwheel again.";
+  AfxMessageBox(Utf8ToWide(text).c_str());
+}
+
+// Something else stands where the lock file must be: no copy could keep a second one out, and two
+// copies writing the same saved game would lose one game. The player is told what and where.
+void ReportLockNotAFile(const FileInFolder& key) {
+  const std::string problem = SingleInstance::LockFileProblem(key);
+  const std::string text =
+      "Dropwheel cannot make sure that it runs only once: " + SingleInstance::LockFileOf(key.Path()).string() + " is " +
+      (problem.empty() ? std::string("not a plain file") : problem) +
+      ", not a lock file. Remove it, then start Dropwheel again.";
   AfxMessageBox(Utf8ToWide(text).c_str());
 }
 
@@ -70,8 +81,11 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   std::unique_ptr<SingleInstance> instance =
       SingleInstance::Claim(instanceOptions, &RaiseShownMainWindow, outcome, holder);
   if (outcome == SingleInstance::Outcome::RaisedOther) return 0;
-  // The one copy alone writes the file: temporary files that a killed writer left beside it go.
-  if (outcome == SingleInstance::Outcome::First) RemoveLeftoverReplacements(options.instanceKey, SystemFiles());
+  // The one copy alone writes the files: temporary files that a killed writer left beside them go.
+  if (outcome == SingleInstance::Outcome::First) {
+    RemoveLeftoverReplacements(options.instanceKey, SystemFiles());
+    for (const FileInFolder& file : options.instanceFiles) RemoveLeftoverReplacements(file, SystemFiles());
+  }
 
   NativeScreenOptions screenOptions;
   screenOptions.title = WideToUtf8(app->m_pszAppName).value_or("");
@@ -95,6 +109,9 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
   int status = 0;
   if (outcome == SingleInstance::Outcome::NotAnswering) {
     ReportUnansweringCopy(instanceOptions.key, holder);
+    status = 1;
+  } else if (outcome == SingleInstance::Outcome::LockNotAFile) {
+    ReportLockNotAFile(instanceOptions.key);
     status = 1;
   } else {
     const CloseOnSignals closeOnSignals;

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "files/folder_handle.h"
 #include "platform/win/native_screen.h"
 
 // What the program's entry gives the framework.
@@ -19,12 +21,17 @@ struct WinMainOptions {
   // What the one-instance rule is kept by: the file that two copies must not both write (the
   // saved game), however it is spelt. Empty: no rule, as there is nothing two copies could both
   // write.
-  std::filesystem::path instanceKey;
+  FileInFolder instanceKey;
+  // The other files that only the one running copy writes (the best scores, the settings): when
+  // this start becomes that copy, what a killed writer left beside each of them goes, as beside
+  // the instance key.
+  std::vector<FileInFolder> instanceFiles;
 };
 
 // The framework's entry: keeps to one running copy per instance key (a start that only raises the
 // running copy ends with 0 before it opens a display), opens the native window (hidden), then runs the application's
 // InitInstance and its message loop, during which SIGTERM, SIGINT and SIGHUP close the program as its window's close
 // button does. Returns the exit status: the loop's, or 1 when InitInstance failed, another copy holds the key without
-// answering, or no display could be opened (the reason then in error).
+// answering, something else stands where the lock file must be, or no display could be opened (the reason then in
+// error).
 int AfxWinMain(const WinMainOptions& options, std::string& error);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/files/file_at.h"
 #include "tests/persist/temp_folder.h"
 
 namespace {
@@ -27,6 +28,29 @@ class StallingFiles : public PosixFileSystem {
  private:
   int m_readyFd;
 };
+
+// Once its folder is open, the file is replaced there, and leftovers are cleared there, whatever
+// the folder's path leads to by then: a folder put in its place, with a link where the file was,
+// gets nothing.
+TEST(ReplaceFileInFolder, WritesInTheFolderItHoldsOpenWhateverItsPathLeadsToLater) {
+  TempFolder folder;
+  const std::filesystem::path game = folder.Subfolder("game");
+  WriteBytes(game / ".Dropwheel.dat.abcdef", std::vector<uint8_t>{7});
+  const FileInFolder target = FileAt(game / "Dropwheel.dat");
+  std::filesystem::rename(game, folder / "moved");
+  folder.Subfolder("game");
+  WriteBytes(folder / "elsewhere", std::vector<uint8_t>{9});
+  std::filesystem::create_symlink(folder / "elsewhere", game / "Dropwheel.dat");
+  WriteBytes(game / ".Dropwheel.dat.abcdef", std::vector<uint8_t>{7});
+
+  const std::array<uint8_t, 3> bytes{1, 2, 3};
+  ASSERT_FALSE(ReplaceFile(target, bytes, SystemFiles()));
+  EXPECT_EQ(RemoveLeftoverReplacements(target, SystemFiles()), 1u);
+
+  EXPECT_EQ(ReadBytes(folder / "moved/Dropwheel.dat"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(ReadBytes(folder / "elsewhere"), std::vector<uint8_t>{9});
+  EXPECT_TRUE(std::filesystem::exists(game / ".Dropwheel.dat.abcdef"));
+}
 
 class LeftoverReplacements : public testing::Test {
  protected:
@@ -66,7 +90,7 @@ TEST_F(LeftoverReplacements, OnesLeftByAKilledWriterGoAndEverythingElseStays) {
     WriteBytes(m_folder / name, std::vector<uint8_t>{7});
   }
 
-  EXPECT_EQ(RemoveLeftoverReplacements(m_target, SystemFiles()), 1u);
+  EXPECT_EQ(RemoveLeftoverReplacements(FileAt(m_target), SystemFiles()), 1u);
 
   EXPECT_EQ(m_folder.Names(),
             (std::vector<std::string>{".Dropwheel.dat.abc-12", ".Dropwheel.dat.lock", ".Dropwheel.dat.tmp",
@@ -77,11 +101,11 @@ TEST_F(LeftoverReplacements, OnesLeftByAKilledWriterGoAndEverythingElseStays) {
 TEST_F(LeftoverReplacements, OneStillBeingWrittenStays) {
   const pid_t writer = StartStalledWriter();
 
-  EXPECT_EQ(RemoveLeftoverReplacements(m_target, SystemFiles()), 0u);
+  EXPECT_EQ(RemoveLeftoverReplacements(FileAt(m_target), SystemFiles()), 0u);
   EXPECT_EQ(m_folder.Names().size(), 1u);
 
   Kill(writer);
-  EXPECT_EQ(RemoveLeftoverReplacements(m_target, SystemFiles()), 1u);
+  EXPECT_EQ(RemoveLeftoverReplacements(FileAt(m_target), SystemFiles()), 1u);
   EXPECT_TRUE(m_folder.Names().empty());
 }
 

@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/folder_trust.h"
 #include "files/replace_file.h"
 #include "persist/save_game_in_progress.h"
+#include "tests/files/file_at.h"
 #include "tests/persist/other_user.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
@@ -44,8 +46,8 @@ class FaultyFiles : public PosixFileSystem {
 
   int Count(Call call) const { return m_counts.contains(call) ? m_counts.at(call) : 0; }
 
-  int Open(const char* path, int flags, mode_t mode) override {
-    return Fails(Call::Open) ? -1 : PosixFileSystem::Open(path, flags, mode);
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
+    return Fails(Call::Open) ? -1 : PosixFileSystem::OpenAt(folder, name, flags, mode);
   }
   ssize_t Read(int fd, void* buffer, std::size_t size) override {
     if (Fails(Call::Read)) return errno == 0 ? 0 : -1;
@@ -63,8 +65,8 @@ class FaultyFiles : public PosixFileSystem {
     if (fails) errno = fault->error;
     return fails ? -1 : result;
   }
-  int Rename(const char* from, const char* to) override {
-    return Fails(Call::Rename) ? -1 : PosixFileSystem::Rename(from, to);
+  int RenameAt(int fromFolder, const char* from, int toFolder, const char* to) override {
+    return Fails(Call::Rename) ? -1 : PosixFileSystem::RenameAt(fromFolder, from, toFolder, to);
   }
 
  private:
@@ -108,19 +110,20 @@ class SaveFile : public testing::Test {
  protected:
   TempFolder folder;
   const std::filesystem::path path = folder / "Dropwheel.dat";
+  const FileInFolder file = FileAt(path);
 };
 
 TEST_F(SaveFile, WritesTheRecordAndLeavesNothingElse) {
-  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  ASSERT_FALSE(WriteSavedGame(file, FixtureGame()));
   EXPECT_EQ(ReadBytes(path), FixtureFile());
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Dropwheel.dat"});
 }
 
 TEST_F(SaveFile, ReadsAWrittenGameBackWithLandingAndRequestsCleared) {
-  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  ASSERT_FALSE(WriteSavedGame(file, FixtureGame()));
   Played played;
 
-  const SavedGameRead read = ReadSavedGame(path, played.fields, played.board);
+  const SavedGameRead read = ReadSavedGame(file, played.fields, played.board);
 
   EXPECT_EQ(read.state, GAME_RESUMABLE);
   EXPECT_FALSE(read.error);
@@ -131,11 +134,11 @@ TEST_F(SaveFile, ReadsAWrittenGameBackWithLandingAndRequestsCleared) {
 }
 
 TEST_F(SaveFile, ReplacesAnEarlierSavePastAFileLeftInTheWayByAnotherWriter) {
-  ASSERT_FALSE(WriteSavedGame(path, OtherGame()));
+  ASSERT_FALSE(WriteSavedGame(file, OtherGame()));
   const std::vector<uint8_t> partial(100, 0xAB);
   WriteBytes(folder / ".Dropwheel.dat.tmp", partial);
 
-  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  ASSERT_FALSE(WriteSavedGame(file, FixtureGame()));
 
   EXPECT_EQ(ReadBytes(path), FixtureFile());
   EXPECT_EQ(ReadBytes(folder / ".Dropwheel.dat.tmp"), partial) << "not ours to remove";
@@ -155,9 +158,9 @@ class InterleavedFiles : public PosixFileSystem {
 TEST_F(SaveFile, TwoWritersAtOnceBothSucceedAndTheLastRenameWins) {
   InterleavedFiles first;
   std::error_code second;
-  first.duringFirstWrite = [&] { second = WriteSavedGame(path, OtherGame()); };
+  first.duringFirstWrite = [&] { second = WriteSavedGame(file, OtherGame()); };
 
-  const std::error_code error = WriteSavedGame(path, FixtureGame(), first);
+  const std::error_code error = WriteSavedGame(file, FixtureGame(), first);
 
   EXPECT_FALSE(second) << second.message();
   EXPECT_FALSE(error) << error.message();
@@ -169,11 +172,11 @@ TEST_F(SaveFile, WritesAndReadsThroughPartialAndInterruptedCalls) {
   FaultyFiles files;
   files.largestTransfer = 7;
   files.fault = Fault{Call::Write, 2, EINTR};
-  ASSERT_FALSE(WriteSavedGame(path, FixtureGame(), files));
+  ASSERT_FALSE(WriteSavedGame(file, FixtureGame(), files));
 
   files.fault = Fault{Call::Read, 3, EINTR};
   Played played;
-  EXPECT_EQ(ReadSavedGame(path, played.fields, played.board, files).state, GAME_RESUMABLE);
+  EXPECT_EQ(ReadSavedGame(file, played.fields, played.board, files).state, GAME_RESUMABLE);
   EXPECT_EQ(SavedGameOf(played.fields, played.board), FixtureGame());
 }
 
@@ -189,13 +192,13 @@ void PrintTo(const FailedWrite& failed, std::ostream* out) { *out << failed.name
 class SaveFileFailedWrite : public SaveFile, public testing::WithParamInterface<FailedWrite> {};
 
 TEST_P(SaveFileFailedWrite, KeepsTheEarlierSaveAndRemovesTheTemporaryFile) {
-  ASSERT_FALSE(WriteSavedGame(path, OtherGame()));
+  ASSERT_FALSE(WriteSavedGame(file, OtherGame()));
   const std::vector<uint8_t> before = ReadBytes(path);
   FaultyFiles files;
   files.fault = GetParam().fault;
   files.largestTransfer = GetParam().largestTransfer;
 
-  const std::error_code error = WriteSavedGame(path, FixtureGame(), files);
+  const std::error_code error = WriteSavedGame(file, FixtureGame(), files);
 
   EXPECT_EQ(error, std::error_code(GetParam().expectedError, std::generic_category())) << error.message();
   EXPECT_EQ(ReadBytes(path), before);
@@ -220,7 +223,7 @@ TEST_F(SaveFile, AFolderFlushThatFailsAfterTheNewGameIsInPlaceIsOnlyAWarning) {
   files.fault = Fault{Call::Fsync, 2, EIO};
   std::error_code notFlushed;
 
-  EXPECT_FALSE(WriteSavedGame(path, FixtureGame(), files, &notFlushed));
+  EXPECT_FALSE(WriteSavedGame(file, FixtureGame(), files, &notFlushed));
   EXPECT_EQ(notFlushed, std::errc::io_error);
   EXPECT_EQ(ReadBytes(path), FixtureFile());
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Dropwheel.dat"});
@@ -228,13 +231,15 @@ TEST_F(SaveFile, AFolderFlushThatFailsAfterTheNewGameIsInPlaceIsOnlyAWarning) {
 
 TEST_F(SaveFile, WritesNothingForAPathWithoutAFileName) {
   FaultyFiles files;
-  EXPECT_EQ(WriteSavedGame("", FixtureGame(), files), std::errc::invalid_argument);
-  EXPECT_EQ(WriteSavedGame(folder.Path() / "", FixtureGame(), files), std::errc::invalid_argument);
+  EXPECT_EQ(WriteSavedGame(file.Beside(""), FixtureGame(), files), std::errc::invalid_argument);
+  EXPECT_EQ(WriteSavedGame(file.Beside(".."), FixtureGame(), files), std::errc::invalid_argument);
   EXPECT_EQ(files.Count(Call::Open), 0);
 }
 
 TEST_F(SaveFile, WritesNothingIntoAFolderThatDoesNotExist) {
-  EXPECT_EQ(WriteSavedGame(folder / "missing/Dropwheel.dat", FixtureGame()), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(WriteSavedGame(FileAt(folder / "missing/Dropwheel.dat"), FixtureGame()),
+            std::errc::no_such_file_or_directory);
+  EXPECT_EQ(WriteSavedGame(FileInFolder{}, FixtureGame()), std::errc::no_such_file_or_directory);
   EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -254,7 +259,7 @@ TEST_P(SaveFileReadLength, RestoresOnlyAWholeRecordAndOtherwiseStartsAfresh) {
   WriteBytes(path, bytes);
   Played played;
 
-  const SavedGameRead read = ReadSavedGame(path, played.fields, played.board);
+  const SavedGameRead read = ReadSavedGame(file, played.fields, played.board);
 
   EXPECT_EQ(read.state, GetParam().state);
   EXPECT_FALSE(read.error);
@@ -279,7 +284,7 @@ TEST_F(SaveFile, StartsAfreshFromADamagedFile) {
   WriteBytes(path, bytes);
   Played played;
 
-  const SavedGameRead read = ReadSavedGame(path, played.fields, played.board);
+  const SavedGameRead read = ReadSavedGame(file, played.fields, played.board);
 
   EXPECT_EQ(read.state, GAME_IDLE);
   EXPECT_EQ(read.fault, SavedGameFault::Level);
@@ -302,7 +307,7 @@ TEST_F(SaveFile, ChangesNothingWhenTheFileCannotBeRead) {
 
   for (const auto& unreadable : cases) {
     Played played;
-    const SavedGameRead read = ReadSavedGame(unreadable.path, played.fields, played.board, unreadable.files);
+    const SavedGameRead read = ReadSavedGame(FileAt(unreadable.path), played.fields, played.board, unreadable.files);
     EXPECT_EQ(read.state, GAME_IDLE) << unreadable.path;
     EXPECT_EQ(read.error, unreadable.error) << unreadable.path;
     EXPECT_EQ(SavedGameOf(played.fields, played.board), SavedGameOf(Played().fields, Played().board));
@@ -311,11 +316,11 @@ TEST_F(SaveFile, ChangesNothingWhenTheFileCannotBeRead) {
 }
 
 TEST_F(SaveFile, EnsureCreatesAMissingFileEmptyAndLeavesAReadableOneAlone) {
-  ASSERT_FALSE(EnsureSaveFile(path));
+  ASSERT_FALSE(EnsureSaveFile(file));
   EXPECT_TRUE(ReadBytes(path).empty());
 
   WriteBytes(path, FixtureBytes());
-  ASSERT_FALSE(EnsureSaveFile(path));
+  ASSERT_FALSE(EnsureSaveFile(file));
   EXPECT_EQ(ReadBytes(path), FixtureFile());
 }
 
@@ -324,49 +329,71 @@ TEST_F(SaveFile, EnsureLeavesTheGameAloneWhenTheFileFailsToOpenForAnyReasonButAb
   for (const int error : {EIO, ENOMEM, EINTR, EACCES, ESTALE}) {
     FaultyFiles files;
     files.fault = Fault{Call::Open, 1, error};
-    EXPECT_EQ(EnsureSaveFile(path, files), std::error_code(error, std::generic_category()));
+    EXPECT_EQ(EnsureSaveFile(file, files), std::error_code(error, std::generic_category()));
     EXPECT_EQ(ReadBytes(path), FixtureFile()) << std::strerror(error);
   }
 }
 
 TEST_F(SaveFile, EnsureReportsAFolderThatDoesNotExist) {
-  EXPECT_EQ(EnsureSaveFile(folder / "missing/Dropwheel.dat"), std::errc::no_such_file_or_directory);
-  EXPECT_EQ(EnsureSaveFile(""), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(EnsureSaveFile(FileAt(folder / "missing/Dropwheel.dat")), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(EnsureSaveFile(FileInFolder{}), std::errc::no_such_file_or_directory);
   EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST_F(SaveFile, EmptiedFileHoldsNoGame) {
-  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
-  ASSERT_FALSE(EmptySaveFile(path));
+  ASSERT_FALSE(WriteSavedGame(file, FixtureGame()));
+  ASSERT_FALSE(EmptySaveFile(file));
   EXPECT_TRUE(ReadBytes(path).empty());
 
   Played played;
-  EXPECT_EQ(ReadSavedGame(path, played.fields, played.board).state, GAME_IDLE);
+  EXPECT_EQ(ReadSavedGame(file, played.fields, played.board).state, GAME_IDLE);
 }
 
-// Every operation on one saved game reaches the same file, whichever kind of link leads to it.
-TEST_F(SaveFile, EveryOperationFollowsALinkToItsTargetAndKeepsTheLink) {
+// A link in the file's place is followed once, where the file is found (TrustedFileIn); from then
+// on every operation reaches that file by its name in its own folder, and the link stays.
+TEST_F(SaveFile, EveryOperationReachesTheTargetOfALinkFollowedWhereTheFileWasFound) {
   std::filesystem::create_directory(folder / "elsewhere");
   const std::filesystem::path target = folder / "elsewhere/game.dat";
   std::filesystem::create_symlink("elsewhere/game.dat", path);
+  std::error_code error;
+  const FileInFolder linked = TrustedFileIn(file.folder, file.name, geteuid(), SystemFiles(), error);
+  ASSERT_EQ(linked.Path(), target) << error.message();
 
-  ASSERT_FALSE(EnsureSaveFile(path));
+  ASSERT_FALSE(EnsureSaveFile(linked));
   EXPECT_TRUE(std::filesystem::exists(target)) << "a dangling link's target is created";
-  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  ASSERT_FALSE(WriteSavedGame(linked, FixtureGame()));
   EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(ReadBytes(target), FixtureFile());
   Played played;
-  EXPECT_EQ(ReadSavedGame(path, played.fields, played.board).state, GAME_RESUMABLE);
-  ASSERT_FALSE(EmptySaveFile(path));
+  EXPECT_EQ(ReadSavedGame(linked, played.fields, played.board).state, GAME_RESUMABLE);
+  ASSERT_FALSE(EmptySaveFile(linked));
   EXPECT_TRUE(ReadBytes(target).empty());
   EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Dropwheel.dat", "elsewhere"}));
 }
 
+// A link that stands in the file's place once the file was found, to wherever it points, is never
+// followed: every operation refuses it and leaves both it and its target as they are.
+TEST_F(SaveFile, ALinkPutInTheFilesPlaceLaterIsRefusedByEveryOperation) {
+  const std::filesystem::path theirs = folder / "someone else's file";
+  WriteBytes(theirs, std::vector<uint8_t>{1, 2, 3});
+  std::filesystem::create_symlink(theirs, path);
+
+  EXPECT_EQ(EnsureSaveFile(file), FileError::NotRegularFile);
+  Played played;
+  EXPECT_EQ(ReadSavedGame(file, played.fields, played.board).error, FileError::NotRegularFile);
+  EXPECT_EQ(WriteSavedGame(file, FixtureGame()), FileError::NotRegularFile);
+  EXPECT_EQ(EmptySaveFile(file), FileError::NotRegularFile);
+
+  EXPECT_EQ(ReadBytes(theirs), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Dropwheel.dat", "someone else's file"}));
+}
+
 TEST_F(SaveFile, AReplacementKeepsTheFilesPermissions) {
-  ASSERT_FALSE(WriteSavedGame(path, OtherGame()));
+  ASSERT_FALSE(WriteSavedGame(file, OtherGame()));
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-  ASSERT_FALSE(WriteSavedGame(path, FixtureGame()));
+  ASSERT_FALSE(WriteSavedGame(file, FixtureGame()));
   struct stat status {};
   ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
@@ -378,8 +405,8 @@ TEST_F(SaveFile, AFileThePlayerMayNotWriteIsLeftAsItIs) {
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
   ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
   const int status = RunAsAnotherUser([&] {
-    if (WriteSavedGame(path, OtherGame()) != std::errc::permission_denied) return 1;
-    if (EmptySaveFile(path) != std::errc::permission_denied) return 2;
+    if (WriteSavedGame(file, OtherGame()) != std::errc::permission_denied) return 1;
+    if (EmptySaveFile(file) != std::errc::permission_denied) return 2;
     return 0;
   });
   EXPECT_EQ(status, 0);
@@ -395,13 +422,11 @@ TEST_F(SaveFile, WhatIsNotARegularFileIsRefusedAtOnceAndLeftInPlace) {
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/null", folder / "null");
   for (const std::filesystem::path& odd : {path, folder / "null", folder.Path()}) {
-    EXPECT_EQ(EnsureSaveFile(odd), FileError::NotRegularFile) << odd;
+    EXPECT_EQ(EnsureSaveFile(FileAt(odd)), FileError::NotRegularFile) << odd;
     Played played;
-    EXPECT_EQ(ReadSavedGame(odd, played.fields, played.board).error, FileError::NotRegularFile) << odd;
-    EXPECT_EQ(EmptySaveFile(odd), FileError::NotRegularFile) << odd;
-    if (odd != folder.Path()) {
-      EXPECT_EQ(WriteSavedGame(odd, FixtureGame()), FileError::NotRegularFile) << odd;
-    }
+    EXPECT_EQ(ReadSavedGame(FileAt(odd), played.fields, played.board).error, FileError::NotRegularFile) << odd;
+    EXPECT_EQ(EmptySaveFile(FileAt(odd)), FileError::NotRegularFile) << odd;
+    EXPECT_EQ(WriteSavedGame(FileAt(odd), FixtureGame()), FileError::NotRegularFile) << odd;
   }
   EXPECT_TRUE(std::filesystem::is_fifo(path));
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "null"));
@@ -419,14 +444,14 @@ void PrintTo(const CloseCase& close, std::ostream* out) { *out << "state " << cl
 class SaveFileAtClose : public SaveFile, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(SaveFileAtClose, KeepsOnlyARunningOrPausedGame) {
-  ASSERT_FALSE(WriteSavedGame(path, OtherGame()));
+  ASSERT_FALSE(WriteSavedGame(file, OtherGame()));
   Played played;
   RestoreSavedGame(FixtureGame(), played.fields, played.board);
 
-  EXPECT_FALSE(SaveGameInProgress(GetParam().state, path, SavedGameOf(played.fields, played.board)));
+  EXPECT_FALSE(SaveGameInProgress(GetParam().state, file, SavedGameOf(played.fields, played.board)));
 
   Played readBack;
-  ASSERT_EQ(ReadSavedGame(path, readBack.fields, readBack.board).state, GAME_RESUMABLE);
+  ASSERT_EQ(ReadSavedGame(file, readBack.fields, readBack.board).state, GAME_RESUMABLE);
   EXPECT_EQ(SavedGameOf(readBack.fields, readBack.board), GetParam().written ? FixtureGame() : OtherGame());
 }
 
@@ -440,7 +465,7 @@ TEST_F(SaveFile, AFailedSaveAtCloseSaysWhy) {
   FaultyFiles files;
   files.fault = Fault{Call::Write, 1, ENOSPC};
   Played played;
-  EXPECT_EQ(SaveGameInProgress(GAME_PAUSED, path, SavedGameOf(played.fields, played.board), files),
+  EXPECT_EQ(SaveGameInProgress(GAME_PAUSED, file, SavedGameOf(played.fields, played.board), files),
             std::errc::no_space_on_device);
 }
 
@@ -456,7 +481,7 @@ TEST_F(SaveFile, AnUnreadSaveFileIsKeptAsideUnderANameOfItsOwn) {
   for (const uint8_t mark : {1, 2, 3}) {
     WriteBytes(path, std::vector<uint8_t>{mark});
     std::filesystem::path keptAs;
-    ASSERT_FALSE(KeepUnreadSaveFile(path, Now, keptAs));
+    ASSERT_FALSE(KeepUnreadSaveFile(file, Now, keptAs));
     EXPECT_EQ(ReadBytes(keptAs), std::vector<uint8_t>{mark});
     names.push_back(keptAs.filename());
   }
@@ -478,7 +503,7 @@ TEST_F(SaveFile, AnUnreadSaveFileThatCannotBeMovedStaysWithTheReason) {
   files.fault = Fault{Call::Rename, 1, EIO};
   std::filesystem::path keptAs;
 
-  EXPECT_EQ(KeepUnreadSaveFile(path, 0, keptAs, files), std::errc::io_error);
+  EXPECT_EQ(KeepUnreadSaveFile(file, 0, keptAs, files), std::errc::io_error);
   EXPECT_TRUE(keptAs.empty());
   EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>{1});
 }

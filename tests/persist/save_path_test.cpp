@@ -77,7 +77,7 @@ TEST_P(SavePath, IsBesideTheProgramOnlyInAPrivateFolderOfThePlayersElseInTheData
   program.home = Place(place.home);
   program.user = geteuid();
 
-  const std::filesystem::path path = SaveFilePath(program);
+  const std::filesystem::path path = SaveFilePath(program).Path();
 
   EXPECT_EQ(path, std::string(place.expected).empty() ? "" : *Place(place.expected));
   if (!path.empty()) {
@@ -142,6 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"IgnoringADataHomeWhoseFolderIsAnotherUsers", "/usr/bin/dropwheel", Installed, "/data",
                              "/home", "/home/.local/share/dropwheel/Dropwheel.dat",
                              Folder{"/data/dropwheel", 0755, true}},
+                    // Another user who may change the base folder could swap our folder in it for theirs.
+                    PathCase{"IgnoringADataHomeOthersMayWriteTo", "/usr/bin/dropwheel", Installed, "/data", "/home",
+                             "/home/.local/share/dropwheel/Dropwheel.dat", Folder{"/data", 0777, false}},
+                    PathCase{"IgnoringASharedStickyDataHome", "/usr/bin/dropwheel", Installed, "/data", "/home",
+                             "/home/.local/share/dropwheel/Dropwheel.dat", Folder{"/data", 01777, false}},
+                    PathCase{"IgnoringADataHomeTheGroupMayWrite", "/usr/bin/dropwheel", Installed, "/data", "/home",
+                             "/home/.local/share/dropwheel/Dropwheel.dat", Folder{"/data", 0770, false}},
+                    PathCase{"IgnoringAnotherUsersDataHome", "/usr/bin/dropwheel", Installed, "/data", "/home",
+                             "/home/.local/share/dropwheel/Dropwheel.dat", Folder{"/data", 0755, true}},
+                    PathCase{"NowhereWhenTheDefaultDataHomeIsShared", "/usr/bin/dropwheel", Installed, "-", "/home", "",
+                             Folder{"/home/.local/share", 01777, false}},
                     PathCase{"IgnoringADataHomeWhereNoFolderCanBeMade", "/usr/bin/dropwheel", Installed, "/file/x",
                              "/home", "/home/.local/share/dropwheel/Dropwheel.dat", Folder{"/file", 0, false}},
                     PathCase{"InTheDataHomeWhenTheProgramIsUnknown", "", Installed, "/data", "/home",
@@ -156,7 +167,7 @@ TEST(SavePathFolder, IsCreatedPrivateToTheUser) {
   program.xdgDataHome = (folder / "data").string();
   program.user = geteuid();
 
-  const std::filesystem::path path = SaveFilePath(program);
+  const std::filesystem::path path = SaveFilePath(program).Path();
 
   ASSERT_EQ(path, folder / "data/dropwheel/Dropwheel.dat");
   struct stat info {};
@@ -173,7 +184,7 @@ TEST(SavePathFolder, IsTheTargetOfALinkInThePlaceOfTheFile) {
   program.xdgDataHome = (folder / "data").string();
   program.user = geteuid();
 
-  EXPECT_EQ(SaveFilePath(program), folder / "kept/game.dat");
+  EXPECT_EQ(SaveFilePath(program).Path(), folder / "kept/game.dat");
 }
 
 // A data folder passed over is told of with its reason, so that a saved game does not move to
@@ -184,19 +195,70 @@ TEST(SavePathFolder, EachDataFolderPassedOverIsToldWithItsReason) {
   std::filesystem::create_directories(folder / "theirs/dropwheel");
   ASSERT_EQ(geteuid(), 0u) << "a folder of another user's can only be made by root";
   ASSERT_EQ(chown((folder / "theirs/dropwheel").c_str(), OtherUserId, OtherGroupId), 0);
+  std::filesystem::create_directory(folder / "shared");
+  ASSERT_EQ(chmod((folder / "shared").c_str(), 0777), 0);
   RunningProgram program;
   program.user = geteuid();
   program.home = folder.Path().string();
-  for (const auto& [dataHome, reason] : {std::pair{folder / "file/x", std::make_error_code(std::errc::not_a_directory)},
-                                         std::pair{folder / "theirs", std::error_code(FileError::UntrustedFolder)}}) {
-    program.xdgDataHome = dataHome.string();
+  const struct {
+    std::filesystem::path dataHome;
+    std::filesystem::path refused;
+    std::error_code reason;
+  } cases[] = {
+      {folder / "file/x", folder / "file/x/dropwheel", std::make_error_code(std::errc::not_a_directory)},
+      {folder / "theirs", folder / "theirs/dropwheel", FileError::UntrustedFolder},
+      {folder / "shared", folder / "shared", FileError::UntrustedFolder},
+  };
+  for (const auto& passedOver : cases) {
+    program.xdgDataHome = passedOver.dataHome.string();
     std::vector<SkippedFolder> skipped;
 
-    EXPECT_EQ(SaveFilePath(program, SystemFiles(), &skipped), folder / ".local/share/dropwheel/Dropwheel.dat");
-    ASSERT_EQ(skipped.size(), 1u) << dataHome;
-    EXPECT_EQ(skipped[0].folder, dataHome / "dropwheel");
-    EXPECT_EQ(skipped[0].reason, reason) << skipped[0].reason.message();
+    EXPECT_EQ(SaveFilePath(program, SystemFiles(), &skipped).Path(), folder / ".local/share/dropwheel/Dropwheel.dat");
+    ASSERT_EQ(skipped.size(), 1u) << passedOver.dataHome;
+    EXPECT_EQ(skipped[0].folder, passedOver.refused);
+    EXPECT_EQ(skipped[0].reason, passedOver.reason) << skipped[0].reason.message();
   }
+  EXPECT_FALSE(std::filesystem::exists(folder / "shared/dropwheel")) << "nothing is made in a shared folder";
+}
+
+// The base folder may be a link, as a home's folders often are: the folder it leads to is the one
+// the rule looks at, and the one used.
+TEST(SavePathFolder, ABaseFolderThatIsALinkIsJudgedAndUsedByTheFolderItLeadsTo) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  std::filesystem::create_directory(folder / "shared");
+  ASSERT_EQ(chmod((folder / "shared").c_str(), 01777), 0);
+  std::filesystem::create_directory_symlink(folder / "real", folder / "mine");
+  std::filesystem::create_directory_symlink(folder / "shared", folder / "aimed");
+  RunningProgram program;
+  program.user = geteuid();
+  program.home = (folder / "home").string();
+
+  program.xdgDataHome = (folder / "mine").string();
+  EXPECT_EQ(SaveFilePath(program).Path(), folder / "real/dropwheel/Dropwheel.dat");
+  program.xdgDataHome = (folder / "aimed").string();
+  EXPECT_EQ(SaveFilePath(program).Path(), folder / "home/.local/share/dropwheel/Dropwheel.dat");
+  EXPECT_FALSE(std::filesystem::exists(folder / "shared/dropwheel"));
+}
+
+// A link in the saved game's place that leads into a folder others may change is not followed
+// there: whoever may change that folder could swap the file for anything.
+TEST(SavePathFolder, ALinkInTheFilesPlaceIntoASharedFolderIsNotFollowed) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "data/dropwheel");
+  std::filesystem::create_directory(folder / "shared");
+  ASSERT_EQ(chmod((folder / "shared").c_str(), 0777), 0);
+  std::filesystem::create_symlink(folder / "shared/game.dat", folder / "data/dropwheel/Dropwheel.dat");
+  RunningProgram program;
+  program.xdgDataHome = (folder / "data").string();
+  program.home = (folder / "home").string();
+  program.user = geteuid();
+  std::vector<SkippedFolder> skipped;
+
+  EXPECT_EQ(SaveFilePath(program, SystemFiles(), &skipped).Path(), "");
+  ASSERT_EQ(skipped.size(), 1u);
+  EXPECT_EQ(skipped[0].folder, folder / "data/dropwheel/Dropwheel.dat");
+  EXPECT_EQ(skipped[0].reason, FileError::UntrustedFolder);
 }
 
 // HOME unset or relative: the password database knows the player's home.

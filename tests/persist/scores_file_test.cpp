@@ -12,6 +12,7 @@
 
 #include "persist/score_keeper.h"
 #include "persist/scores_text.h"
+#include "tests/files/file_at.h"
 #include "tests/persist/temp_folder.h"
 
 namespace {
@@ -23,10 +24,6 @@ ScoreEntry Game(int32_t score, int32_t level = 3, int32_t minute = 5) {
 std::string ReadText(const std::filesystem::path& path) {
   const std::vector<uint8_t> bytes = ReadBytes(path);
   return {bytes.begin(), bytes.end()};
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  WriteBytes(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 constexpr const char* TwoGames =
@@ -107,7 +104,7 @@ TEST(ScoresFilePath, IsBesideTheSavedGameOrNowhere) {
   program.executable = folder / "dropwheel";
   program.user = geteuid();
   ASSERT_EQ(chmod(folder.Path().c_str(), 0700), 0);
-  EXPECT_EQ(ScoresFilePath(program), SaveFilePath(program).parent_path() / "scores");
+  EXPECT_EQ(ScoresFilePath(program), SaveFilePath(program).folder.Path() / "scores");
   EXPECT_EQ(ScoresFilePath(program).parent_path(), folder.Path());
   const RunningProgram nowhere;  // no executable, no home, no data folder
   EXPECT_TRUE(ScoresFilePath(nowhere).empty());
@@ -116,12 +113,12 @@ TEST(ScoresFilePath, IsBesideTheSavedGameOrNowhere) {
 // The real files, except that nothing new may be made in any folder: an unwritable folder.
 class UnwritableFolders : public PosixFileSystem {
  public:
-  int Open(const char* path, int flags, mode_t mode) override {
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
     if ((flags & O_CREAT) != 0) {
       errno = EACCES;
       return -1;
     }
-    return PosixFileSystem::Open(path, flags, mode);
+    return PosixFileSystem::OpenAt(folder, name, flags, mode);
   }
 };
 
@@ -134,7 +131,7 @@ class ScoreKeeperTest : public testing::Test {
 };
 
 TEST_F(ScoreKeeperTest, AFirstRankingGameMakesTheFileAndIsMarked) {
-  keeper.Load(path);
+  keeper.Load(FileAt(path));
   EXPECT_FALSE(std::filesystem::exists(path)) << "reading makes nothing";
   keeper.GameEnded(Game(700), errors);
   keeper.GameEnded(Game(900, 4), errors);
@@ -143,13 +140,13 @@ TEST_F(ScoreKeeperTest, AFirstRankingGameMakesTheFileAndIsMarked) {
   EXPECT_EQ(errors.str(), "");
 
   ScoreKeeper next;
-  next.Load(path);
+  next.Load(FileAt(path));
   EXPECT_EQ(EncodeScores(next.Scores()), ReadText(path)) << "the table survives a restart";
   EXPECT_EQ(next.Marked(), std::nullopt) << "no game has ended in this run";
 }
 
 TEST_F(ScoreKeeperTest, AGameThatDoesNotRankMarksNothingAndWritesNothing) {
-  keeper.Load(path);
+  keeper.Load(FileAt(path));
   keeper.GameEnded(Game(700), errors);
   const auto before = std::filesystem::last_write_time(path);
   keeper.GameEnded(Game(0), errors);
@@ -159,7 +156,7 @@ TEST_F(ScoreKeeperTest, AGameThatDoesNotRankMarksNothingAndWritesNothing) {
 
 TEST_F(ScoreKeeperTest, DamagedLinesAreSkippedAndLeftOutOfTheNextWrite) {
   WriteText(path, "dropwheel scores 1\n800 2 2026-01-01T08:00:00\ngarbage\n100 1 2026-01-01T09:00:00\n");
-  keeper.Load(path);
+  keeper.Load(FileAt(path));
   ASSERT_EQ(keeper.Scores().Entries().size(), 2u);
   keeper.GameEnded(Game(500), errors);
   EXPECT_EQ(keeper.Marked(), 1u);
@@ -189,7 +186,7 @@ TEST_F(ScoreKeeperTest, AForeignOrUnreadableFileIsNeverWrittenOverAndSaysSoOnce)
     const std::string before = isFile ? ReadText(path) : "";
     ScoreKeeper fresh;
     std::ostringstream said;
-    fresh.Load(path);
+    fresh.Load(FileAt(path));
     EXPECT_TRUE(fresh.Scores().Entries().empty());
     fresh.GameEnded(Game(700), said);
     fresh.GameEnded(Game(800), said);
@@ -205,7 +202,7 @@ TEST_F(ScoreKeeperTest, AForeignOrUnreadableFileIsNeverWrittenOverAndSaysSoOnce)
 
 TEST_F(ScoreKeeperTest, AnUnwritableFolderIsReportedOnceAndTheGamesAreStillShown) {
   UnwritableFolders files;
-  keeper.Load(path, files);
+  keeper.Load(FileAt(path), files);
   keeper.GameEnded(Game(700), errors, files);
   keeper.GameEnded(Game(900), errors, files);
   EXPECT_EQ(keeper.Scores().Entries().size(), 2u);

@@ -1,12 +1,14 @@
 #include "persist/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
 #include "persist/save_path.h"
+#include "tests/files/file_at.h"
 #include "tests/persist/temp_folder.h"
 
 namespace {
@@ -14,10 +16,6 @@ namespace {
 std::string Text(const std::filesystem::path& path) {
   const std::vector<uint8_t> bytes = ReadBytes(path);
   return {bytes.begin(), bytes.end()};
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  WriteBytes(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 // A file as the player or another version left it, what the program reads from it, and the file
@@ -64,8 +62,8 @@ class FailingFiles : public PosixFileSystem {
     errno = EIO;
     return -1;
   }
-  int Rename(const char* from, const char* to) override {
-    if (!failRename) return PosixFileSystem::Rename(from, to);
+  int RenameAt(int fromFolder, const char* from, int toFolder, const char* to) override {
+    if (!failRename) return PosixFileSystem::RenameAt(fromFolder, from, toFolder, to);
     errno = EROFS;
     return -1;
   }
@@ -75,21 +73,22 @@ class SettingsFileTest : public testing::Test {
  protected:
   TempFolder folder;
   std::filesystem::path path = folder / "settings";
+  FileInFolder file = FileAt(path);
   FailingFiles files;
 };
 
 TEST_F(SettingsFileTest, AMissingFileIsNoSettingsAndNoError) {
-  const SettingsRead read = ReadSettingsFile(path, files);
+  const SettingsRead read = ReadSettingsFile(file, files);
   EXPECT_FALSE(read.error);
   EXPECT_EQ(read.settings.Text(), "");
 }
 
 TEST_F(SettingsFileTest, WritesAndReadsBackKeepingWhatItDoesNotKnow) {
   WriteText(path, "theme=night\n");
-  SettingsRead read = ReadSettingsFile(path, files);
+  SettingsRead read = ReadSettingsFile(file, files);
   ASSERT_FALSE(read.error);
   read.settings.Set("sound", "off");
-  ASSERT_FALSE(WriteSettingsFile(path, read.settings, files));
+  ASSERT_FALSE(WriteSettingsFile(file, read.settings, files));
   EXPECT_EQ(Text(path), "theme=night\nsound=off\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"settings"}) << "no temporary file is left";
 }
@@ -97,17 +96,17 @@ TEST_F(SettingsFileTest, WritesAndReadsBackKeepingWhatItDoesNotKnow) {
 TEST_F(SettingsFileTest, AFileThatCannotBeReadSaysWhyAndGivesNothing) {
   WriteText(path, "sound=off\n");
   files.failRead = true;
-  const SettingsRead read = ReadSettingsFile(path, files);
+  const SettingsRead read = ReadSettingsFile(file, files);
   EXPECT_EQ(read.error, std::errc::io_error);
   EXPECT_EQ(read.settings.Value("sound"), std::nullopt);
 }
 
 TEST_F(SettingsFileTest, ATooLargeFileOrAFolderIsNotTakenForSettings) {
   WriteText(path, std::string(MaxSettingsSize + 1, '#'));
-  EXPECT_EQ(ReadSettingsFile(path, files).error, std::errc::file_too_large);
+  EXPECT_EQ(ReadSettingsFile(file, files).error, std::errc::file_too_large);
   const std::filesystem::path other = folder / "folder";
   std::filesystem::create_directory(other);
-  EXPECT_TRUE(ReadSettingsFile(other, files).error);
+  EXPECT_TRUE(ReadSettingsFile(FileAt(other), files).error);
 }
 
 TEST_F(SettingsFileTest, AFailedWriteKeepsTheEarlierSettingsAndLeavesNothingBehind) {
@@ -115,10 +114,11 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsTheEarlierSettingsAndLeavesNothingBehi
   SettingsText settings;
   settings.Set("sound", "off");
   files.failRename = true;
-  EXPECT_EQ(WriteSettingsFile(path, settings, files), std::errc::read_only_file_system);
+  EXPECT_EQ(WriteSettingsFile(file, settings, files), std::errc::read_only_file_system);
   EXPECT_EQ(Text(path), "sound=on\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"settings"});
-  EXPECT_TRUE(WriteSettingsFile(folder / "missing" / "settings", settings, files)) << "a folder that is not there";
+  EXPECT_TRUE(WriteSettingsFile(FileAt(folder / "missing" / "settings"), settings, files))
+      << "a folder that is not there";
 }
 
 // Where the settings live, by the saved game's rules, in the configuration folders.
@@ -133,16 +133,23 @@ TEST(SettingsPath, IsBesideAProgramInItsOwnFolderElseInTheConfigurationFolder) {
   program.xdgDataHome = (folder / "data").string();
 
   program.executable = folder / "mine" / "dropwheel";
-  EXPECT_EQ(SettingsFilePath(program), folder / "mine" / "settings");
+  EXPECT_EQ(SettingsFilePath(program).Path(), folder / "mine" / "settings");
 
   program.executable = folder / "usr" / "bin" / "dropwheel";
   program.xdgConfigHome = (folder / "config").string();
-  EXPECT_EQ(SettingsFilePath(program), folder / "config" / "dropwheel" / "settings");
+  EXPECT_EQ(SettingsFilePath(program).Path(), folder / "config" / "dropwheel" / "settings");
+
+  std::filesystem::create_directory(folder / "shared");
+  ASSERT_EQ(chmod((folder / "shared").c_str(), 0777), 0);
+  program.xdgConfigHome = (folder / "shared").string();  // others may change it: not to be trusted
+  EXPECT_EQ(SettingsFilePath(program).Path(), folder / "home" / ".config" / "dropwheel" / "settings");
+  EXPECT_FALSE(std::filesystem::exists(folder / "shared" / "dropwheel"));
 
   program.xdgConfigHome = "config";  // relative: not to be trusted
-  EXPECT_EQ(SettingsFilePath(program), folder / "home" / ".config" / "dropwheel" / "settings");
+  EXPECT_EQ(SettingsFilePath(program).Path(), folder / "home" / ".config" / "dropwheel" / "settings");
   EXPECT_TRUE(std::filesystem::is_directory(folder / "home" / ".config" / "dropwheel"));
-  EXPECT_EQ(SaveFilePath(program), folder / "data" / "dropwheel" / "Dropwheel.dat") << "the saved game stays apart";
+  EXPECT_EQ(SaveFilePath(program).Path(), folder / "data" / "dropwheel" / "Dropwheel.dat")
+      << "the saved game stays apart";
 }
 
 }  // namespace

@@ -28,3 +28,7 @@ inline void WriteBytes(const std::filesystem::path& path, std::span<const uint8_
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
+
+inline void WriteText(const std::filesystem::path& path, const std::string& text) {
+  WriteBytes(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}

@@ -20,15 +20,12 @@
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
 #include "tests/shell/window_places.h"
+#include "tests/support/run_command.h"
 
 namespace {
 
 constexpr uint16_t Highlight = 0x0193;              // (0, 51, 153) in 5-6-5: the marked row's band
 constexpr int BestScoresItemY = 588 - 3 * 52 + 26;  // the top one of the menu's three items
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  WriteBytes(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-}
 
 std::string ReadText(const std::filesystem::path& path) {
   const std::vector<uint8_t> bytes = ReadBytes(path);
@@ -171,10 +168,10 @@ TEST_F(BestScoresTest, AGameThatEndsEntersInItsPlaceMarkedAndKeptForTheNextStart
   EXPECT_EQ(kept.substr(0, kept.find("4321")),
             "dropwheel scores 1\n9000 9 2026-01-01T08:00:00\n5000 7 2026-01-02T08:00:00\n");
   EXPECT_EQ(DecodeScores(kept).scores.Entries().size(), 4u);
-  EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), std::vector<uint8_t>(almostOver.begin(), almostOver.end()))
-      << "the saved game's file is as the end of a game always leaves it";
+  EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), std::vector<uint8_t>()) << "the ended game can come back";
 
   ProgramDriver next(m_folder);
+  next.Check([&] { EXPECT_EQ(next.State(), GAME_IDLE) << "the ended game is offered again, to enter twice"; });
   next.Focus(true).Ticks(1).Key(SDLK_F2).Key(SDLK_RETURN).Ticks(1).Check([&] {
     EXPECT_GT(InkInRow(next, places.rowY[4]), 20) << "the four games survive the restart";
     EXPECT_EQ(next.ShownPixel(places.bandX, places.rowY[3]), 0xFFFF) << "no game of this run is marked";
@@ -240,6 +237,19 @@ TEST_F(BestScoresTest, AScoresFileThatIsNotATableIsToldInTheWindowOnceAndLeftAlo
     EXPECT_NE(laterErrors.find("cannot keep the best scores in " + refusal), std::string::npos) << laterErrors;
     EXPECT_EQ(ReadText(m_folder / "scores"), text);
   }
+}
+
+// Only a look: on an account that has never played, `dropwheel --scores` makes no folder.
+TEST(PrintBestScores, AnAccountWithoutAnyFolderOfTheGameGetsNone) {
+  TempFolder folder;
+  // Installed, so that its files are in the home's data folder and not beside it.
+  const std::filesystem::path program = folder.Subfolder("bin") / "dropwheel";
+  std::filesystem::copy_file(DROPWHEEL_PATH, program);
+  const CommandOutcome outcome =
+      RunCommand("env -u XDG_DATA_HOME HOME=" + (folder / "home").string() + " " + program.string() + " --scores");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, std::string(NoScoresText) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "home")) << "a folder was made for a look";
 }
 
 TEST(PrintBestScores, PrintsTheTableAlignedUnderItsHeadings) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "persist/save_path.h"
+#include "persist/scores_file.h"
 #include "platform/fw/win_app.h"
 #include "platform/fw/win_main.h"
 #include "platform/sdl/sdl_screen.h"
@@ -36,6 +37,7 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
   m_program.executable = folder / "dropwheel";
   m_program.user = geteuid();
   theApp.m_savePath = SaveFilePath(m_program);
+  theApp.m_scoresPath = ScoresFileBeside(theApp.m_savePath, m_program.user);
   theApp.m_settingsPath = SettingsFilePath(m_program);
   SetTickCountSource(&FakeClock);
   AfxSetResourceSource(resources != nullptr ? resources : &m_resources);
@@ -45,8 +47,9 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
 ProgramDriver::~ProgramDriver() {
   SetIdleWaitForTesting({});
   SetTickCountSource(nullptr);
-  theApp.m_savePath.clear();
-  theApp.m_settingsPath.clear();
+  theApp.m_savePath = {};
+  theApp.m_scoresPath = {};
+  theApp.m_settingsPath = {};
   AfxSetResourceSource(nullptr);
 }
 

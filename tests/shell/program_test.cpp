@@ -22,6 +22,7 @@
 #include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/dropwheel_app.h"
+#include "tests/files/file_at.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
 #include "tests/shell/frame_hook.h"
@@ -352,18 +353,23 @@ TEST_F(ProgramTest, ClosingWhilePausedKeepsExactlyTheGameThatWasPaused) {
   EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), std::vector<uint8_t>(expected.begin(), expected.end()));
 }
 
-TEST_F(ProgramTest, ClosingAtGameOverLeavesTheEarlierSaveAsItWas) {
-  WriteBytes(m_folder / "Dropwheel.dat", FixtureBytes());
+// A game that has ended is never offered again: the end empties its save at once, as a confirmed
+// New does, so that neither a close nor a kill brings it back or lets it enter the scores twice.
+TEST_F(ProgramTest, AGameThatEndsEmptiesItsSaveAtOnceAndTheNextStartOffersNone) {
+  WriteBytes(m_folder / "Dropwheel.dat", EncodeSavedGame(AlmostOverGame()));
   {
     ProgramDriver program(m_folder);
     program.Check([&] { ASSERT_EQ(program.State(), GAME_RESUMABLE); });
-    program.Focus(true).Ticks(1).Key(SDLK_RETURN).Ticks(1).Check([&] {
-      ASSERT_EQ(program.State(), GAME_RUNNING);
-      program.Document()->m_state = GAME_OVER;  // as the tick leaves it when the next piece cannot enter
+    program.Focus(true).Ticks(1).Key(SDLK_RETURN).Key(SDLK_RETURN).Ticks(3).Check([&] {
+      ASSERT_EQ(program.State(), GAME_OVER);
+      EXPECT_EQ(SaveFileSize(), 0u) << "the ended game is still in its file";
     });
     EXPECT_EQ(program.Run(), 0);
   }
-  EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), FixtureFile());
+  EXPECT_EQ(SaveFileSize(), 0u);
+  ProgramDriver next(m_folder);
+  next.Check([&] { EXPECT_EQ(next.State(), GAME_IDLE); });
+  EXPECT_EQ(next.Run(), 0);
 }
 
 // The window's own close button, whatever is open over the game: the program ends as by Exit.
@@ -391,7 +397,7 @@ TEST_F(ProgramTest, ClosingTheWindowKeepsTheGameWhateverIsOpen) {
     EXPECT_EQ(program.Run(), 0);
     GameFields fields;
     Board board;
-    EXPECT_EQ(ReadSavedGame(m_folder / "Dropwheel.dat", fields, board).state, GAME_RESUMABLE);
+    EXPECT_EQ(ReadSavedGame(FileAt(m_folder / "Dropwheel.dat"), fields, board).state, GAME_RESUMABLE);
   }
 }
 
@@ -456,8 +462,8 @@ TEST_F(ProgramTest, AResizeOrTheWholeScreenClosesTheMenuAndADialogFollowsTheScre
 // Makes the saved game's place something that no game can be written to.
 void BlockTheSavedGame(ProgramDriver& program) {
   program.Check([&program] {
-    std::filesystem::remove(program.Document()->m_savePath);
-    std::filesystem::create_directory(program.Document()->m_savePath);
+    std::filesystem::remove(program.Document()->m_savePath.Path());
+    std::filesystem::create_directory(program.Document()->m_savePath.Path());
   });
 }
 
@@ -514,7 +520,7 @@ TEST_F(ProgramTest, RetryAfterTheCauseIsGoneKeepsTheGameAndASignalEndsTheBoxAsCa
     program.CloseWindow()
         .Check([&] {
           ASSERT_NE(ShownMessageBox(), nullptr);
-          std::filesystem::remove(program.Document()->m_savePath);
+          std::filesystem::remove(program.Document()->m_savePath.Path());
         })
         .Key(SDLK_RETURN);
     testing::internal::CaptureStderr();
@@ -522,7 +528,7 @@ TEST_F(ProgramTest, RetryAfterTheCauseIsGoneKeepsTheGameAndASignalEndsTheBoxAsCa
     testing::internal::GetCapturedStderr();
     GameFields fields;
     Board board;
-    EXPECT_EQ(ReadSavedGame(m_folder / "Dropwheel.dat", fields, board).state, GAME_RESUMABLE);
+    EXPECT_EQ(ReadSavedGame(FileAt(m_folder / "Dropwheel.dat"), fields, board).state, GAME_RESUMABLE);
   }
   std::filesystem::remove(m_folder / "Dropwheel.dat");
   ProgramDriver program(m_folder);
@@ -545,13 +551,50 @@ LRESULT RaiseCountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
   return PassToFrame(hWnd, message, wParam, lParam);
 }
 
+// What a writer killed part-way left beside any of the player's files (the saved game, the best
+// scores, the settings) goes when the program starts; nothing else does.
+TEST_F(ProgramTest, TemporaryFilesThatAKilledWriterLeftAreRemovedAtTheStart) {
+  for (const char* name : {".Dropwheel.dat.abcdef", ".scores.Xy12Zq", ".settings.000000", ".scores.tmp", "notes"}) {
+    WriteBytes(m_folder / name, std::vector<uint8_t>{1});
+  }
+  ProgramDriver program(m_folder);
+  program.Check([&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+      const std::string name = entry.path().filename();
+      if (name != "Dropwheel.dat" && !name.ends_with(".lock") && !name.ends_with(".sock")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".scores.tmp", "notes"}));
+  });
+  EXPECT_EQ(program.Run(), 0);
+}
+
+// A lock file that is not a plain file (here a folder) keeps no second copy out: no window opens,
+// and the start says what stands in the lock file's place, and where.
+TEST_F(ProgramTest, ALockFileThatIsNotAPlainFileKeepsTheProgramFromStartingAndSaysWhy) {
+  const std::filesystem::path lock = m_folder / ".Dropwheel.dat.lock";
+  std::filesystem::create_directory(lock);
+  ProgramDriver program(m_folder);
+  program.Check([&] {
+    EXPECT_NE(ShownMessageBox(), nullptr);
+    EXPECT_EQ(program.Document(), nullptr) << "the game's window was made";
+  });
+  program.Key(SDLK_RETURN);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(program.Run(), 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(lock.string() + " is a folder, not a lock file. Remove it"), std::string::npos) << err;
+  EXPECT_TRUE(std::filesystem::is_directory(lock));
+}
+
 TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
   ProgramDriver program(m_folder);
   SingleInstance::Outcome outcome = SingleInstance::Outcome::First;
   program.Focus(true).Ticks(1).Check([&] {
     HookMainFrame(&RaiseCountingProc);
     SingleInstance::Options options;
-    options.key = program.SaveFile();
+    options.key = FileAt(program.SaveFile());
     options.wait = [](uint32_t) {};
     long holder = 0;
     SingleInstance::Claim(
@@ -569,12 +612,34 @@ TEST_F(ProgramTest, ASecondStartRaisesTheRunningProgram) {
 
 namespace {
 
-// A saved game that is there but cannot be read (here a folder in its place, as a read failing with
-// EIO or a file the player may not read) is never replaced unseen: the start says so, New asks as
-// over a game in progress, and the first save moves it aside first and says where.
-TEST_F(ProgramTest, ASavedGameThatCannotBeReadIsToldOfAskedForAndMovedAsideBeforeTheFirstSave) {
-  std::filesystem::create_directory(m_folder / "Dropwheel.dat");
-  WriteBytes(m_folder / "Dropwheel.dat/inside", FixtureFile());
+// A saved game that is there but cannot be read (a folder in its place, as a read failing with
+// EIO or a file the player may not read; or a record with a field out of range) is never replaced
+// unseen: the start says so, New asks as over a game in progress, and the first save moves it
+// aside first and says where.
+struct UnreadCase {
+  const char* name;
+  std::size_t offset;  // the byte of the fixture changed; SIZE_MAX for a folder in the file's place
+  uint8_t value;
+  const char* reason;
+};
+
+void PrintTo(const UnreadCase& unread, std::ostream* out) { *out << unread.name; }
+
+class UnreadSavedGame : public ProgramTest, public testing::WithParamInterface<UnreadCase> {};
+
+TEST_P(UnreadSavedGame, IsToldOfAskedForAndMovedAsideBeforeTheFirstSave) {
+  const UnreadCase& unread = GetParam();
+  std::vector<uint8_t> kept = FixtureFile();
+  if (unread.offset == SIZE_MAX) {
+    std::filesystem::create_directory(m_folder / "Dropwheel.dat");
+    WriteBytes(m_folder / "Dropwheel.dat/inside", kept);
+  } else {
+    kept[unread.offset] = unread.value;
+    WriteBytes(m_folder / "Dropwheel.dat", kept);
+  }
+  const auto keptWhole = [&](const std::filesystem::path& file) {
+    return ReadBytes(unread.offset == SIZE_MAX ? file / "inside" : file) == kept;
+  };
   ProgramDriver program(m_folder);
   testing::internal::CaptureStderr();
   std::string startErrors;
@@ -586,7 +651,7 @@ TEST_F(ProgramTest, ASavedGameThatCannotBeReadIsToldOfAskedForAndMovedAsideBefor
   // Enter closes the message; then New asks.
   program.Key(SDLK_RETURN).Ticks(1).Key(SDLK_F1).Check([&] {
     EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "New did not ask";
-    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Dropwheel.dat"));
+    EXPECT_TRUE(keptWhole(m_folder / "Dropwheel.dat"));
     testing::internal::CaptureStderr();
   });
   // Tab moves the focus from NO to YES; Enter presses it.
@@ -594,20 +659,31 @@ TEST_F(ProgramTest, ASavedGameThatCannotBeReadIsToldOfAskedForAndMovedAsideBefor
   EXPECT_EQ(program.Run(), 0);
   const std::string laterErrors = testing::internal::GetCapturedStderr();
 
-  EXPECT_NE(startErrors.find("cannot read the saved game '" + (m_folder / "Dropwheel.dat").string() +
-                             "': not a regular file"),
-            std::string::npos)
+  EXPECT_NE(
+      startErrors.find("cannot read the saved game '" + (m_folder / "Dropwheel.dat").string() + "': " + unread.reason),
+      std::string::npos)
       << startErrors;
-  EXPECT_NE(startErrors.find("cannot be read (not a regular file). It is kept"), std::string::npos)
+  EXPECT_NE(startErrors.find("cannot be read (" + std::string(unread.reason) + "). It is kept"), std::string::npos)
       << "no message at the start: " << startErrors;
-  std::vector<std::filesystem::path> kept;
+  std::vector<std::filesystem::path> aside;
   for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
-    if (entry.path().filename().string().starts_with("Dropwheel.dat.unread-")) kept.push_back(entry.path());
+    if (entry.path().filename().string().starts_with("Dropwheel.dat.unread-")) aside.push_back(entry.path());
   }
-  ASSERT_EQ(kept.size(), 1u) << laterErrors;
-  EXPECT_EQ(ReadBytes(kept[0] / "inside"), FixtureFile()) << "the unread game is kept whole";
-  EXPECT_NE(laterErrors.find("kept as '" + kept[0].string() + "'"), std::string::npos) << laterErrors;
+  ASSERT_EQ(aside.size(), 1u) << laterErrors;
+  EXPECT_TRUE(keptWhole(aside[0])) << "the unread game is kept whole";
+  EXPECT_NE(laterErrors.find("kept as '" + aside[0].string() + "'"), std::string::npos) << laterErrors;
   EXPECT_EQ(SaveFileSize(), 220u) << "the new game is saved in the usual place";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadSavedGame,
+    testing::Values(UnreadCase{"AFolder", SIZE_MAX, 0, "not a regular file"},
+                    UnreadCase{"LevelZero", saved_game_offset::Level, 0, "damaged: bad level"},
+                    UnreadCase{"AScoreOfAMillion", saved_game_offset::Score + 2, 0x10, "damaged: bad score"},
+                    UnreadCase{"AShapeOutOfRange", saved_game_offset::Current + 8, 7, "damaged: bad shape"},
+                    UnreadCase{"ARotationOutOfRange", saved_game_offset::Next + 9, 4, "damaged: bad rotation"},
+                    UnreadCase{"AColourOutOfRange", saved_game_offset::Current + 10, 4, "damaged: bad colour"},
+                    UnreadCase{"ACellOfFive", saved_game_offset::Cells + 100, 5, "damaged: bad well cell"}),
+    [](const auto& generated) { return std::string(generated.param.name); });
 
 }  // namespace

@@ -104,8 +104,10 @@ class ReplayTest : public testing::Test {
     });
   }
 
-  // Records the script, then replays it with a dump after every tick and a close at the end.
-  void RecordAndReplay(const std::function<void(ProgramDriver&)>& play, FileSystem& files = SystemFiles()) {
+  // Records the script, then replays it with a dump after every tick and a close at the end, which
+  // leaves the program's saved game savedSize bytes long.
+  void RecordAndReplay(const std::function<void(ProgramDriver&)>& play, FileSystem& files = SystemFiles(),
+                       std::size_t savedSize = SavedGameSize) {
     const std::filesystem::path recording = m_folder / "game.script";
     {
       std::string error;
@@ -147,7 +149,7 @@ class ReplayTest : public testing::Test {
     EXPECT_EQ(compared, m_programDumps.size()) << "ticks missing from the replay";
     EXPECT_EQ(replayedCues, m_programCues);
     EXPECT_NE(m_programCues, "") << "the game made no sound to compare";
-    ASSERT_EQ(ReadBytes(m_folder / "Dropwheel.dat").size(), SavedGameSize);
+    ASSERT_EQ(ReadBytes(m_folder / "Dropwheel.dat").size(), savedSize);
     EXPECT_EQ(ReadBytes(m_folder / "replayed.dat"), ReadBytes(m_folder / "Dropwheel.dat"));
   }
 
@@ -205,6 +207,34 @@ TEST_F(ReplayTest, AResumedGameIsCarriedInTheRecording) {
     });
   });
   EXPECT_NE(Recording().find("\nstart 00000000030000001400"), std::string::npos) << Recording();
+}
+
+// The end of a game empties the program's saved game, and the replay's close leaves its file so too.
+TEST_F(ReplayTest, AGameThatEndsLeavesTheReplayedSaveEmptyAsTheProgramsIs) {
+  WriteBytes(m_folder / "Dropwheel.dat", EncodeSavedGame(AlmostOverGame()));
+  RecordAndReplay(
+      [this](ProgramDriver& program) {
+        Play(program.Focus(true), 1);
+        Play(program.Key(SDLK_RETURN).Key(SDLK_RETURN), 3);
+        program.Check([&program] { ASSERT_EQ(program.State(), GAME_OVER); });
+      },
+      SystemFiles(), 0);
+}
+
+// A damaged saved game is no game to the replay: the question New asks about the file is the
+// file's, and the recording holds only the new game that the answer started.
+TEST_F(ReplayTest, ANewGameOverADamagedSaveReplaysWithoutTheQuestionAboutTheFile) {
+  SavedGameBytes damaged = FixtureBytes();
+  damaged[saved_game_offset::Level] = 0;
+  WriteBytes(m_folder / "Dropwheel.dat", damaged);
+  RecordAndReplay([this](ProgramDriver& program) {
+    Play(program.Focus(true).Key(SDLK_RETURN), 2);  // Enter: the message about the file
+    Play(program.Key(SDLK_F1), 2);                  // the question stays up for two ticks
+    Play(program.Key(SDLK_TAB).Key(SDLK_RETURN), 3);
+    program.Check([&program] { ASSERT_EQ(program.State(), GAME_RUNNING); });
+    Play(program.Key(SDLK_LEFT), 3);
+  });
+  EXPECT_NE(Recording().find("\nstart none\n"), std::string::npos) << Recording();
 }
 
 // Whatever size the window has is recorded, and replays: even one too small for the soft-key bar.

@@ -123,23 +123,52 @@ TEST_F(SoundProgramTest, MSilencesTheGameAndTheChoiceLastsIntoTheNextRun) {
   {
     ProgramDriver program(m_folder.Path());
     PlayADrop(program).Check([&] { EXPECT_EQ(Heard(), "drop"); });
-    program.Key(SDLK_m).Check([&] {
-      EXPECT_EQ(Heard(), "silence") << "what still sounds stops";
-      EXPECT_EQ(ReadText(m_folder / "settings"), "sound=off\n");
-    });
+    program.Key(SDLK_m).Check([&] { EXPECT_EQ(Heard(), "silence") << "what still sounds stops"; });
     program.Key(SDLK_RETURN).Ticks(3).Check([&] { EXPECT_EQ(Heard(), ""); });
     EXPECT_EQ(program.Run(), 0);
   }
+  EXPECT_EQ(ReadText(m_folder / "settings"), "sound=off\n");
   ProgramDriver next(m_folder.Path());
   PlayADrop(next).Check([&] {
     EXPECT_EQ(Heard(), "");
     EXPECT_TRUE(theApp.m_sound.IsMuted());
   });
-  next.Key(SDLK_m).Key(SDLK_RETURN).Ticks(1).Check([&] {
-    EXPECT_EQ(Heard(), "drop");
-    EXPECT_EQ(ReadText(m_folder / "settings"), "sound=on\n");
-  });
+  next.Key(SDLK_m).Key(SDLK_RETURN).Ticks(1).Check([&] { EXPECT_EQ(Heard(), "drop"); });
   EXPECT_EQ(next.Run(), 0);
+  EXPECT_EQ(ReadText(m_folder / "settings"), "sound=on\n") << "the close lost the last choice";
+}
+
+// M held down: the keyboard's repeats turn nothing, so the sound goes off once and stays off.
+TEST_F(SoundProgramTest, AHeldMTurnsTheSoundOffOnceWhateverTheKeyboardRepeats) {
+  ProgramDriver program(m_folder.Path());
+  program.Focus(true).Check([] {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_m;
+    for (int repeat = 0; repeat < 4; ++repeat) {
+      event.key.repeat = repeat > 0;
+      ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    event.type = SDL_KEYUP;
+    event.key.repeat = 0;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  });
+  program.Ticks(1).Check([] { EXPECT_TRUE(theApp.m_sound.IsMuted()) << "the repeats turned the sound on again"; });
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_EQ(ReadText(m_folder / "settings"), "sound=off\n");
+}
+
+// "OFF" in any case is off; a line the player adds by hand while the game runs outlives the next M.
+TEST_F(SoundProgramTest, OffInAnyCaseIsOffAndALineAddedWhileTheGameRunsIsKept) {
+  WriteText(m_folder / "settings", "sound=OFF\n");
+  ProgramDriver program(m_folder.Path());
+  PlayADrop(program).Check([&] {
+    EXPECT_EQ(Heard(), "") << "OFF was taken for on";
+    WriteText(m_folder / "settings", "sound=OFF\ntheme=night\n");
+  });
+  program.Key(SDLK_m);
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_EQ(ReadText(m_folder / "settings"), "sound=on\ntheme=night\n");
 }
 
 TEST_F(SoundProgramTest, MuteSilencesOneRunAndLeavesTheSettingsAlone) {

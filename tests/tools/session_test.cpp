@@ -137,19 +137,26 @@ std::string PlayToTheEnd() {
   return script;
 }
 
+// What the program's saved game holds at its close.
+enum class AtClose {
+  AsAtTheStart,  // untouched since the start
+  TheGame,       // the game in progress
+  Empty,         // emptied by a confirmed New or by a game that ended
+};
+
 struct CloseCase {
   const char* name;
   bool load;  // start from the earlier save
   std::string play;
   GameState state;
-  bool writes;
+  AtClose file;
 };
 
 void PrintTo(const CloseCase& close, std::ostream* out) { *out << close.name; }
 
 class SimSessionClose : public SimSessionTest, public testing::WithParamInterface<CloseCase> {};
 
-TEST_P(SimSessionClose, WritesOnlyAGameThatRunsOrIsPausedAndEndsTheProgram) {
+TEST_P(SimSessionClose, LeavesTheFileAsTheProgramsCloseWouldAndEndsTheProgram) {
   TempFolder folder;
   const std::filesystem::path file = folder / "Dropwheel.dat";
   WriteBytes(file, FixtureBytes());
@@ -161,19 +168,25 @@ TEST_P(SimSessionClose, WritesOnlyAGameThatRunsOrIsPausedAndEndsTheProgram) {
   EXPECT_EQ(Run(session, "close " + file.string()), SimStep::End);
 
   const SavedGameBytes played = EncodeSavedGame(SavedGameOf(session.Game(), g_board));
-  const std::vector<uint8_t> expected =
-      GetParam().writes ? std::vector<uint8_t>(played.begin(), played.end()) : FixtureFile();
+  const std::vector<uint8_t> expected = GetParam().file == AtClose::TheGame ? std::vector(played.begin(), played.end())
+                                        : GetParam().file == AtClose::Empty ? std::vector<uint8_t>()
+                                                                            : FixtureFile();
   EXPECT_EQ(ReadBytes(file), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, SimSessionClose,
-                         testing::Values(CloseCase{"Idle", false, "", GAME_IDLE, false},
-                                         CloseCase{"Resumable", true, "", GAME_RESUMABLE, false},
-                                         CloseCase{"New", false, "tick 3\nnew", GAME_NEW, false},
-                                         CloseCase{"Over", false, PlayToTheEnd(), GAME_OVER, false},
-                                         CloseCase{"Running", false, "new\ntick 30", GAME_RUNNING, true},
-                                         CloseCase{"Paused", true, "tick", GAME_PAUSED, true}),
-                         [](const auto& generated) { return std::string(generated.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, SimSessionClose,
+    testing::Values(CloseCase{"Idle", false, "", GAME_IDLE, AtClose::AsAtTheStart},
+                    CloseCase{"Resumable", true, "", GAME_RESUMABLE, AtClose::AsAtTheStart},
+                    CloseCase{"New", false, "tick 3\nnew", GAME_NEW, AtClose::AsAtTheStart},
+                    CloseCase{"Running", false, "new\ntick 30", GAME_RUNNING, AtClose::TheGame},
+                    CloseCase{"Paused", true, "tick", GAME_PAUSED, AtClose::TheGame},
+                    CloseCase{"Over", false, PlayToTheEnd(), GAME_OVER, AtClose::Empty},
+                    CloseCase{"NewAfterTheEnd", false, PlayToTheEnd() + "new", GAME_NEW, AtClose::Empty},
+                    CloseCase{"NewConfirmedOverAGame", true, "tick\nnew yes", GAME_NEW, AtClose::Empty},
+                    CloseCase{"NewAnsweredYes", false, "new\ntick 30\nnew ask\nanswer yes", GAME_NEW, AtClose::Empty},
+                    CloseCase{"NewDeclined", true, "tick\nnew no", GAME_PAUSED, AtClose::TheGame}),
+    [](const auto& generated) { return std::string(generated.param.name); });
 
 TEST_F(SimSessionTest, SaveWritesTheGameWhateverTheState) {
   TempFolder folder;

@@ -15,11 +15,12 @@ const char* const SimUsage =
     "tilt P L, focus on|off, new [yes|no|ask], answer yes|no, size W H, clock MS,\n"
     "devices on|off, start none|RECORD, dump, save FILE, close FILE, frame FILE.\n"
     "--load FILE reads a saved game at start-up; the file is only read. save FILE writes the game\n"
-    "whatever the state; close FILE writes it only while it runs or is paused, then ends. frame FILE\n"
-    "writes the last composed frame as a 24-bit BMP. These three write only with --write-in FOLDER,\n"
-    "and only inside FOLDER (--write-in . for the current one); a name without a leading / is taken\n"
-    "in FOLDER. --video FILE writes the run's frames as an animated PNG, 40 a second, magnified\n"
-    "N times (1 to 8) with --scale. A script that 'dropwheel --record' wrote replays the recorded\n"
+    "whatever the state; close FILE writes it only while it runs or is paused, empties FILE when a\n"
+    "confirmed New or a game's end has emptied the program's saved game since the start, and ends.\n"
+    "frame FILE writes the last composed frame as a 24-bit BMP. These three write only with\n"
+    "--write-in FOLDER, and only inside FOLDER (--write-in . for the current one); a name without a\n"
+    "leading / is taken in FOLDER. --video FILE writes the run's frames as an animated PNG, 40 a\n"
+    "second, magnified N times (1 to 8) with --scale. A script that 'dropwheel --record' wrote replays the recorded\n"
     "game. --cues prints each sound the game asks for, when it asks, as a line 'cue TICK NAME'.\n"
     "--patterns draws each colour's cells with a mark of its own, in the frames and the video.\n";
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "files/folder_handle.h"
 #include "game/new_game_request.h"
 #include "persist/save_file.h"
 #include "persist/save_game_in_progress.h"
@@ -49,7 +50,10 @@ std::error_code SimSession::InitialUpdate() {
     m_state = GAME_IDLE;
     return {};
   }
-  const SavedGameRead read = ReadSavedGame(m_load, m_game, g_board);
+  std::error_code unreachable;
+  const FileInFolder load = OpenFolderOf(m_load, SystemFiles(), unreachable);
+  if (!load.IsSet()) return unreachable;
+  const SavedGameRead read = ReadSavedGame(load, m_game, g_board);
   m_state = read.state;
   return read.error;
 }
@@ -77,15 +81,24 @@ SimStep SimSession::WriteFile(const ScriptCommand& command, std::ostream& err) {
 }
 
 SimStep SimSession::Save(const std::filesystem::path& file, std::ostream& err) {
-  const std::error_code error = WriteSavedGame(file, SavedGameOf(m_game, g_board));
+  std::error_code error;
+  if (const FileInFolder target = OpenFolderOf(file, SystemFiles(), error); target.IsSet()) {
+    error = WriteSavedGame(target, SavedGameOf(m_game, g_board));
+  }
   if (!error) return SimStep::Continue;
   err << "dropwheel-sim: cannot write saved game " << Quoted(file.native()) << ": " << error.message() << '\n';
   return SimStep::Fail;
 }
 
-// The program's close, by the program's own rule.
+// The program's close, by the program's own rule: a game in progress is written; otherwise the file
+// holds what it held at the start, unless a confirmed New or a game that ended has emptied it since.
 SimStep SimSession::Close(const std::filesystem::path& file, std::ostream& err) {
-  const std::error_code error = SaveGameInProgress(m_state, file, SavedGameOf(m_game, g_board));
+  const bool inProgress = m_state == GAME_RUNNING || m_state == GAME_PAUSED;
+  if (!inProgress && !m_bSaveEmptied) return SimStep::End;
+  std::error_code error;
+  if (const FileInFolder target = OpenFolderOf(file, SystemFiles(), error); target.IsSet()) {
+    error = inProgress ? SaveGameInProgress(m_state, target, SavedGameOf(m_game, g_board)) : EmptySaveFile(target);
+  }
   if (!error) return SimStep::End;
   err << "dropwheel-sim: cannot write saved game " << Quoted(file.native()) << ": " << error.message() << '\n';
   return SimStep::Fail;
@@ -110,7 +123,10 @@ SimStep SimSession::WriteFrame(const std::filesystem::path& file, std::ostream& 
 void SimSession::Tick() {
   if (!m_ticked) ShowFrame();
   m_ticked = true;
+  const int32_t before = m_state;
   m_game.OnTimer();
+  // As the program's document does when a game ends.
+  if (before != GAME_OVER && m_state == GAME_OVER) m_bSaveEmptied = true;
   m_clock += 25;
   ShowFrame();
 }
@@ -145,7 +161,7 @@ SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std
     case ScriptCommand::Kind::New: {
       const bool answer = command.on;
       // The loaded file is never emptied: the player's real saved game is not the script's to give up.
-      if (RequestNewGame(m_state, [answer] { return answer; }) != NewGameOutcome::Declined) InitialUpdate();
+      StartNewGameIf(RequestNewGame(m_state, [answer] { return answer; }));
       break;
     }
     case ScriptCommand::Kind::Size: m_host.SetClientSize(command.width, command.height); break;

@@ -11,6 +11,7 @@
 
 #include "game/dropwheel_game.h"
 #include "game/game_state.h"
+#include "game/new_game_request.h"
 #include "game/wheel.h"
 #include "persist/saved_game.h"
 #include "render/tile_marks.h"
@@ -74,6 +75,8 @@ class SimSession {
   void StartFrom(const std::optional<SavedGame>& game);
   void AskNew();
   void AnswerNew(bool yes);
+  // The initial update of a new game, unless New was declined.
+  void StartNewGameIf(NewGameOutcome outcome);
   void ShowFrame();
 
   int32_t m_state = GAME_UNINIT;
@@ -89,5 +92,8 @@ class SimSession {
   int32_t m_videoScale;
   bool m_ticked = false;
   bool m_questionOpen = false;  // "new ask" was not answered yet
+  // The program would have emptied its saved game since its start: at a confirmed New or at the
+  // end of a game.
+  bool m_bSaveEmptied = false;
   std::function<void(const FrameComposer&)> m_watcher;
 };

@@ -31,6 +31,7 @@ std::optional<std::string> SimSession::Refusal(const ScriptCommand& command) con
 void SimSession::StartFrom(const std::optional<SavedGame>& game) {
   m_state = GAME_UNINIT;
   m_load.clear();
+  m_bSaveEmptied = false;
   InitialUpdate();
   if (game) {
     RestoreSavedGame(*game, m_game, g_board);
@@ -49,14 +50,21 @@ void SimSession::AskNew() {
     asked = true;
     return false;
   };
-  if (RequestNewGame(m_state, leaveOpen) != NewGameOutcome::Declined) InitialUpdate();
+  StartNewGameIf(RequestNewGame(m_state, leaveOpen));
   m_questionOpen = asked;
 }
 
 void SimSession::AnswerNew(bool yes) {
   m_questionOpen = false;
   // The game is still paused behind the question, so asking again gives the same question.
-  if (yes && RequestNewGame(m_state, [] { return true; }) != NewGameOutcome::Declined) InitialUpdate();
+  if (yes) StartNewGameIf(RequestNewGame(m_state, [] { return true; }));
+}
+
+void SimSession::StartNewGameIf(NewGameOutcome outcome) {
+  if (outcome == NewGameOutcome::Declined) return;
+  // The program empties its saved game when New is confirmed over a game.
+  if (outcome == NewGameOutcome::StartedOverGame) m_bSaveEmptied = true;
+  InitialUpdate();
 }
 
 void SimSession::ShowFrame() {

@@ -29,7 +29,8 @@ void HoldModifiers(uint32_t modifiers) {
 TEST(AcceleratorTableTest, KeyDownsWithExactlyTheirModifiersBecomeCommands) {
   const CAcceleratorTable table({{FVIRTKEY, static_cast<uint16_t>(VK_LEFT), ID_CMD_LEFT},
                                  {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
-                                 {FVIRTKEY | FCONTROL, 'C', framework_command::EditCopy}});
+                                 {FVIRTKEY | FCONTROL, 'C', framework_command::EditCopy},
+                                 {FVIRTKEY | FONCE, 'M', ID_CMD_SOUND}});
   const HWND target = CreateWindowW(&CommandRecorder);
   struct Case {
     UINT message;
@@ -48,13 +49,15 @@ TEST(AcceleratorTableTest, KeyDownsWithExactlyTheirModifiersBecomeCommands) {
       {WM_KEYDOWN, 'C', 1, MOD_CONTROL_DOWN | MOD_SHIFT_DOWN, false, 0},
       {WM_KEYUP, VK_LEFT, 1 | KEY_WAS_DOWN, 0, false, 0},
       {WM_KEYDOWN, VK_RIGHT, 1, 0, false, 0},
+      {WM_KEYDOWN, 'M', 1, 0, true, ID_CMD_SOUND},
+      {WM_KEYDOWN, 'M', 1 | KEY_WAS_DOWN, 0, true, 0},  // taken, but a held M gives its command once
   };
   for (const Case& c : cases) {
     g_commands.clear();
     HoldModifiers(c.modifiers);
     const MSG msg{target, c.message, c.key, c.lParam};
     EXPECT_EQ(table.Translate(target, msg) != FALSE, c.translated) << c.key << " " << c.modifiers;
-    EXPECT_EQ(g_commands, c.translated ? std::vector<WPARAM>{c.command} : std::vector<WPARAM>{}) << c.key;
+    EXPECT_EQ(g_commands, c.command != 0 ? std::vector<WPARAM>{c.command} : std::vector<WPARAM>{}) << c.key;
   }
   HoldModifiers(0);
   DestroyWindow(target);

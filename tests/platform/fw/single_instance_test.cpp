@@ -1,4 +1,5 @@
 #include "platform/fw/single_instance.h"
+#include "tests/persist/temp_folder.h"
 #include "tests/support/temp_folder.h"
 
 #include <fcntl.h>
@@ -21,6 +22,12 @@
 
 namespace {
 
+// The key at a path, every link in it followed, as the program finds its saved game.
+FileInFolder KeyAt(const std::filesystem::path& path) {
+  std::error_code unreachable;
+  return OpenFolderOf(path, SystemFiles(), unreachable);
+}
+
 class SingleInstanceTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -30,7 +37,7 @@ class SingleInstanceTest : public testing::Test {
   // The saved game's path in the test's folder ("a/Dropwheel.dat"), the socket in its folder "run".
   SingleInstance::Options OptionsFor(const std::string& key) {
     SingleInstance::Options options;
-    options.key = m_folder / key;
+    options.key = KeyAt(m_folder / key);
     options.socketFolder = m_folder / "run";
     options.wait = [this](uint32_t ms) { m_waits.push_back(ms); };
     return options;
@@ -229,7 +236,7 @@ TEST_F(SingleInstanceTest, EverySpellingAndEveryRuntimeFolderFindTheOneCopy) {
                 {"without a runtime folder", m_folder / "a/./Dropwheel.dat", ""}};
   for (const auto& start : starts) {
     SingleInstance::Options options = OptionsFor("a/Dropwheel.dat");
-    options.key = start.key;
+    options.key = KeyAt(start.key);
     options.socketFolder = start.socketFolder;
     SingleInstance::Outcome outcome;
     EXPECT_EQ(Claim(
@@ -309,7 +316,7 @@ TEST_F(SingleInstanceTest, AStartAfterTheHolderWasKilledBecomesTheFirstAtOnce) {
 TEST_F(SingleInstanceTest, NoFolderForTheLockMeansAStartWithoutTheRule) {
   for (const std::filesystem::path& key : {std::filesystem::path(), m_folder / "missing/Dropwheel.dat"}) {
     SingleInstance::Options options = OptionsFor("a/Dropwheel.dat");
-    options.key = key;
+    options.key = key.empty() ? FileInFolder{} : KeyAt(key);
     SingleInstance::Outcome outcome;
     EXPECT_EQ(Claim(
                   options, [] { return true; }, outcome),
@@ -317,6 +324,68 @@ TEST_F(SingleInstanceTest, NoFolderForTheLockMeansAStartWithoutTheRule) {
         << key;
     EXPECT_EQ(outcome, SingleInstance::Outcome::Unavailable) << key;
   }
+}
+
+// Something else in the lock file's place could not keep a second copy out, and removing it could
+// destroy what it is: no start becomes the first copy, and what stands there can be named.
+TEST_F(SingleInstanceTest, ALockFileThatIsNotAPlainFileLetsNoCopyStartAndIsLeftAsItIs) {
+  const std::filesystem::path lock = LockOf("a/Dropwheel.dat");
+  WriteBytes(m_folder / "a/game", {});
+  const struct {
+    const char* kind;
+    std::function<void()> make;
+  } cases[] = {
+      {"a folder", [&] { std::filesystem::create_directory(lock); }},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+      {"a symbolic link", [&] { std::filesystem::create_symlink(m_folder / "a/missing", lock); }},
+      {"a symbolic link", [&] { std::filesystem::create_symlink(m_folder / "a/game", lock); }},
+  };
+  for (const auto& odd : cases) {
+    SCOPED_TRACE(odd.kind);
+    std::filesystem::remove(lock);
+    odd.make();
+    SingleInstance::Outcome outcome;
+    EXPECT_EQ(Claim(
+                  OptionsFor("a/Dropwheel.dat"), [] { return true; }, outcome),
+              nullptr);
+    EXPECT_EQ(outcome, SingleInstance::Outcome::LockNotAFile);
+    EXPECT_EQ(SingleInstance::LockFileProblem(KeyAt(m_folder / "a/Dropwheel.dat")), odd.kind);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(lock)));
+  }
+  EXPECT_TRUE(m_waits.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(m_folder / "a/game"));
+}
+
+// Files whose writes find the disk full.
+class FullDisk : public PosixFileSystem {
+ public:
+  ssize_t Write(int, const void*, std::size_t) override {
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
+// A first copy whose data disk is full cannot write its lock file; a later start finds its socket
+// all the same, by the key alone, and raises it at once instead of waiting its forty looks and then
+// blaming it.
+TEST_F(SingleInstanceTest, AFirstCopyThatCouldNotWriteItsLockFileIsRaisedAtOnce) {
+  FullDisk full;
+  SingleInstance::Options options = OptionsFor("a/Dropwheel.dat");
+  options.files = &full;
+  std::atomic<int> raised = 0;
+  SingleInstance::Outcome first;
+  auto running = Claim(
+      options, [&] { return ++raised, true; }, first);
+  ASSERT_EQ(first, SingleInstance::Outcome::First);
+  ASSERT_EQ(std::filesystem::file_size(LockOf("a/Dropwheel.dat")), 0u) << "the full disk took the lines";
+
+  SingleInstance::Outcome second;
+  EXPECT_EQ(Claim(
+                OptionsFor("a/Dropwheel.dat"), [] { return true; }, second),
+            nullptr);
+  EXPECT_EQ(second, SingleInstance::Outcome::RaisedOther);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(m_waits.empty());
 }
 
 // $XDG_RUNTIME_DIR is used only when it is a real folder of the player's that only they may enter;

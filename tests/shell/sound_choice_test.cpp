@@ -1,0 +1,105 @@
+// The sound choice kept in the settings file: read in any case, damaged lines named, and written
+// off the game's thread, from the file as it is by then, with only the last choice counting.
+#include "shell/sound_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tests/files/file_at.h"
+#include "tests/persist/temp_folder.h"
+#include "tests/shell/stalling_files.h"
+#include "tests/support/x_session.h"
+
+namespace {
+
+class SoundChoiceTest : public testing::Test {
+ protected:
+  TempFolder m_folder;
+  const std::filesystem::path m_path = m_folder / "settings";
+  std::ostringstream m_err;
+  SoundChoice m_choice;
+};
+
+struct ReadCase {
+  const char* text;
+  bool soundOn;
+  bool damaged;  // named on the error stream
+};
+
+void PrintTo(const ReadCase& read, std::ostream* out) { *out << '"' << read.text << '"'; }
+
+class SoundChoiceRead : public SoundChoiceTest, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(SoundChoiceRead, TakesOnAndOffInAnyCaseAndNamesADamagedLineOnce) {
+  WriteText(m_path, GetParam().text);
+  m_choice.Load(FileAt(m_path), m_err);
+  EXPECT_EQ(m_choice.SoundOn(), GetParam().soundOn);
+  const std::string said = m_err.str();
+  if (GetParam().damaged) {
+    EXPECT_NE(said.find("' of '" + m_path.string() + "' is damaged"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  } else {
+    EXPECT_EQ(said, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SoundChoiceRead,
+                         testing::Values(ReadCase{"sound=off\n", false, false}, ReadCase{"sound=OFF\n", false, false},
+                                         ReadCase{" sound = Off \r\n", false, false},
+                                         ReadCase{"sound=on\n", true, false}, ReadCase{"sound=ON\n", true, false},
+                                         ReadCase{"", true, false}, ReadCase{"theme=night\n", true, false},
+                                         ReadCase{"sound=off junk\n", true, true}, ReadCase{"sound=offf\n", true, true},
+                                         ReadCase{"sound=loud\n", true, true}, ReadCase{"sound=\n", true, true}));
+
+// Lines the player adds while the game runs stay: the file is read again before it is rewritten.
+TEST_F(SoundChoiceTest, KeepsWhatWasAddedToTheFileSinceItWasRead) {
+  WriteText(m_path, "sound=on\n");
+  m_choice.Load(FileAt(m_path), m_err);
+  WriteText(m_path, "# mine\nsound=on\ntheme=night\n");
+  m_choice.Keep(false);
+  ASSERT_TRUE(m_choice.Finish());
+  EXPECT_EQ(ReadText(m_path), "# mine\nsound=off\ntheme=night\n");
+  EXPECT_EQ(m_err.str(), "");
+}
+
+// A disk that stops answering holds up only the writer: every choice is taken at once on the
+// game's thread, and only the last one that waited is written once the disk answers again.
+TEST_F(SoundChoiceTest, NeverWaitsOnTheDiskAndWritesOnlyTheLastChoice) {
+  StallingFiles files;
+  m_choice.Load(FileAt(m_path), m_err, files);
+  files.StopAnswering();
+  m_choice.Keep(false);
+  ASSERT_TRUE(files.WaitForAHeldWrite());
+  for (int press = 0; press < 20; ++press) m_choice.Keep(press % 2 == 0);
+  EXPECT_FALSE(m_choice.SoundOn());
+  EXPECT_EQ(files.WritesOnTheGameThreadWhileStalled(), 0);
+  files.Answer();
+  ASSERT_TRUE(m_choice.Finish());
+  EXPECT_EQ(ReadText(m_path), "sound=off\n");
+  EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"settings"}) << "a temporary file was left";
+}
+
+// The close waits for the last choice; a disk that never answers holds the close up no longer
+// than the limit.
+TEST_F(SoundChoiceTest, TheCloseKeepsTheLastChoiceAndWaitsForAHungDiskOnlySoLong) {
+  m_choice.Load(FileAt(m_path), m_err);
+  m_choice.Keep(false);
+  ASSERT_TRUE(m_choice.Finish());
+  EXPECT_EQ(ReadText(m_path), "sound=off\n");
+
+  // Never destroyed: the writer left to end on its own outlives the test.
+  static StallingFiles* const stalling = new StallingFiles;
+  StallingFiles& files = *stalling;
+  SoundChoice hung;
+  hung.Load(FileAt(m_path), m_err, files);
+  files.StopAnswering();
+  hung.Keep(true);
+  ASSERT_TRUE(files.WaitForAHeldWrite());
+  EXPECT_FALSE(hung.Finish(std::chrono::milliseconds(0)));
+  files.Answer();
+  EXPECT_TRUE(WaitFor([&] { return ReadText(m_path) == "sound=on\n"; })) << "the writer left alone ends its write";
+}
+
+}  // namespace
