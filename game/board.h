@@ -23,3 +23,7 @@ struct Board {
 extern Board g_board;
 extern int32_t g_tickCounter;
 extern int32_t g_lastTiltLevel;
+
+// The three as a program starts with them: an empty well, both values 0. The game session of a
+// run (GameSession) starts them so, once, as it is made.
+void ResetProgramWideGame();

@@ -8,6 +8,13 @@ int32_t g_bgLastWidth = 0;
 int32_t g_bgLastHeight = 0;
 int32_t g_bgLastLandscape = -1;
 
+void ForgetBackgroundCache() {
+  g_bgLastState = 0;
+  g_bgLastWidth = 0;
+  g_bgLastHeight = 0;
+  g_bgLastLandscape = -1;
+}
+
 void FrameComposer::UpdateBackground(int32_t state) {
   const bool sameGeometry = m_layout.clientWidth == g_bgLastWidth && m_layout.clientHeight == g_bgLastHeight &&
                             m_layout.landscape == g_bgLastLandscape;

@@ -10,3 +10,7 @@ extern int32_t g_bgLastState;
 extern int32_t g_bgLastWidth;
 extern int32_t g_bgLastHeight;
 extern int32_t g_bgLastLandscape;
+
+// The four as a program starts with them: the cache built for nothing. The game session of a run
+// starts them so, once, as it is made.
+void ForgetBackgroundCache();

@@ -21,3 +21,9 @@ void CConfirmNew::OnYes() {
   m_bConfirmed = 1;
   OnOK();
 }
+
+std::optional<bool> ConfirmNewQuestion::Ask() {
+  CConfirmNew dialog;
+  dialog.DoModal();
+  return dialog.m_bConfirmed == 1;
+}

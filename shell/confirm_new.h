@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/fw/dialog.h"
+#include "session/new_game_question.h"
 
 // The question asked before a new game replaces one in progress (template 134): YES (command 1,
 // also the title bar's OK) confirms; NO or any other way of closing it declines.
@@ -17,4 +19,11 @@ class CConfirmNew : public CDialog {
 
  private:
   void OnYes();
+};
+
+// The session's question at New, as the window asks it: CConfirmNew, run modally, the game ticking
+// behind it.
+class ConfirmNewQuestion : public NewGameQuestion {
+ public:
+  std::optional<bool> Ask() override;
 };

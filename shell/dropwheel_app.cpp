@@ -11,12 +11,12 @@
 #include "shell/dropwheel_doc.h"
 #include "shell/dropwheel_view.h"
 #include "shell/main_frame.h"
+#include "shell/program_run.h"
 
 CDropwheelApp theApp;
 
-void OnNavWheel(int32_t direction, uint32_t count, uint32_t elapsedMs) {
-  theApp.m_recorder.Wheel(direction);
-  NavWheelCallback(theApp, direction, count, elapsedMs);
+void OnNavWheel(int32_t direction, uint32_t, uint32_t) {
+  if (CDropwheelDoc* doc = theApp.MainDocument(); doc != nullptr) doc->Session().WheelStep(direction);
 }
 
 CDropwheelApp::CDropwheelApp() : CWinApp(nullptr) {}
@@ -35,12 +35,14 @@ const MessageMap* CDropwheelApp::GetMessageMap() const {
 }
 
 BOOL CDropwheelApp::InitInstance() {
+  if (m_pRun == nullptr) return FALSE;
+  ProgramRun& run = *m_pRun;
   std::string error;
-  if (!m_recordPath.empty() && !m_recorder.Open(m_recordPath, error)) {
-    std::cerr << "dropwheel: cannot record to '" << m_recordPath << "': " << error << '\n';
+  if (!run.m_recordPath.empty() && !run.m_recorder.Open(run.m_recordPath, error)) {
+    std::cerr << "dropwheel: cannot record to '" << run.m_recordPath << "': " << error << '\n';
     return FALSE;
   }
-  m_soundChoice.Load(m_settingsPath, std::cerr);
+  run.m_soundChoice.Load(run.m_settingsPath, std::cerr);
   AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"),
                                                       RuntimeClassOf<CMainFrame>("CMainFrame"),
                                                       RuntimeClassOf<CDropwheelView>("CDropwheelView")));
@@ -51,7 +53,7 @@ BOOL CDropwheelApp::InitInstance() {
   m_pMainWnd->UpdateWindow();
   // Only once the window shows, and off the game's thread: a sound server can keep a program that
   // connects to it waiting for half a minute.
-  m_sound.Open(m_bMute || !m_soundChoice.SoundOn(), std::cerr);
+  run.m_sound.Open(run.m_bMute || !run.m_soundChoice.SoundOn(), std::cerr);
   TellOfUnreadGame();
   TellOfForeignScores();
   return TRUE;
@@ -59,18 +61,19 @@ BOOL CDropwheelApp::InitInstance() {
 
 void CDropwheelApp::TellOfUnreadGame() {
   const CDropwheelDoc* doc = MainDocument();
-  if (doc == nullptr || !doc->UnreadGameReason()) return;
-  const std::string text = "The saved game in " + doc->m_savePath.Path().string() + " cannot be read (" +
-                           doc->UnreadGameReason().message() +
+  if (doc == nullptr || !doc->Session().UnreadGameReason()) return;
+  const GameSession& session = doc->Session();
+  const std::string text = "The saved game in " + session.Files().savedGame.Path().string() + " cannot be read (" +
+                           session.UnreadGameReason().message() +
                            "). It is kept: a new game asks first, and moves it aside before saving.";
   AfxMessageBox(Utf8ToWide(text).c_str());
 }
 
 void CDropwheelApp::TellOfForeignScores() {
   const CDropwheelDoc* doc = MainDocument();
-  if (doc == nullptr || !doc->m_scores.HoldsNoTable()) return;
-  const std::string text = "The best scores cannot be kept in '" + doc->m_scores.Path().string() +
-                           "': " + doc->m_scores.Refusal() +
+  const ScoreKeeper* scores = doc != nullptr ? doc->Session().Scores() : nullptr;
+  if (scores == nullptr || !scores->HoldsNoTable()) return;
+  const std::string text = "The best scores cannot be kept in '" + scores->Path().string() + "': " + scores->Refusal() +
                            ". It is left as it is: this session's scores are shown but not kept.";
   AfxMessageBox(Utf8ToWide(text).c_str());
 }
@@ -86,11 +89,14 @@ CDropwheelDoc* CDropwheelApp::MainDocument() const {
 }
 
 int CDropwheelApp::ExitInstance() {
+  if (m_pRun == nullptr) return CWinApp::ExitInstance();
   // The game was saved as the frame went, before this: a sound device that does not close in time
   // is left behind and costs nothing.
-  m_sound.Close();
-  if (!m_soundChoice.Finish()) std::cerr << "dropwheel: the last sound choice did not reach the settings in time.\n";
-  return m_bGameLost ? 1 : CWinApp::ExitInstance();
+  m_pRun->m_sound.Close();
+  if (!m_pRun->m_soundChoice.Finish()) {
+    std::cerr << "dropwheel: the last sound choice did not reach the settings in time.\n";
+  }
+  return m_pRun->m_bGameLost ? 1 : CWinApp::ExitInstance();
 }
 
 void CDropwheelApp::OnAbruptExit() {
@@ -104,9 +110,10 @@ void CDropwheelApp::OnLeaving() {
 }
 
 void CDropwheelApp::OnCmdSound() {
-  const bool soundOn = m_sound.IsMuted();
-  m_sound.SetMuted(!soundOn);
-  m_soundChoice.Keep(soundOn);
+  ProgramSound& sound = m_pRun->m_sound;
+  const bool soundOn = sound.IsMuted();
+  sound.SetMuted(!soundOn);
+  m_pRun->m_soundChoice.Keep(soundOn);
 }
 
 void CDropwheelApp::OnAppAbout() {

@@ -1,26 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
-#include "device/bridge.h"
-#include "files/folder_handle.h"
-#include "game/wheel.h"
 #include "platform/fw/win_app.h"
-#include "shell/program_sound.h"
-#include "shell/replay_recorder.h"
-#include "shell/sound_choice.h"
 
-// The application: one for the whole process. It owns the device bridge and the wheel's
-// accumulated turn, starts the single-document template and answers About.
 class CDropwheelDoc;
 class CDropwheelView;
+class ProgramRun;
 
-class CDropwheelApp : public CWinApp, public WheelState {
+// The application: one for the whole process. It starts the single-document template, answers
+// About and the sound key, and keeps the game when the program ends without a close. What one run
+// keeps is the run's (ProgramRun), which main builds and gives it; the game is the document's.
+class CDropwheelApp : public CWinApp {
  public:
   CDropwheelApp();
-  // The bridge goes first (sensor closed, hook removed, libraries freed), then the framework's part.
   ~CDropwheelApp() override;
 
   BOOL InitInstance() override;
@@ -31,23 +24,15 @@ class CDropwheelApp : public CWinApp, public WheelState {
   void OnLeaving() override;
   const MessageMap* GetMessageMap() const override;
 
-  CDeviceBridge m_bridge;
-  // The saved game (SaveFilePath), found once before the start, in its folder held open: the
-  // one-copy rule and the document both go by it, and files kept beside the saved game go in its
-  // folder. Not set when there is nowhere to keep it.
-  FileInFolder m_savePath;
-  // The best scores beside it (ScoresFileBeside), found with it; not set for nowhere.
-  FileInFolder m_scoresPath;
-  // Where the sound choice is kept (SettingsFilePath), found once before the start; not set for
-  // nowhere.
-  FileInFolder m_settingsPath;
-  // --record: opened once this is the one running copy, before anything else is written.
-  std::string m_recordPath;
-  ReplayRecorder m_recorder;
-  bool m_bGameLost = false;  // a game in progress could not be saved at close
-  ProgramSound m_sound;
-  SoundChoice m_soundChoice;
-  bool m_bMute = false;  // --mute: silent for this run, whatever the settings say
+  // The run main is making now; null before it and after it. Every part of the program reaches
+  // the run's files, bridge, recording and sounds through it.
+  ProgramRun& ThisRun() const { return *m_pRun; }
+  ProgramRun* m_pRun = nullptr;
+
+  // The main frame's game view; null before it is made and after it goes.
+  CDropwheelView* MainView() const;
+  // Its document; null when there is no view.
+  CDropwheelDoc* MainDocument() const;
 
  private:
   void OnAppAbout();
@@ -56,15 +41,11 @@ class CDropwheelApp : public CWinApp, public WheelState {
   // So is a scores file that holds something other than a table of ours: standard error, which
   // also hears of it when a game that ranks cannot be kept, is not seen by a start from the menu.
   void TellOfForeignScores();
-  // The main frame's game view; null before it is made and after it goes.
-  CDropwheelView* MainView() const;
-  // Its document; null when there is no view.
-  CDropwheelDoc* MainDocument() const;
   // M: sound off or on, kept for the next runs.
   void OnCmdSound();
 };
 
 extern CDropwheelApp theApp;
 
-// The wheel callback the main frame gives the bridge: one wheel step into theApp's turn.
+// The wheel callback the main frame gives the bridge: one wheel step into the game's turn.
 void OnNavWheel(int32_t direction, uint32_t count, uint32_t elapsedMs);

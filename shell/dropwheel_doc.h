@@ -1,49 +1,31 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <system_error>
-
-#include "dropwheel/version.h"
-#include "files/folder_handle.h"
-#include "game/game_state.h"
-#include "persist/score_keeper.h"
 #include "platform/fw/document.h"
+#include "session/game_session.h"
+#include "shell/confirm_new.h"
 
-// The document holds no game, only what every part of the game consults: the game state, the
-// saved game's path and the two version words written at the head of the saved game; and the
-// best scores, which outlive every game.
+// The document holds the game session, and with it the game state, the saved game and the best
+// scores; it lives from before the frame and its view until after them, so the view's close
+// still finds the session. It turns the framework's new-document call into the session's
+// start-up and New.
 class CDropwheelDoc : public CDocument {
  public:
+  CDropwheelDoc();
+
   const CRuntimeClass* GetRuntimeClass() const override;
-  // At start-up: the saved game's path (theApp's), and the file made sure to exist. Later (New): a
-  // game in progress, or a saved game that could not be read, is paused and the player asked; YES
-  // empties the saved game, after moving an unread one aside. Other states start a new game at
-  // once. FALSE when the player declined.
+  // At start-up: the session's files, theApp's run's. Later (New): a game in progress, or a saved
+  // game that could not be read, is paused and the player asked; YES empties the saved game, after
+  // moving an unread one aside. Other states start a new game at once. FALSE when the player
+  // declined.
   BOOL OnNewDocument() override;
   const MessageMap* GetMessageMap() const override;
 
-  // The game has just ended with this score and level: the saved game is emptied (unless it is
-  // one that could not be read, which stays until it is moved aside), and the game enters the
-  // best scores when it ranks, dated by the local clock.
-  void OnGameOver(int32_t score, int32_t level);
-
-  // The saved game exists but could not be read at start-up: it is never replaced unseen.
-  void NoteUnreadGame(const std::error_code& reason);
-  // Before the first write over a saved game that could not be read: moves it aside
-  // (KeepUnreadSaveFile) and says where on standard error. Empty when it went, or when there is
-  // nothing to move; else why it could not, and the file must not be written.
-  std::error_code KeepUnreadGameAside();
-  // Why the saved game could not be read at start-up; empty when it was, or once it is moved aside.
-  const std::error_code& UnreadGameReason() const { return m_unreadReason; }
-
-  int32_t m_state = GAME_UNINIT;
-  FileInFolder m_savePath;  // the saved game, by its name in its open folder
-  ScoreKeeper m_scores;
-  int32_t m_versionMajor = DropwheelVersionMajor;
-  int32_t m_versionMinor = DropwheelVersionMinor;
+  GameSession& Session() { return m_session; }
+  const GameSession& Session() const { return m_session; }
 
  private:
   void OnBestScores();
-  std::error_code m_unreadReason;
+
+  ConfirmNewQuestion m_question;
+  GameSession m_session;
 };

@@ -3,20 +3,19 @@
 #include <cstdint>
 
 #include "device/bridge.h"
-#include "game/dropwheel_game.h"
-#include "persist/saved_game.h"
 #include "platform/fw/view.h"
-#include "render/frame_host.h"
+#include "session/game_session.h"
 #include "shell/dropwheel_doc.h"
-#include "shell/recording_host.h"
 #include "shell/touch_gestures.h"
 
-// The window the game is shown in, and the game's owner: the game in progress, the drawing, the
-// link to the device bridge and the 25 ms timer that drives the tick. A finger or the mouse on
-// it plays as the keys do: a tap turns the piece (or resumes), a drag moves it, a flick drops it.
-class CDropwheelView : public CView, private FrameHost {
+// The window the game is shown in: it hands its document's session the framework's messages (the
+// initial update, the 25 ms timer, the keys' commands, a finger's gestures and the close) and is
+// the session's window: its size, the focus, the device bridge, the clock, the paint and the
+// sounds. A finger or the mouse on it plays as the keys do: a tap turns the piece (or resumes), a
+// drag moves it, a flick drops it.
+class CDropwheelView : public CView, private SessionWindow {
  public:
-  CDropwheelView();
+  ~CDropwheelView() override;
 
   CDropwheelDoc* GetDocument() const;
   const CRuntimeClass* GetRuntimeClass() const override;
@@ -34,41 +33,40 @@ class CDropwheelView : public CView, private FrameHost {
   // signal asked, a message box that offers to try again or to close without saving (see
   // SaveWithRetryDialogue). False when the game was lost.
   bool SaveAtClose(bool mayAsk);
-  // Writes the game as the close does (see SaveGameInProgress), without asking, and plays on: for a
-  // program that may be ended without a close. False when it could not be written.
+  // Writes the game as the close does, without asking, and plays on: for a program that may be
+  // ended without a close. False when it could not be written.
   bool KeepGame();
 
-  const DropwheelGame& Game() const { return m_game; }
-  using FrameHost::Frame;
+  const DropwheelGame& Game() const { return GetDocument()->Session().Game(); }
+  const FrameComposer& Frame() const { return GetDocument()->Session().Frame(); }
 
   CDeviceBridge* m_pBridge = nullptr;
 
  private:
-  SavedGame SavedGameOfDocument(const CDropwheelDoc& doc) const;
   void OnDestroy();
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-  void OnCmdLeft();
-  void OnCmdRight();
-  void OnCmdDown();
-  void OnCmdEnter();
-  void OnCmdRotate();
-  void OnCmdPause();
+  // The command of one of the game's keys (GameKeys), with its row's index.
+  template <std::size_t Row>
+  void OnKeyCommand() {
+    Press(GameKeys[Row].id);
+  }
+  template <std::size_t... Rows>
+  static constexpr auto KeyCommandEntries(std::index_sequence<Rows...>);
+  void Press(GameKeyId key);
   void OnLButtonDown(UINT nFlags, int x, int y);
   void OnMouseMove(UINT nFlags, int x, int y);
   void OnLButtonUp(UINT nFlags, int x, int y);
   // Each step as the command of the key it stands for, so that it acts where that key would.
   void ApplyGesture(const GestureSteps& steps);
 
-  int32_t& State() override;
-  void Invalidate() override;
+  ClientSize ClientSizeNow() override;
   bool IsFrameForeground() override;
-  bool HasBridge() override;
+  bool HasDevices() override { return m_pBridge != nullptr; }
   TiltSample ReadSensor() override;
+  uint32_t Clock() override;
+  void Invalidate() override;
   void PlayCue(SoundCue cue) override;
 
-  RecordingHost m_recordingHost;  // the game's host: this view, with --record's recording in between
-  DropwheelGame m_game;
   TouchGestures m_gestures;
-  int32_t m_noState = GAME_UNINIT;  // the state seen while there is no document
-  bool m_bClosed = false;           // SaveAtClose has run
+  bool m_bClosed = false;  // SaveAtClose has run
 };

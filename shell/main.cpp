@@ -10,9 +10,9 @@
 #include "persist/scores_file.h"
 #include "platform/fw/win_main.h"
 #include "shell/command_line.h"
-#include "shell/dropwheel_app.h"
 #include "shell/print_scores.h"
 #include "shell/program_resources.h"
+#include "shell/program_run.h"
 #include "shell/program_window.h"
 
 namespace {
@@ -36,24 +36,25 @@ int main(int argc, char** argv) {
     case ProgramCommandLine::Action::Error: std::cerr << "dropwheel: " << commandLine.error << '\n'; return 2;
     case ProgramCommandLine::Action::Run: break;
   }
-  theApp.m_recordPath = commandLine.recordPath;
-  theApp.m_bMute = commandLine.mute;
   static const ProgramResources resources;
   AfxSetResourceSource(&resources);
+  ProgramRun run;
+  run.m_recordPath = commandLine.recordPath;
+  run.m_bMute = commandLine.mute;
   const RunningProgram program = ThisProgram();
   std::vector<SkippedFolder> skipped;
-  theApp.m_savePath = SaveFilePath(program, SystemFiles(), &skipped);
-  theApp.m_scoresPath = ScoresFileBeside(theApp.m_savePath, program.user);
+  run.m_savePath = SaveFilePath(program, SystemFiles(), &skipped);
+  run.m_scoresPath = ScoresFileBeside(run.m_savePath, program.user);
   TellSkippedFolders("the saved game", skipped);
-  if (!theApp.m_savePath.IsSet()) {
+  if (!run.m_savePath.IsSet()) {
     std::cerr << "dropwheel: there is no folder of yours to keep a saved game in (neither $XDG_DATA_HOME nor "
                  "~/.local/share can be used); a game left running at close will be lost\n";
   }
   skipped.clear();
-  theApp.m_settingsPath = SettingsFilePath(program, SystemFiles(), &skipped);
+  run.m_settingsPath = SettingsFilePath(program, SystemFiles(), &skipped);
   TellSkippedFolders("the settings", skipped);
   std::string error;
-  WinMainOptions options = ProgramWindowOptions();
+  WinMainOptions options = ProgramWindowOptions(run);
   options.appId = DROPWHEEL_APP_ID;
   const int status = AfxWinMain(options, error);
   if (!error.empty()) std::cerr << "dropwheel: cannot open a display: " << error << '\n';

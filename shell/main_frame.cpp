@@ -4,6 +4,7 @@
 
 #include "res/resource_tables.h"
 #include "shell/dropwheel_app.h"
+#include "shell/program_run.h"
 
 const CRuntimeClass* CMainFrame::GetRuntimeClass() const { return RuntimeClassOf<CMainFrame>("CMainFrame"); }
 
@@ -23,10 +24,10 @@ int CMainFrame::OnCreate(CREATESTRUCTW* lpCreateStruct) {
     return -1;
   }
   m_wndCommandBar.SetBarStyle(m_wndCommandBar.GetBarStyle() | CBRS_SIZE_FIXED);
-  auto* app = static_cast<CDropwheelApp*>(AfxGetApp());
-  app->m_bridge.DoCommand(BRIDGE_OPEN_TILT, nullptr, nullptr);
-  app->m_bridge.DoCommand(BRIDGE_HOOK_WHEEL, m_hWnd, &OnNavWheel);
+  CDeviceBridge& bridge = static_cast<CDropwheelApp*>(AfxGetApp())->ThisRun().m_bridge;
+  bridge.DoCommand(BRIDGE_OPEN_TILT, nullptr, nullptr);
+  bridge.DoCommand(BRIDGE_HOOK_WHEEL, m_hWnd, &OnNavWheel);
   return 0;
 }
 
-void CMainFrame::OnInitMenuPopup() { theApp.m_sound.Play(SoundCue::Menu); }
+void CMainFrame::OnInitMenuPopup() { theApp.ThisRun().m_sound.Play(SoundCue::Menu); }

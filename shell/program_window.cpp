@@ -1,9 +1,9 @@
 #include "shell/program_window.h"
 
 #include "render/screen_layout.h"
-#include "shell/dropwheel_app.h"
+#include "shell/program_run.h"
 
-WinMainOptions ProgramWindowOptions() {
+WinMainOptions ProgramWindowOptions(const ProgramRun& run) {
   WinMainOptions options;
   const ClientSize portrait = SmallestWholeClient(false);
   const ClientSize landscape = SmallestWholeClient(true);
@@ -11,7 +11,7 @@ WinMainOptions ProgramWindowOptions() {
   options.zoomLimits.portraitHeight = portrait.height;
   options.zoomLimits.landscapeWidth = landscape.width;
   options.zoomLimits.landscapeHeight = landscape.height;
-  options.instanceKey = theApp.m_savePath;
-  options.instanceFiles = {theApp.m_scoresPath, theApp.m_settingsPath};
+  options.instanceKey = run.m_savePath;
+  options.instanceFiles = {run.m_scoresPath, run.m_settingsPath};
   return options;
 }

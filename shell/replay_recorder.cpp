@@ -8,7 +8,6 @@
 #include <span>
 
 #include "files/replace_file.h"
-#include "persist/saved_game_hex.h"
 
 namespace {
 
@@ -71,47 +70,34 @@ void ReplayRecorder::Write(std::string line) {
   m_writer->Append(line);
 }
 
-void ReplayRecorder::Seeded(bool devices, uint32_t clock) {
-  if (Changed(m_written.devices, devices)) Write(devices ? "devices on" : "devices off");
-  Write("clock " + std::to_string(clock));
-  if (!m_written.held.empty()) Write(std::move(m_written.held));
-  m_written.held.clear();
-}
-
-void ReplayRecorder::Started(const std::optional<SavedGameBytes>& game) {
-  Write("start " + (game ? SavedGameHex(*game) : std::string("none")));
-}
-
-void ReplayRecorder::ClientSize(int32_t width, int32_t height) {
-  if (Changed(m_written.size, std::pair{width, height}))
-    Write("size " + std::to_string(width) + ' ' + std::to_string(height));
-}
-
-void ReplayRecorder::Key(std::string_view name) { Write("key " + std::string(name)); }
-
-void ReplayRecorder::Wheel(int32_t direction) { Write(direction > 0 ? "wheel 1" : "wheel -1"); }
-
-void ReplayRecorder::Tilt(TiltSample sample) {
-  if (Changed(m_written.tilt, std::pair{sample.portraitTilt, sample.landscapeTilt})) {
-    Write("tilt " + std::to_string(sample.portraitTilt) + ' ' + std::to_string(sample.landscapeTilt));
+void ReplayRecorder::Record(const ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  switch (command.kind) {
+    case Kind::Devices:
+      if (Changed(m_written.devices, command.on)) Write(ScriptLineOf(command));
+      return;
+    case Kind::Clock:
+      Write(ScriptLineOf(command));
+      if (!m_written.held.empty()) Write(std::move(m_written.held));
+      m_written.held.clear();
+      return;
+    case Kind::Size:
+      if (Changed(m_written.size, std::pair{command.width, command.height})) Write(ScriptLineOf(command));
+      return;
+    case Kind::Tilt:
+      if (Changed(m_written.tilt, std::pair{command.portraitTilt, command.landscapeTilt})) Write(ScriptLineOf(command));
+      return;
+    case Kind::Focus:
+      if (Changed(m_written.foreground, command.on)) Write(ScriptLineOf(command));
+      return;
+    case Kind::New: m_written.held = ScriptLineOf(command); return;
+    case Kind::Answer:
+      if (command.on) {
+        m_written.held = ScriptLineOf(command);
+      } else {
+        Write(ScriptLineOf(command));
+      }
+      return;
+    default: Write(ScriptLineOf(command)); return;
   }
 }
-
-void ReplayRecorder::Focus(bool foreground) {
-  if (Changed(m_written.foreground, foreground)) Write(foreground ? "focus on" : "focus off");
-}
-
-// The new game starts at the initial update that follows, with the clock it seeds from.
-void ReplayRecorder::NewStarted() { m_written.held = "new"; }
-
-void ReplayRecorder::NewAsked() { Write("new ask"); }
-
-void ReplayRecorder::NewAnswered(bool yes) {
-  if (yes) {
-    m_written.held = "answer yes";
-  } else {
-    Write("answer no");
-  }
-}
-
-void ReplayRecorder::Tick() { Write("tick"); }

@@ -10,8 +10,7 @@
 #include <string_view>
 
 #include "files/file_system.h"
-#include "game/host.h"
-#include "persist/saved_game.h"
+#include "session/session_recording.h"
 #include "shell/background_writer.h"
 
 // Writes the game played in the window, as it is played, as a dropwheel-sim script that replays
@@ -21,13 +20,13 @@
 // the game, and a run that ends abruptly still replays up to its last line that reached the file.
 // A recording that cannot be written on stops with one line on the error stream; the game plays
 // on. Until opened it writes nothing.
-class ReplayRecorder {
+class ReplayRecorder : public SessionRecording {
  public:
   // How long Close waits for the last lines to reach the file.
   static constexpr std::chrono::milliseconds CloseWait{2000};
 
   explicit ReplayRecorder(std::ostream& err = std::cerr) : m_err(err) {}
-  ~ReplayRecorder();
+  ~ReplayRecorder() override;
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
@@ -39,25 +38,12 @@ class ReplayRecorder {
   // then is left to finish on its own, and the error stream hears of it.
   void Close(std::chrono::milliseconds limit = CloseWait);
 
-  // The view's initial update: whether it holds the device bridge and the clock it seeded from;
-  // a New accepted before it is written after them.
-  void Seeded(bool devices, uint32_t clock);
-  // The first initial update found this saved game, or none.
-  void Started(const std::optional<SavedGameBytes>& game);
-  // The client size the layout read; only a change is written.
-  void ClientSize(int32_t width, int32_t height);
-  // A key command the view carried out: left, right, down, up or enter.
-  void Key(std::string_view name);
-  void Wheel(int32_t direction);
-  // What the game read; only a change is written.
-  void Tilt(TiltSample sample);
-  void Focus(bool foreground);
-  // New with no game in progress, or the question over one and its answer.
-  void NewStarted();
-  void NewAsked();
-  void NewAnswered(bool yes);
-  // One tick ran.
-  void Tick();
+  // Every input and reading of the game's session, as the line that replays it: the seeding's
+  // clock with the devices before it (only a change of them), the start-up with the saved game it
+  // resumed, the client size, the tilt and the focus (only changes), the keys, the wheel steps,
+  // the ticks, and New: a New with no question, or the question's yes, is held until the clock of
+  // the initial update that follows it, since the replay seeds its new game when it reads it.
+  void Record(const ScriptCommand& command) override;
 
  private:
   void Write(std::string line);

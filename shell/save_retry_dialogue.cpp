@@ -3,19 +3,16 @@
 #include <iostream>
 #include <string>
 
-#include "persist/save_game_in_progress.h"
 #include "platform/fw/message_box.h"
 #include "platform/win/close_signals.h"
 #include "platform/win/wide_text.h"
-#include "shell/dropwheel_doc.h"
+#include "session/game_session.h"
 
-bool SaveWithRetryDialogue(CDropwheelDoc& doc, const SavedGame& game, bool mayAsk) {
-  const std::filesystem::path path = doc.m_savePath.Path();
-  const bool inProgress = doc.m_state == GAME_RUNNING || doc.m_state == GAME_PAUSED;
+bool SaveWithRetryDialogue(GameSession& session, bool mayAsk) {
+  const std::filesystem::path path = session.Files().savedGame.Path();
   for (;;) {
     std::error_code notFlushed;
-    std::error_code error = inProgress ? doc.KeepUnreadGameAside() : std::error_code();
-    if (!error) error = SaveGameInProgress(doc.m_state, doc.m_savePath, game, SystemFiles(), &notFlushed);
+    const std::error_code error = session.SaveAtClose(&notFlushed);
     // The game is in the file by then: only a power cut soon after could still lose the rename.
     if (!error && notFlushed) {
       std::cerr << "dropwheel: warning: the game is saved in '" << path.string()

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "persist/saved_game.h"
-
-class CDropwheelDoc;
+class GameSession;
 
 // Keeps the document's game at close (as its state asks: see SaveGameInProgress) in its saved
 // game's file, first moving an unread saved game aside. A folder that could not be flushed after
@@ -11,4 +9,4 @@ class CDropwheelDoc;
 // the program to end, a message box offers Retry, or Cancel to close without saving. A signal that
 // comes while the box is up ends it as Cancel. True when the game was kept or nothing needed
 // keeping; false when it was lost.
-bool SaveWithRetryDialogue(CDropwheelDoc& doc, const SavedGame& game, bool mayAsk);
+bool SaveWithRetryDialogue(GameSession& session, bool mayAsk);

@@ -148,8 +148,8 @@ TEST_F(BestScoresTest, AGameThatEndsEntersInItsPlaceMarkedAndKeptForTheNextStart
     ProgramDriver program(m_folder);
     PlayTheLastPiece(program);
     program.Check([&] {
-      EXPECT_EQ(program.Document()->m_scores.Marked(), 2u);
-      const auto games = program.Document()->m_scores.Scores().Entries();
+      EXPECT_EQ(program.Document()->Session().Scores()->Marked(), 2u);
+      const auto games = program.Document()->Session().Scores()->Scores().Entries();
       ASSERT_EQ(games.size(), 4u);
       EXPECT_EQ(games[2].score, 4321);
       EXPECT_EQ(games[2].level, 9);
@@ -189,7 +189,7 @@ TEST_F(BestScoresTest, AGameThatDoesNotRankLeavesTheTableAndItsFileAsTheyWere) {
              }()));
   ProgramDriver program(m_folder);
   PlayTheLastPiece(program);
-  program.Check([&] { EXPECT_EQ(program.Document()->m_scores.Marked(), std::nullopt); });
+  program.Check([&] { EXPECT_EQ(program.Document()->Session().Scores()->Marked(), std::nullopt); });
   EXPECT_EQ(program.Run(), 0);
   EXPECT_EQ(ReadText(m_folder / "scores"), FullTableText() + "a damaged line\n");
 }
@@ -200,7 +200,7 @@ TEST_F(BestScoresTest, AScoresFileThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn
   ProgramDriver program(m_folder);
   testing::internal::CaptureStderr();
   PlayTheLastPiece(program);
-  program.Check([&] { EXPECT_EQ(program.Document()->m_scores.Marked(), 0u) << "shown all the same"; });
+  program.Check([&] { EXPECT_EQ(program.Document()->Session().Scores()->Marked(), 0u) << "shown all the same"; });
   program.Key(SDLK_F1).Ticks(1).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING) << "and a new game starts"; });
   const int status = program.Run();
   const std::string err = testing::internal::GetCapturedStderr();

@@ -15,13 +15,14 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
 #include "platform/win/test_seams.h"
-#include "shell/dropwheel_app.h"
 #include "shell/program_window.h"
 #include "tests/support/window_pixels.h"
 
 namespace {
 
-DWORD g_clock = 100000;
+// The clock of the program the driver runs: each driver starts it at the same moment.
+constexpr DWORD StartClock = 100000;
+DWORD g_clock = StartClock;
 DWORD FakeClock() { return g_clock; }
 
 }  // namespace
@@ -36,9 +37,10 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   m_program.executable = folder / "dropwheel";
   m_program.user = geteuid();
-  theApp.m_savePath = SaveFilePath(m_program);
-  theApp.m_scoresPath = ScoresFileBeside(theApp.m_savePath, m_program.user);
-  theApp.m_settingsPath = SettingsFilePath(m_program);
+  m_run.m_savePath = SaveFilePath(m_program);
+  m_run.m_scoresPath = ScoresFileBeside(m_run.m_savePath, m_program.user);
+  m_run.m_settingsPath = SettingsFilePath(m_program);
+  g_clock = StartClock;
   SetTickCountSource(&FakeClock);
   AfxSetResourceSource(resources != nullptr ? resources : &m_resources);
   SetIdleWaitForTesting([this](DWORD timeoutMs) { Idle(timeoutMs); });
@@ -47,9 +49,6 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
 ProgramDriver::~ProgramDriver() {
   SetIdleWaitForTesting({});
   SetTickCountSource(nullptr);
-  theApp.m_savePath = {};
-  theApp.m_scoresPath = {};
-  theApp.m_settingsPath = {};
   AfxSetResourceSource(nullptr);
 }
 
@@ -224,7 +223,7 @@ void ProgramDriver::Idle(DWORD timeoutMs) {
 
 int ProgramDriver::Run() {
   std::string error;
-  const int status = AfxWinMain(ProgramWindowOptions(), error);
+  const int status = AfxWinMain(ProgramWindowOptions(m_run), error);
   EXPECT_EQ(error, "");
   m_steps.clear();  // a start that failed runs none
   EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps were not run";
@@ -245,7 +244,7 @@ CDropwheelView* ProgramDriver::View() const {
 
 int32_t ProgramDriver::State() const {
   const CDropwheelDoc* doc = Document();
-  return doc != nullptr ? doc->m_state : -1;
+  return doc != nullptr ? doc->Session().State() : -1;
 }
 
 uint16_t ProgramDriver::ShownPixel(int x, int y) const {

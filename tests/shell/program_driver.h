@@ -12,6 +12,7 @@
 #include "shell/dropwheel_doc.h"
 #include "shell/dropwheel_view.h"
 #include "shell/program_resources.h"
+#include "shell/program_run.h"
 #include "tests/support/virtual_gamepad.h"
 
 // Runs the whole program in this process, headless (SDL's dummy video driver and software
@@ -53,6 +54,9 @@ class ProgramDriver {
   // Returns the exit status.
   int Run();
 
+  // The run the program makes: its files are the folder's; set what else it should have before Run.
+  ProgramRun& ThisRun() { return m_run; }
+
   // While the program runs (inside a Check).
   CDropwheelDoc* Document() const;
   CDropwheelView* View() const;
@@ -74,6 +78,7 @@ class ProgramDriver {
   std::filesystem::path m_folder;
   RunningProgram m_program;
   ProgramResources m_resources;
+  ProgramRun m_run;
   std::deque<std::function<void(DWORD)>> m_steps;
   std::deque<std::function<void(DWORD)>>* m_adding = nullptr;  // where steps go while one runs
   bool m_closing = false;

@@ -22,6 +22,7 @@
 #include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/dropwheel_app.h"
+#include "shell/program_run.h"
 #include "tests/files/file_at.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
@@ -249,14 +250,14 @@ class NoMenuBar : public ProgramResources {
 TEST_F(ProgramTest, WithoutItsMenuBarTheProgramEndsAndTheDevicesAreNotTouched) {
   const NoMenuBar resources;
   ProgramDriver program(m_folder, &resources);
-  const HWND hookedBefore = theApp.m_bridge.m_hHookedWnd;
+  const HWND hookedBefore = program.ThisRun().m_bridge.m_hHookedWnd;
   program.Check([] { ASSERT_NE(ShownMessageBox(), nullptr) << "the failure is not shown"; }).Key(SDLK_RETURN).Check([] {
     ADD_FAILURE() << "the program ran";
   });
   testing::internal::CaptureStderr();
   EXPECT_EQ(program.Run(), 1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to create empty document."), std::string::npos);
-  EXPECT_EQ(theApp.m_bridge.m_hHookedWnd, hookedBefore) << "no window was hooked";
+  EXPECT_EQ(program.ThisRun().m_bridge.m_hHookedWnd, hookedBefore) << "no window was hooked";
   EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
@@ -278,10 +279,10 @@ TEST_F(ProgramTest, AboutOpensFromTheMenuAndClosesByEnterAndByEscapeWithTheGameP
 TEST_F(ProgramTest, TheSavedGameStartsWithTheDocumentsVersionWords) {
   ProgramDriver program(m_folder);
   StartGame(program).Check([&] {
-    EXPECT_EQ(program.Document()->m_versionMajor, 0);
-    EXPECT_EQ(program.Document()->m_versionMinor, 3);
-    program.Document()->m_versionMajor = 0x01020304;
-    program.Document()->m_versionMinor = 7;
+    EXPECT_EQ(program.Document()->Session().m_versionMajor, 0);
+    EXPECT_EQ(program.Document()->Session().m_versionMinor, 3);
+    program.Document()->Session().m_versionMajor = 0x01020304;
+    program.Document()->Session().m_versionMinor = 7;
   });
   EXPECT_EQ(program.Run(), 0);
   std::ifstream file(m_folder / "Dropwheel.dat", std::ios::binary);
@@ -462,8 +463,8 @@ TEST_F(ProgramTest, AResizeOrTheWholeScreenClosesTheMenuAndADialogFollowsTheScre
 // Makes the saved game's place something that no game can be written to.
 void BlockTheSavedGame(ProgramDriver& program) {
   program.Check([&program] {
-    std::filesystem::remove(program.Document()->m_savePath.Path());
-    std::filesystem::create_directory(program.Document()->m_savePath.Path());
+    std::filesystem::remove(program.SaveFile());
+    std::filesystem::create_directory(program.SaveFile());
   });
 }
 
@@ -520,7 +521,7 @@ TEST_F(ProgramTest, RetryAfterTheCauseIsGoneKeepsTheGameAndASignalEndsTheBoxAsCa
     program.CloseWindow()
         .Check([&] {
           ASSERT_NE(ShownMessageBox(), nullptr);
-          std::filesystem::remove(program.Document()->m_savePath.Path());
+          std::filesystem::remove(program.SaveFile());
         })
         .Key(SDLK_RETURN);
     testing::internal::CaptureStderr();

@@ -24,6 +24,9 @@ class ReplayRecorderTest : public testing::Test {
     return "dropwheel: recording to '" + File().string() + "' stopped: " + reason + "\n";
   }
 
+  // One tick, as the game's session tells the recorder of it.
+  void Tick() { m_recorder.Record({.kind = ScriptCommand::Kind::Tick, .count = 1}); }
+
   TempFolder m_folder;
   StallingFiles m_files;
   std::ostringstream m_err;
@@ -40,7 +43,7 @@ TEST_F(ReplayRecorderTest, AFileThatTakesNotEvenTheFirstLineIsRefusedWithTheReas
 TEST_F(ReplayRecorderTest, AWriteThatFailsStopsTheRecordingWithOneLineAndItsReason) {
   Open();
   m_files.FailWritesAfter(0);
-  for (int i = 0; i < 200; ++i) m_recorder.Tick();
+  for (int i = 0; i < 200; ++i) Tick();
   m_recorder.Close();
   EXPECT_EQ(m_err.str(), Stopped("No space left on device"));
   EXPECT_EQ(ReadText(File()), FirstLine);
@@ -49,9 +52,9 @@ TEST_F(ReplayRecorderTest, AWriteThatFailsStopsTheRecordingWithOneLineAndItsReas
 TEST_F(ReplayRecorderTest, AFileSystemThatLetsTooMuchPileUpStopsTheRecordingOnce) {
   Open();
   m_files.StopAnswering();
-  m_recorder.Tick();
+  Tick();
   ASSERT_TRUE(m_files.WaitForAHeldWrite());
-  for (std::size_t written = 0; written <= BackgroundWriter::MaxWaitingBytes; written += 5) m_recorder.Tick();
+  for (std::size_t written = 0; written <= BackgroundWriter::MaxWaitingBytes; written += 5) Tick();
   EXPECT_EQ(m_err.str(), Stopped("the file system has stopped taking what is written"));
   m_files.Answer();
   m_recorder.Close();
@@ -62,7 +65,7 @@ TEST_F(ReplayRecorderTest, AFileSystemThatLetsTooMuchPileUpStopsTheRecordingOnce
 TEST_F(ReplayRecorderTest, CloseLeavesAWriterThatIsHeldUpAndSaysSo) {
   Open();
   m_files.StopAnswering();
-  m_recorder.Tick();
+  Tick();
   ASSERT_TRUE(m_files.WaitForAHeldWrite());
   m_recorder.Close(std::chrono::milliseconds(0));
   EXPECT_EQ(m_err.str(), Stopped("the file system did not take the last lines in time"));

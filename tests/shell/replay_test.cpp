@@ -16,7 +16,8 @@
 #include "platform/win/desktop.h"
 #include "platform/win/messages.h"
 #include "program_driver.h"
-#include "shell/dropwheel_app.h"
+#include "shell/dropwheel_doc.h"
+#include "shell/replay_recorder.h"
 #include "tests/persist/saved_game_fixture.h"
 #include "tests/persist/temp_folder.h"
 #include "tests/shell/stalling_files.h"
@@ -36,29 +37,14 @@ uint32_t CloseSensor(uint32_t) { return 1; }
 
 class ReplayTest : public testing::Test {
  protected:
-  // The program-wide values as a fresh process has them, and a bridge with a tilt sensor: the
-  // frame hooks the wheel on its own window.
-  void SetUp() override {
-    g_sensor = {};
-    CDeviceBridge& bridge = theApp.m_bridge;
+  void SetUp() override { g_sensor = {}; }
+
+  // A bridge with a tilt sensor: the frame hooks the wheel on its own window.
+  static void FakeDevices(CDeviceBridge& bridge) {
     bridge.m_pfnSensorOpen = &OpenSensor;
     bridge.m_pfnSensorGetDataOutput = &ReadFakeSensor;
     bridge.m_pfnSensorClose = &CloseSensor;
     bridge.m_bSensorAvailable = 1;
-  }
-  void TearDown() override {
-    CDeviceBridge& bridge = theApp.m_bridge;
-    bridge.CloseAll();
-    bridge.m_bSensorAvailable = 0;
-    theApp.m_recorder.Close();
-    theApp.m_sound.m_onCue = nullptr;
-  }
-
-  static void FreshProcess() {
-    g_tickCounter = 0;
-    g_lastTiltLevel = 0;
-    g_board.Clear();
-    static_cast<WheelState&>(theApp) = WheelState{};
   }
 
   // Ticks one by one, noting the program's own dump after each.
@@ -66,7 +52,7 @@ class ReplayTest : public testing::Test {
     for (int i = 0; i < ticks; ++i) {
       program.Ticks(1).Check([this, &program] {
         std::ostringstream dump;
-        WriteDump(dump, program.View()->Game(), program.State(), theApp);
+        WriteDump(dump, program.View()->Game(), program.State(), program.Document()->Session().Wheel());
         m_programDumps[g_tickCounter] = dump.str();
       });
     }
@@ -110,16 +96,17 @@ class ReplayTest : public testing::Test {
                        std::size_t savedSize = SavedGameSize) {
     const std::filesystem::path recording = m_folder / "game.script";
     {
+      ProgramDriver program(m_folder);
+      ProgramRun& run = program.ThisRun();
+      FakeDevices(run.m_bridge);
       std::string error;
-      ASSERT_TRUE(theApp.m_recorder.Open(recording, error, files)) << error;
-      FreshProcess();
-      theApp.m_sound.m_onCue = [this](SoundCue cue) {
+      ASSERT_TRUE(run.m_recorder.Open(recording, error, files)) << error;
+      run.m_sound.m_onCue = [this](SoundCue cue) {
         m_programCues += "cue " + std::to_string(g_tickCounter) + " " + SoundCueName(cue) + "\n";
       };
-      ProgramDriver program(m_folder);
       play(program);
       ASSERT_EQ(program.Run(), 0);
-      theApp.m_recorder.Close();
+      run.m_recorder.Close();
     }
     std::ifstream in(recording);
     std::ofstream replay(m_folder / "replay.script");
@@ -283,7 +270,8 @@ TEST_F(ReplayTest, AFileThatCannotBeOpenedIsRefusedAndNothingIsWritten) {
   };
   for (const auto& refused : cases) {
     std::string error;
-    EXPECT_FALSE(theApp.m_recorder.Open(refused.path, error)) << refused.path;
+    ReplayRecorder recorder;
+    EXPECT_FALSE(recorder.Open(refused.path, error)) << refused.path;
     EXPECT_NE(error.find(refused.reason), std::string::npos) << error;
   }
   EXPECT_FALSE(std::filesystem::exists(m_folder / "elsewhere.script")) << "the link was followed";

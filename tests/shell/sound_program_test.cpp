@@ -82,19 +82,20 @@ class StandInAudio : public NativeAudio {
 class SoundProgramTest : public testing::Test {
  protected:
   void SetUp() override {
-    g_board.Clear();
     // SDL's silent driver: a real audio thread that takes the mixed samples and plays them nowhere.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    theApp.m_sound.m_onCue = [this](SoundCue cue) {
-      m_heard += std::string(m_heard.empty() ? "" : " ") + SoundCueName(cue);
-    };
   }
-  void TearDown() override {
-    theApp.m_sound.m_onCue = nullptr;
-    theApp.m_sound.m_openOutput = nullptr;
-    theApp.m_bMute = false;
-    unsetenv("SDL_AUDIODRIVER");
-  }
+  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+
+  // A run of the program in the test's folder, whose cues the test hears.
+  class HeardProgram : public ProgramDriver {
+   public:
+    explicit HeardProgram(SoundProgramTest& test) : ProgramDriver(test.m_folder.Path()) {
+      ThisRun().m_sound.m_onCue = [&test](SoundCue cue) {
+        test.m_heard += std::string(test.m_heard.empty() ? "" : " ") + SoundCueName(cue);
+      };
+    }
+  };
 
   // The cues played since the last call, then forgets them.
   std::string Heard() { return std::exchange(m_heard, std::string()); }
@@ -109,7 +110,7 @@ class SoundProgramTest : public testing::Test {
 };
 
 TEST_F(SoundProgramTest, MovesTurnsDropsAndTheMenuAreHeard) {
-  ProgramDriver program(m_folder.Path());
+  HeardProgram program(*this);
   program.Focus(true).Key(SDLK_F1).Ticks(1).Key(SDLK_UP).Ticks(1).Key(SDLK_LEFT).Ticks(1).Check(
       [&] { EXPECT_EQ(Heard(), "turn move"); });
   program.Key(SDLK_RETURN).Ticks(1).Check([&] { EXPECT_EQ(Heard(), "drop"); });
@@ -121,17 +122,17 @@ TEST_F(SoundProgramTest, MovesTurnsDropsAndTheMenuAreHeard) {
 
 TEST_F(SoundProgramTest, MSilencesTheGameAndTheChoiceLastsIntoTheNextRun) {
   {
-    ProgramDriver program(m_folder.Path());
+    HeardProgram program(*this);
     PlayADrop(program).Check([&] { EXPECT_EQ(Heard(), "drop"); });
     program.Key(SDLK_m).Check([&] { EXPECT_EQ(Heard(), "silence") << "what still sounds stops"; });
     program.Key(SDLK_RETURN).Ticks(3).Check([&] { EXPECT_EQ(Heard(), ""); });
     EXPECT_EQ(program.Run(), 0);
   }
   EXPECT_EQ(ReadText(m_folder / "settings"), "sound=off\n");
-  ProgramDriver next(m_folder.Path());
+  HeardProgram next(*this);
   PlayADrop(next).Check([&] {
     EXPECT_EQ(Heard(), "");
-    EXPECT_TRUE(theApp.m_sound.IsMuted());
+    EXPECT_TRUE(next.ThisRun().m_sound.IsMuted());
   });
   next.Key(SDLK_m).Key(SDLK_RETURN).Ticks(1).Check([&] { EXPECT_EQ(Heard(), "drop"); });
   EXPECT_EQ(next.Run(), 0);
@@ -140,7 +141,7 @@ TEST_F(SoundProgramTest, MSilencesTheGameAndTheChoiceLastsIntoTheNextRun) {
 
 // M held down: the keyboard's repeats turn nothing, so the sound goes off once and stays off.
 TEST_F(SoundProgramTest, AHeldMTurnsTheSoundOffOnceWhateverTheKeyboardRepeats) {
-  ProgramDriver program(m_folder.Path());
+  HeardProgram program(*this);
   program.Focus(true).Check([] {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -153,7 +154,8 @@ TEST_F(SoundProgramTest, AHeldMTurnsTheSoundOffOnceWhateverTheKeyboardRepeats) {
     event.key.repeat = 0;
     ASSERT_EQ(SDL_PushEvent(&event), 1);
   });
-  program.Ticks(1).Check([] { EXPECT_TRUE(theApp.m_sound.IsMuted()) << "the repeats turned the sound on again"; });
+  program.Ticks(1).Check(
+      [&] { EXPECT_TRUE(program.ThisRun().m_sound.IsMuted()) << "the repeats turned the sound on again"; });
   EXPECT_EQ(program.Run(), 0);
   EXPECT_EQ(ReadText(m_folder / "settings"), "sound=off\n");
 }
@@ -161,7 +163,7 @@ TEST_F(SoundProgramTest, AHeldMTurnsTheSoundOffOnceWhateverTheKeyboardRepeats) {
 // "OFF" in any case is off; a line the player adds by hand while the game runs outlives the next M.
 TEST_F(SoundProgramTest, OffInAnyCaseIsOffAndALineAddedWhileTheGameRunsIsKept) {
   WriteText(m_folder / "settings", "sound=OFF\n");
-  ProgramDriver program(m_folder.Path());
+  HeardProgram program(*this);
   PlayADrop(program).Check([&] {
     EXPECT_EQ(Heard(), "") << "OFF was taken for on";
     WriteText(m_folder / "settings", "sound=OFF\ntheme=night\n");
@@ -173,15 +175,14 @@ TEST_F(SoundProgramTest, OffInAnyCaseIsOffAndALineAddedWhileTheGameRunsIsKept) {
 
 TEST_F(SoundProgramTest, MuteSilencesOneRunAndLeavesTheSettingsAlone) {
   WriteBytes(m_folder / "settings", std::span(reinterpret_cast<const uint8_t*>("sound=on\n"), 9));
-  theApp.m_bMute = true;
   {
-    ProgramDriver program(m_folder.Path());
+    HeardProgram program(*this);
+    program.ThisRun().m_bMute = true;
     PlayADrop(program).Check([&] { EXPECT_EQ(Heard(), ""); });
     EXPECT_EQ(program.Run(), 0);
   }
   EXPECT_EQ(ReadText(m_folder / "settings"), "sound=on\n");
-  theApp.m_bMute = false;
-  ProgramDriver next(m_folder.Path());
+  HeardProgram next(*this);
   PlayADrop(next).Check([&] { EXPECT_EQ(Heard(), "drop"); });
   EXPECT_EQ(next.Run(), 0);
 }
@@ -189,7 +190,7 @@ TEST_F(SoundProgramTest, MuteSilencesOneRunAndLeavesTheSettingsAlone) {
 TEST_F(SoundProgramTest, WithoutASoundDeviceTheGamePlaysOnAndSaysSoInOneLine) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   const CaughtErrors errors;
-  ProgramDriver program(m_folder.Path());
+  HeardProgram program(*this);
   PlayADrop(program).Key(SDLK_LEFT).Ticks(2).Check([&] {
     EXPECT_EQ(program.State(), GAME_RUNNING);
     int bottom = 0;
@@ -205,7 +206,7 @@ TEST_F(SoundProgramTest, WithoutASoundDeviceTheGamePlaysOnAndSaysSoInOneLine) {
 TEST_F(SoundProgramTest, SettingsThatCannotBeReadAreNeitherTrustedNorReplaced) {
   std::filesystem::create_directory(m_folder / "settings");
   const CaughtErrors errors;
-  ProgramDriver program(m_folder.Path());
+  HeardProgram program(*this);
   PlayADrop(program).Check([&] { EXPECT_EQ(Heard(), "drop") << "sound stays on"; });
   program.Key(SDLK_m).Key(SDLK_RETURN).Ticks(1).Check([&] {
     EXPECT_EQ(Heard(), "silence") << "the choice holds for this run";
@@ -237,11 +238,12 @@ struct StandInDevice {
 // neither the window nor the game.
 TEST_F(SoundProgramTest, ASoundDeviceSlowToOpenHoldsUpNeitherTheWindowNorTheGame) {
   const auto opening = std::make_shared<StandInDevice>();
-  theApp.m_sound.m_openOutput = [opening](int32_t, NativeAudioSource&, std::string&) -> std::unique_ptr<NativeAudio> {
+  HeardProgram program(*this);
+  program.ThisRun().m_sound.m_openOutput = [opening](int32_t, NativeAudioSource&,
+                                                     std::string&) -> std::unique_ptr<NativeAudio> {
     opening->Pass();
     return std::make_unique<StandInAudio>();
   };
-  ProgramDriver program(m_folder.Path());
   PlayADrop(program).Check([&] {
     EXPECT_EQ(program.State(), GAME_RUNNING);
     EXPECT_FALSE(opening->wentOn) << "the window and the game waited for the sound device to open";
@@ -256,8 +258,8 @@ TEST_F(SoundProgramTest, ASoundDeviceSlowToOpenHoldsUpNeitherTheWindowNorTheGame
 TEST_F(SoundProgramTest, TheCloseSavesTheGameAndDoesNotWaitForASoundDeviceThatHangs) {
   const auto closing = std::make_shared<StandInDevice>();
   const std::filesystem::path saveFile = m_folder / "Dropwheel.dat";
-  theApp.m_sound.m_openOutput = [closing, saveFile](int32_t, NativeAudioSource&,
-                                                    std::string&) -> std::unique_ptr<NativeAudio> {
+  const auto openStandIn = [closing, saveFile](int32_t, NativeAudioSource&,
+                                               std::string&) -> std::unique_ptr<NativeAudio> {
     return std::make_unique<StandInAudio>([closing, saveFile] {
       std::error_code error;
       closing->savedFirst = std::filesystem::file_size(saveFile, error) == SavedGameSize;
@@ -266,7 +268,8 @@ TEST_F(SoundProgramTest, TheCloseSavesTheGameAndDoesNotWaitForASoundDeviceThatHa
   };
   {
     const CaughtErrors errors;
-    ProgramDriver program(m_folder.Path());
+    HeardProgram program(*this);
+    program.ThisRun().m_sound.m_openOutput = openStandIn;
     PlayADrop(program);
     EXPECT_EQ(program.Run(), 0);
     EXPECT_FALSE(closing->wentOn) << "the close waited for the sound device";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/dropwheel-sim/quoted.h"
+#include "session/quoted.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "session/quoted.h"
 #include "tests/persist/temp_folder.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
-#include "tools/dropwheel-sim/quoted.h"
 
 namespace {
 

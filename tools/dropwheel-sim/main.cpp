@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "session/quoted.h"
+#include "session/script_line.h"
 #include "tools/dropwheel-sim/options.h"
-#include "tools/dropwheel-sim/quoted.h"
-#include "tools/dropwheel-sim/script.h"
 #include "tools/dropwheel-sim/session.h"
 #include "tools/dropwheel-sim/video_file.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "tools/dropwheel-sim/quoted.h"
-#include "tools/dropwheel-sim/script.h"
+#include "session/quoted.h"
+#include "session/script_line.h"
 #include "tools/dropwheel-sim/video.h"
 
 const char* const SimUsage =

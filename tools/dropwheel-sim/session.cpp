@@ -3,23 +3,21 @@
 #include <ostream>
 
 #include "files/folder_handle.h"
-#include "game/new_game_request.h"
+#include "game/board.h"
 #include "persist/save_file.h"
-#include "persist/save_game_in_progress.h"
+#include "session/quoted.h"
 #include "tools/dropwheel-sim/dump.h"
 #include "tools/dropwheel-sim/frame_file.h"
-#include "tools/dropwheel-sim/quoted.h"
 
 SimSession::SimSession(const SimOptions& options)
-    : m_host(m_state, options.width, options.height),
-      m_game(m_host, m_wheel),
-      m_clock(options.clock),
-      m_devices(options.devices),
+    : m_window(options.width, options.height, options.devices, options.clock),
+      m_session(m_question, nullptr, std::cerr),
       m_cues(options.cues),
       m_load(options.load),
       m_writeIn(options.writeIn),
       m_videoScale(options.videoScale) {
-  m_host.SetTilePatterns(options.patterns);
+  m_session.AttachWindow(m_window);
+  m_session.SetTilePatterns(options.patterns);
 }
 
 SimStep SimSession::Start(std::ostream& err) {
@@ -31,31 +29,17 @@ SimStep SimSession::Start(std::ostream& err) {
       return SimStep::Fail;
     }
   }
-  m_state = GAME_UNINIT;
-  const std::error_code error = InitialUpdate();
+  // A short or damaged file is simply no game; only a file that cannot be reached or read fails.
+  std::error_code error;
+  SessionFiles files;
+  if (!m_load.empty()) files.load = OpenFolderOf(m_load, SystemFiles(), error);
+  if (!error) {
+    m_session.StartUp(std::move(files));
+    error = m_session.InitialUpdate();
+  }
   if (!error) return SimStep::Continue;
   err << "dropwheel-sim: cannot read saved game " << Quoted(m_load) << ": " << error.message() << '\n';
   return SimStep::Fail;
-}
-
-// The view's initial update, as at start-up and after every accepted New. Only the first one
-// reads the saved game, if there is one to read; a short or damaged file is simply no game.
-std::error_code SimSession::InitialUpdate() {
-  m_host.InitialSetup();
-  m_host.SetBridge(m_devices);
-  m_host.RedrawAll();
-  m_game.m_random.Seed(m_clock);
-  if (m_state != GAME_UNINIT) return {};
-  if (m_load.empty()) {
-    m_state = GAME_IDLE;
-    return {};
-  }
-  std::error_code unreachable;
-  const FileInFolder load = OpenFolderOf(m_load, SystemFiles(), unreachable);
-  if (!load.IsSet()) return unreachable;
-  const SavedGameRead read = ReadSavedGame(load, m_game, g_board);
-  m_state = read.state;
-  return read.error;
 }
 
 std::optional<std::filesystem::path> SimSession::PlaceOf(const std::string& file, std::string& error) const {
@@ -83,21 +67,20 @@ SimStep SimSession::WriteFile(const ScriptCommand& command, std::ostream& err) {
 SimStep SimSession::Save(const std::filesystem::path& file, std::ostream& err) {
   std::error_code error;
   if (const FileInFolder target = OpenFolderOf(file, SystemFiles(), error); target.IsSet()) {
-    error = WriteSavedGame(target, SavedGameOf(m_game, g_board));
+    error = WriteSavedGame(target, m_session.SavedGameNow());
   }
   if (!error) return SimStep::Continue;
   err << "dropwheel-sim: cannot write saved game " << Quoted(file.native()) << ": " << error.message() << '\n';
   return SimStep::Fail;
 }
 
-// The program's close, by the program's own rule: a game in progress is written; otherwise the file
+// The program's close, by the session's own rule: a game in progress is written; otherwise the file
 // holds what it held at the start, unless a confirmed New or a game that ended has emptied it since.
 SimStep SimSession::Close(const std::filesystem::path& file, std::ostream& err) {
-  const bool inProgress = m_state == GAME_RUNNING || m_state == GAME_PAUSED;
-  if (!inProgress && !m_bSaveEmptied) return SimStep::End;
+  if (!m_session.ChangesAtClose()) return SimStep::End;
   std::error_code error;
   if (const FileInFolder target = OpenFolderOf(file, SystemFiles(), error); target.IsSet()) {
-    error = inProgress ? SaveGameInProgress(m_state, target, SavedGameOf(m_game, g_board)) : EmptySaveFile(target);
+    error = m_session.CloseInto(target);
   }
   if (!error) return SimStep::End;
   err << "dropwheel-sim: cannot write saved game " << Quoted(file.native()) << ": " << error.message() << '\n';
@@ -105,14 +88,14 @@ SimStep SimSession::Close(const std::filesystem::path& file, std::ostream& err) 
 }
 
 SimStep SimSession::WriteFrame(const std::filesystem::path& file, std::ostream& err) {
-  const ScreenLayout& layout = m_host.Frame().Layout();
+  const ScreenLayout& layout = Frame().Layout();
   std::error_code error;
   std::string reason;
   if (layout.clientWidth == 0 || layout.clientHeight == 0) {
     reason = "the view is " + std::to_string(layout.clientWidth) + " x " + std::to_string(layout.clientHeight) +
              " pixels, so there is no frame";
   } else {
-    error = WriteFrameFile(file, m_host.Frame().BackBuffer());
+    error = WriteFrameFile(file, Frame().BackBuffer());
     if (!error) return SimStep::Continue;
     reason = error.message();
   }
@@ -123,57 +106,47 @@ SimStep SimSession::WriteFrame(const std::filesystem::path& file, std::ostream& 
 void SimSession::Tick() {
   if (!m_ticked) ShowFrame();
   m_ticked = true;
-  const int32_t before = m_state;
-  m_game.OnTimer();
-  // As the program's document does when a game ends.
-  if (before != GAME_OVER && m_state == GAME_OVER) m_bSaveEmptied = true;
-  m_clock += 25;
+  m_session.Tick();
+  m_window.AfterTick();
   ShowFrame();
 }
 
-void SimSession::PressKey(ScriptCommand::Key key) {
-  switch (key) {
-    case ScriptCommand::Key::Left: m_game.OnCmdLeft(); break;
-    case ScriptCommand::Key::Right: m_game.OnCmdRight(); break;
-    case ScriptCommand::Key::Down: m_game.OnCmdDown(); break;
-    case ScriptCommand::Key::Up: m_game.OnCmdRotate(); break;
-    case ScriptCommand::Key::Enter: m_game.OnCmdEnter(); break;
-    case ScriptCommand::Key::Pause: m_game.OnCmdPause(); break;
-  }
+void SimSession::AskNew(std::optional<bool> answer) {
+  m_question.m_answer = answer;
+  // The loaded file is never emptied: the player's real saved game is not the script's to give up.
+  if (m_session.New()) m_session.InitialUpdate();
 }
 
 SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err) {
-  if (m_cues) m_host.PrintCuesTo(&out);  // among the dumps, in the order things happened
+  using Kind = ScriptCommand::Kind;
+  if (m_cues) m_window.PrintCuesTo(&out);  // among the dumps, in the order things happened
   switch (command.kind) {
-    case ScriptCommand::Kind::Skip: break;
-    case ScriptCommand::Kind::Tick:
+    case Kind::Skip: break;
+    case Kind::Tick:
       for (int64_t i = 0; i < command.count; ++i) Tick();
       break;
-    case ScriptCommand::Kind::Key: PressKey(command.key); break;
-    case ScriptCommand::Kind::Wheel: {
+    case Kind::Key: m_session.Press(command.key); break;
+    case Kind::Wheel: {
       const int32_t direction = command.count > 0 ? 1 : -1;
       const int64_t steps = command.count > 0 ? command.count : -command.count;
-      for (int64_t i = 0; i < steps; ++i) NavWheelCallback(m_wheel, direction, 1, 0);
+      for (int64_t i = 0; i < steps; ++i) m_session.WheelStep(direction);
       break;
     }
-    case ScriptCommand::Kind::Tilt: m_host.SetTilt({command.portraitTilt, command.landscapeTilt}); break;
-    case ScriptCommand::Kind::Focus: m_host.SetForeground(command.on); break;
-    case ScriptCommand::Kind::New: {
-      const bool answer = command.on;
-      // The loaded file is never emptied: the player's real saved game is not the script's to give up.
-      StartNewGameIf(RequestNewGame(m_state, [answer] { return answer; }));
+    case Kind::Tilt: m_window.SetTilt({command.portraitTilt, command.landscapeTilt}); break;
+    case Kind::Focus: m_window.SetForeground(command.on); break;
+    case Kind::New: AskNew(command.on); break;
+    case Kind::Ask: AskNew(std::nullopt); break;
+    case Kind::Answer:
+      if (m_session.Answer(command.on)) m_session.InitialUpdate();
       break;
-    }
-    case ScriptCommand::Kind::Size: m_host.SetClientSize(command.width, command.height); break;
-    case ScriptCommand::Kind::Clock: m_clock = static_cast<uint32_t>(command.count); break;
-    case ScriptCommand::Kind::Devices: m_devices = command.on; break;
-    case ScriptCommand::Kind::Start: StartFrom(command.start); break;
-    case ScriptCommand::Kind::Ask: AskNew(); break;
-    case ScriptCommand::Kind::Answer: AnswerNew(command.on); break;
-    case ScriptCommand::Kind::Dump: WriteDump(out, m_game, m_state, m_wheel); break;
-    case ScriptCommand::Kind::Save:
-    case ScriptCommand::Kind::Close:
-    case ScriptCommand::Kind::Frame:
+    case Kind::Size: m_window.SetClientSize(command.width, command.height); break;
+    case Kind::Clock: m_window.SetClock(static_cast<uint32_t>(command.count)); break;
+    case Kind::Devices: m_window.SetDevices(command.on); break;
+    case Kind::Start: m_session.StartUpWith(command.start); break;
+    case Kind::Dump: WriteDump(out, Game(), State(), Wheel()); break;
+    case Kind::Save:
+    case Kind::Close:
+    case Kind::Frame:
       out.flush();  // what came before a failure comes before its message
       return WriteFile(command, err);
   }

@@ -10,13 +10,12 @@
 #include <utility>
 
 #include "game/dropwheel_game.h"
-#include "game/game_state.h"
-#include "game/new_game_request.h"
 #include "game/wheel.h"
-#include "persist/saved_game.h"
 #include "render/tile_marks.h"
-#include "tools/dropwheel-sim/script.h"
-#include "tools/dropwheel-sim/sim_host.h"
+#include "session/game_session.h"
+#include "session/new_game_question.h"
+#include "session/script_line.h"
+#include "tools/dropwheel-sim/sim_window.h"
 #include "tools/dropwheel-sim/write_folder.h"
 
 struct SimOptions {
@@ -40,13 +39,21 @@ enum class SimStep {
   Fail,  // a file could not be read or written; the reason went to the error stream
 };
 
-// The headless program: a document state, the application's wheel values, a view's game and its
-// host, and a millisecond clock that goes up by 25 with every tick.
+// The headless player's answer to the question at New: the one its script line gives ("new yes",
+// "new no", "answer ..."), or none yet for "new ask".
+class ScriptQuestion : public NewGameQuestion {
+ public:
+  std::optional<bool> Ask() override { return m_answer; }
+  std::optional<bool> m_answer;
+};
+
+// The headless program: a script reader over the game session the window runs too, with a
+// stand-in for its window, whose millisecond clock goes up by 25 with every tick.
 class SimSession {
  public:
   explicit SimSession(const SimOptions& options);
 
-  // Start-up: the folder to write in is checked, then the document is in GAME_UNINIT, then the
+  // Start-up: the folder to write in is checked, then the saved game to load is found, then the
   // view's initial update.
   SimStep Start(std::ostream& err = std::cerr);
   SimStep Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err = std::cerr);
@@ -56,13 +63,12 @@ class SimSession {
   // the one after every tick.
   void WatchFrames(std::function<void(const FrameComposer&)> watcher) { m_watcher = std::move(watcher); }
 
-  const DropwheelGame& Game() const { return m_game; }
-  int32_t State() const { return m_state; }
-  const WheelState& Wheel() const { return m_wheel; }
-  const FrameComposer& Frame() const { return m_host.Frame(); }
+  const DropwheelGame& Game() const { return m_session.Game(); }
+  int32_t State() const { return m_session.State(); }
+  const WheelState& Wheel() const { return m_session.Wheel(); }
+  const FrameComposer& Frame() const { return m_session.Frame(); }
 
  private:
-  std::error_code InitialUpdate();
   // Where a file of the script goes, or nothing, with the reason, when it may not be written.
   std::optional<std::filesystem::path> PlaceOf(const std::string& file, std::string& error) const;
   // Writes the file of a save, close or frame line, placed in the folder to write in.
@@ -71,29 +77,18 @@ class SimSession {
   SimStep Close(const std::filesystem::path& file, std::ostream& err);
   SimStep WriteFrame(const std::filesystem::path& file, std::ostream& err);
   void Tick();
-  void PressKey(ScriptCommand::Key key);
-  void StartFrom(const std::optional<SavedGame>& game);
-  void AskNew();
-  void AnswerNew(bool yes);
-  // The initial update of a new game, unless New was declined.
-  void StartNewGameIf(NewGameOutcome outcome);
+  // New with the answer the script gives, or none yet; the initial update follows a new game.
+  void AskNew(std::optional<bool> answer);
   void ShowFrame();
 
-  int32_t m_state = GAME_UNINIT;
-  WheelState m_wheel;
-  SimHost m_host;
-  DropwheelGame m_game;
-  uint32_t m_clock;
-  bool m_devices;
+  SimWindow m_window;
+  ScriptQuestion m_question;
+  GameSession m_session;
   bool m_cues;
   std::string m_load;
   std::string m_writeIn;
   std::optional<WriteFolder> m_writeFolder;
   int32_t m_videoScale;
   bool m_ticked = false;
-  bool m_questionOpen = false;  // "new ask" was not answered yet
-  // The program would have emptied its saved game since its start: at a confirmed New or at the
-  // end of a game.
-  bool m_bSaveEmptied = false;
   std::function<void(const FrameComposer&)> m_watcher;
 };

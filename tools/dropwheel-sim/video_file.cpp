@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "files/replace_file.h"
-#include "tools/dropwheel-sim/quoted.h"
+#include "session/quoted.h"
 
 VideoFile::VideoFile(SimSession& session, std::filesystem::path path, int32_t scale)
     : m_path(std::move(path)), m_video(scale) {

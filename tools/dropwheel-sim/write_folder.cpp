@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "files/follow_links.h"
-#include "tools/dropwheel-sim/quoted.h"
+#include "session/quoted.h"
 
 std::optional<WriteFolder> WriteFolder::Open(const std::filesystem::path& folder, std::string& error) {
   std::error_code failed;

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "persist/saved_game_hex.h"
-#include "tools/dropwheel-sim/quoted.h"
-#include "tools/dropwheel-sim/script.h"
+#include "session/quoted.h"
+#include "session/script_line.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tools/dropwheel-sim/script.h"
+#include "session/script_line.h"
 
 #include <gtest/gtest.h>
 
 #include "persist/saved_game_hex.h"
+#include "session/quoted.h"
 #include "tests/persist/saved_game_fixture.h"
-#include "tools/dropwheel-sim/quoted.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/dropwheel-sim/quoted.h"
+#include "session/quoted.h"
 
 #include <algorithm>
 #include <cstdint>
