@@ -64,6 +64,9 @@ BOOL CDropwheelDoc::OnNewDocument() {
 
 void CDropwheelDoc::OnGameOver(int32_t score, int32_t level) {
   m_scores.GameEnded({score, level, LocalTimeNow()}, std::cerr);
+  // A game that was kept on the way (a hidden page keeps it at once) is over now and must not be
+  // offered again; a saved game that could not be read is not this one, and stays as it is.
+  if (!m_unreadReason) EmptySaveFile(m_savePath);
 }
 
 void CDropwheelDoc::OnBestScores() {

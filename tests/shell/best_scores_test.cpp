@@ -171,8 +171,8 @@ TEST_F(BestScoresTest, AGameThatEndsEntersInItsPlaceMarkedAndKeptForTheNextStart
   EXPECT_EQ(kept.substr(0, kept.find("4321")),
             "dropwheel scores 1\n9000 9 2026-01-01T08:00:00\n5000 7 2026-01-02T08:00:00\n");
   EXPECT_EQ(DecodeScores(kept).scores.Entries().size(), 4u);
-  EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), std::vector<uint8_t>(almostOver.begin(), almostOver.end()))
-      << "the saved game's file is as the end of a game always leaves it";
+  EXPECT_EQ(ReadBytes(m_folder / "Dropwheel.dat"), std::vector<uint8_t>{})
+      << "the game that ended is emptied from the saved game's file, so that it is not offered again";
 
   ProgramDriver next(m_folder);
   next.Focus(true).Ticks(1).Key(SDLK_F2).Key(SDLK_RETURN).Ticks(1).Check([&] {
