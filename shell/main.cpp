@@ -14,6 +14,10 @@
 #include "shell/program_resources.h"
 #include "shell/program_window.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/open_native_audio.h"
+#endif
+
 int main(int argc, char** argv) {
   const ProgramCommandLine commandLine = ParseProgramCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (commandLine.action) {
@@ -39,6 +43,10 @@ int main(int argc, char** argv) {
                  "~/.local/share can be used); a game left running at close will be lost\n";
   }
   theApp.m_settingsPath = SettingsFilePath(ThisProgram());
+#ifdef __EMSCRIPTEN__
+  // The page hears of every cue the program plays, as its tests read them.
+  theApp.m_sound.m_onCue = [](SoundCue cue) { TellPageOfCue(SoundCueName(cue)); };
+#endif
   std::string error;
   WinMainOptions options = ProgramWindowOptions();
   options.appId = DROPWHEEL_APP_ID;

@@ -1,7 +1,7 @@
 """The browser build, played in headless Chromium: the page draws the desktop's frame, keys play the
 desktop's game and the page keeps it in its own storage as the desktop keeps its file.
 
-    python3 web_test.py --page build/web --sim build/release/tools/dropwheel-sim/dropwheel-sim [Case.test]
+    python3 web_test.py --page build/web/test-page --sim build/release/tools/dropwheel-sim/dropwheel-sim [Case.test]
 
 The program's clock is the test's (the page's "?clock=" parameter): each tick is one step of 25 ms
 that the test makes, so the same inputs give the same game as dropwheel-sim's script."""
@@ -23,8 +23,9 @@ SIM = None
 START_CLOCK = 1000
 TICK_MS = 25
 SAVED_GAME_SIZE = 220
-# A page of 480 x 668 CSS pixels leaves the canvas 480 x 640 under the page's bar: zoom 1.
-PAGE_WIDTH, PAGE_HEIGHT, CANVAS_HEIGHT = 480, 668, 640
+# A page of 480 x 684 CSS pixels leaves the game 480 x 640 under the page's 44-pixel bar: zoom 1.
+PAGE_BAR = 44
+PAGE_WIDTH, PAGE_HEIGHT, CANVAS_HEIGHT = 480, 640 + PAGE_BAR, 640
 BAR_HEIGHT = 52  # the soft-key bar below the game's view (ui_style::BarHeight)
 
 # The keys as the protocol sends them: code, key, virtual-key code.
@@ -63,7 +64,7 @@ def bmp_rows(data):
 
 
 class PageGame(unittest.TestCase):
-    """A browser of the test's own, with its own profile, and a server of build/web; both end with
+    """A browser of the test's own, with its own profile, and a server of the tests' page; both end with
     the test, whatever its outcome."""
 
     def setUp(self):
@@ -100,7 +101,7 @@ class PageGame(unittest.TestCase):
         self.settle(tab)
 
     def new_game(self, tab):
-        self.press(tab, ("KeyN", "n", 0x4E), modifiers=2)  # Ctrl+N: New
+        self.press(tab, ("F1", "F1", 0x70))  # the left soft key: New
 
     def play(self, tab, steps):
         """Plays the steps (a key's name, or a number of ticks) and gives the same as a script."""
@@ -297,12 +298,11 @@ class PageGame(unittest.TestCase):
     def shown_matches_frame(self, tab):
         """Whether the canvas shows the frame's middle pixel where the frame is drawn on it."""
         return tab.evaluate(
-            "(() => { const f = Module.page.frame, c = Module.page.canvas;"
-            " const r = c.getBoundingClientRect(), ratio = c.width / r.width;"
+            "(() => { const f = Module.page.frame, c = Module.page.canvas, at = Module.page.shownAt;"
             " const x = Math.floor(f.width / 2), y = Math.floor(f.height / 2);"
             " const want = f.getContext('2d').getImageData(x, y, 1, 1).data;"
-            " const got = c.getContext('2d').getImageData(Math.floor((x + 0.5) * ratio),"
-            " Math.floor((y + 0.5) * ratio), 1, 1).data;"
+            " const got = c.getContext('2d').getImageData(at[0] + Math.floor((x + 0.5) * at[2]),"
+            " at[1] + Math.floor((y + 0.5) * at[2]), 1, 1).data;"
             " return want[0] === got[0] && want[1] === got[1] && want[2] === got[2]; })()")
 
     def test_a_canvas_that_changes_size_shows_an_unchanged_frame_again(self):
