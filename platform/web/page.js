@@ -251,7 +251,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     },
     // The program's files, as they are now, into the page's storage: only by the tab that holds the
     // game. Names starting with a dot are the program's own temporary and lock files. A value that
-    // could not be read stays unless the program wrote the file anew; an emptied file stays empty.
+    // could not be read stays as it is for the whole visit; an emptied file is kept as emptied.
     keepFiles: function () {
       if (!page.owner) return;
       var folder = DATA_FOLDER + "/dropwheel";
@@ -268,8 +268,8 @@ var Module = typeof Module !== "undefined" ? Module : {};
           for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
           var value = btoa(text);
           present[STORAGE_PREFIX + name] = true;
+          if (page.unreadable[STORAGE_PREFIX + name]) return;  // never written over: the note said so
           if (storage.getItem(STORAGE_PREFIX + name) !== value) storage.setItem(STORAGE_PREFIX + name, value);
-          delete page.unreadable[STORAGE_PREFIX + name];
         });
         for (var k = storage.length - 1; k >= 0; --k) {
           var key = storage.key(k);
@@ -411,6 +411,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     loaded: function () {
       var panel = document.getElementById("loading");
       if (panel) panel.hidden = true;
+      KeepOffline();
     },
     loadFailed: function (error) {
       var text = document.getElementById("loading-text");
@@ -532,19 +533,18 @@ var Module = typeof Module !== "undefined" ? Module : {};
     page.canvas.addEventListener("mousedown", function (event) { if (event.button !== 0) event.preventDefault(); });
     document.addEventListener("contextmenu", function (event) { event.preventDefault(); });
     // The wheel by distance, as the desktop's wheel library counts it: a notch is what a mouse
-    // wheel's click turns (the browser's 120 of wheelDeltaY, else 100 pixels, 3 lines or a page),
-    // and a touchpad's small turns add up to one, positive away from the player (scrolling up): to
+    // wheel's click turns (100 pixels, 3 lines or a page, or the browser's 120 of wheelDeltaY for
+    // a click), and a touchpad's small turns add up to one, positive away from the player (up): to
     // the window, and as a wheel step (clockwise away from the player) to the linked-in navigation
     // library. Ctrl+wheel (and a touchpad's pinch) is the browser's zoom.
     var wheelTravel = 0;
     page.canvas.addEventListener("wheel", function (event) {
       if (event.ctrlKey || page.ended) return;
       event.preventDefault();
-      var travel;
-      if (typeof event.wheelDeltaY === "number" && event.wheelDeltaY !== 0) {
+      var travel = -event.deltaY / [100, 3, 1][event.deltaMode || 0];
+      // A mouse wheel's click, which some browsers report in fewer pixels than 100.
+      if (!event.deltaMode && Math.abs(event.deltaY) >= 50 && event.wheelDeltaY && event.wheelDeltaY % 120 === 0) {
         travel = event.wheelDeltaY / 120;
-      } else {
-        travel = -event.deltaY / [100, 3, 1][event.deltaMode || 0];
       }
       if (travel === 0) return;
       if ((travel > 0) !== (wheelTravel > 0)) wheelTravel = 0;  // the other way starts anew
@@ -692,10 +692,13 @@ var Module = typeof Module !== "undefined" ? Module : {};
   }
 
   // The page's files kept by the browser for play without the network (sw.js, named by the
-  // build). A new build is fetched in the background; a page the player has not touched yet
-  // takes it at once, any other at the next visit.
+  // build), from the first frame on, when they are in the browser's cache and are not fetched
+  // twice. A new build is fetched in the background; a page the player has not touched yet takes
+  // it at once, any other at the next visit.
+  var offlineKept = false;
   function KeepOffline() {
-    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+    if (offlineKept || !("serviceWorker" in navigator) || location.protocol === "file:") return;
+    offlineKept = true;
     var hadController = !!navigator.serviceWorker.controller;
     navigator.serviceWorker.addEventListener("controllerchange", function () {
       if (hadController && !page.touched && !page.reloading) {
@@ -708,6 +711,5 @@ var Module = typeof Module !== "undefined" ? Module : {};
   }
 
   Listen();
-  KeepOffline();
   Module.preRun.push(ClaimTheGame);
 })();

@@ -10,7 +10,8 @@ var FILES = [@DROPWHEEL_PAGE_FILES@];
 
 self.addEventListener("install", function (event) {
   event.waitUntil(caches.open(BUILD).then(function (cache) {
-    return cache.addAll(FILES.map(function (name) { return new Request(name, { cache: "reload" }); }));
+    // Checked with the server, but taken from the browser's cache where the page just loaded them.
+    return cache.addAll(FILES.map(function (name) { return new Request(name, { cache: "no-cache" }); }));
   }).then(function () { return self.skipWaiting(); }));
 });
 
