@@ -109,11 +109,19 @@ var Module = typeof Module !== "undefined" ? Module : {};
       var ratio = pixels[0] / Math.max(1, page.canvas.getBoundingClientRect().width);
       var insets = getComputedStyle(document.getElementById("insets"));
       var inset = function (name) { return Math.ceil((parseFloat(insets[name]) || 0) * ratio); };
-      var bar = document.getElementById("bar");
-      var top = Math.max(inset("paddingTop"), Math.ceil(bar.getBoundingClientRect().bottom * ratio));
-      var left = inset("paddingLeft"), right = inset("paddingRight"), bottom = inset("paddingBottom");
-      heap[at] = left; heap[at + 1] = top;
-      heap[at + 2] = Math.max(1, pixels[0] - left - right); heap[at + 3] = Math.max(1, pixels[1] - top - bottom);
+      var devicePixels = function (value) { return Math.ceil(value * ratio - 0.01); };
+      // The bar is a strip along the top, or down the right side of a page lying down; the note
+      // line, while shown, takes the top.
+      var bar = document.getElementById("bar").getBoundingClientRect();
+      var note = document.getElementById("note");
+      var noteBottom = note.hidden ? 0 : note.getBoundingClientRect().bottom;
+      var alongTheSide = bar.height > bar.width;
+      var top = Math.max(inset("paddingTop"), devicePixels(alongTheSide ? noteBottom : Math.max(bar.bottom, noteBottom)));
+      var right = Math.max(inset("paddingRight"), alongTheSide ? pixels[0] - Math.floor(bar.left * ratio) : 0);
+      var left = inset("paddingLeft"), bottom = inset("paddingBottom");
+      page.room = { x: left, y: top, width: Math.max(1, pixels[0] - left - right),
+                    height: Math.max(1, pixels[1] - top - bottom) };
+      heap[at] = page.room.x; heap[at + 1] = page.room.y; heap[at + 2] = page.room.width; heap[at + 3] = page.room.height;
     },
     // The canvas's box in device pixels: as the browser lays it out where it says
     // (devicePixelContentBoxSize), else rounded from its size in the page's units.
@@ -182,8 +190,8 @@ var Module = typeof Module !== "undefined" ? Module : {};
       }
     },
 
-    // A line for the player on the bar, beside any said before; a tap on it puts it away. The bar
-    // grows to hold it, and the game gives it the room.
+    // A line for the player at the top of the page, beside any said before; a tap on it puts it
+    // away. The game gives it the room while it shows.
     said: {},
     say: function (text) {
       var note = document.getElementById("note");
@@ -611,6 +619,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
         observer.observe(page.canvas);
       }
       observer.observe(document.getElementById("bar"));
+      observer.observe(document.getElementById("note"));
     }
     var note = document.getElementById("note");
     if (note) note.addEventListener("click", function () { note.hidden = true; note.textContent = ""; });

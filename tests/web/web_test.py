@@ -8,8 +8,6 @@ that the test makes, so the same inputs give the same game as dropwheel-sim's sc
 
 import argparse
 import base64
-import json
-import math
 import os
 import shutil
 import struct
@@ -374,6 +372,14 @@ class PageGame(unittest.TestCase):
         tab.wait_for("Module.page.exitStatus === 0", what="the program to end")
         self.assertFalse(tab.evaluate("document.getElementById('ended').hidden"))
         self.assertTrue(tab.evaluate("document.getElementById('canvas').hidden"))
+        # A keyboard player is on "Play again", and Enter there is the link's, not the ended game's.
+        self.assertEqual(tab.evaluate("document.activeElement.id"), "play-again")
+        tab.evaluate("window.notTheGame = true")
+        for kind in ("rawKeyDown", "char", "keyUp"):
+            tab.call("Input.dispatchKeyEvent", {"type": kind, "code": enter[0], "key": enter[1],
+                                                "windowsVirtualKeyCode": enter[2], "text": "\r"})
+        tab.wait_for("typeof window.notTheGame === 'undefined' && document.readyState !== 'loading'",
+                     what="Play again to load the page again")
         expected = run_sim("\n".join([f"clock {START_CLOCK}", "new", *lines, "close kept.dat"]) + "\n")
         self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
 
@@ -443,9 +449,8 @@ class PageGame(unittest.TestCase):
                          " const bar = document.getElementById('bar').getBoundingClientRect();"
                          " return {width: p.frame.width, height: p.frame.height, x: p.shownAt[0], y: p.shownAt[1],"
                          " zoom: p.shownAt[2], canvasWidth: c.width, canvasHeight: c.height, boxWidth: r.width,"
-                         " barBottom: bar.bottom, ratio: devicePixelRatio}; })()")
-        f["roomTop"] = math.ceil(f["barBottom"] * f["canvasWidth"] / f["boxWidth"])
-        f["roomWidth"], f["roomHeight"] = f["canvasWidth"], f["canvasHeight"] - f["roomTop"]
+                         " roomX: p.room.x, roomY: p.room.y, roomWidth: p.room.width, roomHeight: p.room.height,"
+                         " bar: [bar.left, bar.top, bar.right, bar.bottom].map(v => v * c.width / r.width)}; })()")
         return f
 
     def tap(self, tab, frame_x, frame_y):
@@ -469,6 +474,11 @@ class PageGame(unittest.TestCase):
                 self.assertIsInstance(zoom, int)
                 self.assertLessEqual(f["width"] * zoom, f["roomWidth"])
                 self.assertLessEqual(f["height"] * zoom, f["roomHeight"])
+                # The frame stands in the room, and the room is clear of the bar.
+                self.assertTrue(f["roomX"] <= f["x"] and f["x"] + f["width"] * zoom <= f["roomX"] + f["roomWidth"])
+                self.assertTrue(f["roomY"] <= f["y"] and f["y"] + f["height"] * zoom <= f["roomY"] + f["roomHeight"])
+                left, top, right, bottom = f["bar"]
+                self.assertTrue(bottom <= f["roomY"] or left >= f["roomX"] + f["roomWidth"], f"the bar {f['bar']}")
                 if f["roomWidth"] >= phone[0] and f["roomHeight"] >= phone[1]:
                     # The largest whole zoom whose frame holds the phone's screen, filling the room.
                     self.assertGreaterEqual((f["width"], f["height"]), phone)
