@@ -306,32 +306,47 @@ var Module = typeof Module !== "undefined" ? Module : {};
     },
 
     // Sound: the program's own mix (web_audio.cpp), block by block, through Web Audio. Browsers
-    // start it only after the player's first tap or key; a hidden page stops whatever sounds.
+    // let it play only after the player's first tap or key, so the context is made then, and not
+    // on the way to the first frame; a hidden page stops whatever sounds.
     audio: null,
+    audioWanted: null,
     openAudio: function (handle, sampleRate, blockSize) {
+      if (!window.AudioContext && !window.webkitAudioContext) {
+        page.noSound();
+        return 0;
+      }
+      page.audioWanted = { handle: handle, sampleRate: sampleRate, blockSize: blockSize };
+      if (page.gestured) page.resumeAudio();
+      return 1;
+    },
+    noSound: function () {
+      page.say("This browser plays no sound (it has no Web Audio at the game's rate): the game plays on silently.");
+    },
+    makeAudio: function () {
+      var wanted = page.audioWanted;
+      page.audioWanted = null;
       var Context = window.AudioContext || window.webkitAudioContext;
       var context = null;
       try {
-        if (Context) context = new Context({ sampleRate: sampleRate });
+        context = new Context({ sampleRate: wanted.sampleRate });
       } catch (error) {
         context = null;
       }
       if (context === null || !context.createScriptProcessor) {
-        page.say("This browser plays no sound (it has no Web Audio at the game's rate): the game plays on silently.");
-        return 0;
+        page.noSound();
+        return;
       }
-      var node = context.createScriptProcessor(blockSize, 0, 1);
+      var node = context.createScriptProcessor(wanted.blockSize, 0, 1);
       node.onaudioprocess = function (event) {
         var out = event.outputBuffer.getChannelData(0);
-        var at = Module._dropwheel_page_audio_block(handle, out.length) >> 1;
+        var at = Module._dropwheel_page_audio_block(wanted.handle, out.length) >> 1;
         for (var i = 0; i < out.length; ++i) out[i] = HEAP16[at + i] / 32768;
       };
       node.connect(context.destination);
       page.audio = { context: context, node: node };
-      page.resumeAudio();
-      return 1;
     },
     closeAudio: function () {
+      page.audioWanted = null;
       if (page.audio === null) return;
       page.audio.node.onaudioprocess = null;
       page.audio.node.disconnect();
@@ -339,7 +354,9 @@ var Module = typeof Module !== "undefined" ? Module : {};
       page.audio = null;
     },
     resumeAudio: function () {
-      if (page.audio !== null && page.gestured && !document.hidden && page.audio.context.state !== "running") {
+      if (!page.gestured || document.hidden) return;
+      if (page.audio === null && page.audioWanted !== null) page.makeAudio();
+      if (page.audio !== null && page.audio.context.state !== "running") {
         page.audio.context.resume().catch(function () {});
       }
     },

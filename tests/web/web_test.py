@@ -708,7 +708,7 @@ class PageGame(unittest.TestCase):
         tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
                                     scripts=[AUDIO])
         self.settle(tab)
-        self.assertEqual(tab.evaluate("testAudio.state"), "suspended", "no sound before the player's first key")
+        self.assertEqual(tab.evaluate("typeof testAudio"), "undefined", "no sound before the player's first key")
         self.new_game(tab)
         self.assertEqual(tab.evaluate("testAudio.state"), "running")
         lines = self.play(tab, self.STEPS)
