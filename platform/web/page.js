@@ -404,10 +404,10 @@ var Module = typeof Module !== "undefined" ? Module : {};
     // device's orientation where they ask).
     gestured: false,
     firstGesture: function () {
-      page.resumeAudio();
-      if (page.gestured) return;
+      var first = !page.gestured;
       page.gestured = true;
-      page.resumeAudio();
+      page.resumeAudio();  // each time: a context the browser suspended plays again
+      if (!first) return;
       if (typeof DeviceOrientationEvent !== "undefined" && DeviceOrientationEvent.requestPermission) {
         var refused = function () {
           page.say("Tilt is off: this browser was not allowed to read the phone's turn. Play by touch or keys.");
