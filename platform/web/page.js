@@ -557,6 +557,8 @@ var Module = typeof Module !== "undefined" ? Module : {};
     // No middle-button scrolling, long-press or right-button menu over the page.
     page.canvas.addEventListener("mousedown", function (event) { if (event.button !== 0) event.preventDefault(); });
     document.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+    // Safari's pinch, which it allows whatever the viewport says.
+    document.addEventListener("gesturestart", function (event) { event.preventDefault(); });
     // The wheel by distance, as the desktop's wheel library counts it: a notch is what a mouse
     // wheel's click turns (100 pixels, 3 lines or a page, or the browser's 120 of wheelDeltaY for
     // a click), and a touchpad's small turns add up to one, positive away from the player (up): to
