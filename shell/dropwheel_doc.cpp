@@ -67,8 +67,9 @@ BOOL CDropwheelDoc::OnNewDocument() {
 }
 
 void CDropwheelDoc::OnGameOver(int32_t score, int32_t level) {
-  // A game that has ended must never be offered again, so its save goes now, as at a confirmed New;
-  // an unread saved game still in the file is not this game's to give up.
+  // A game that has ended must never be offered again, so its save goes now, as at a confirmed New
+  // (a game kept on the way, as a hidden page keeps it at once, included); an unread saved game
+  // still in the file is not this game's to give up.
   if (!m_unreadReason) EmptySaveFile(m_savePath);
   m_scores.GameEnded({score, level, LocalTimeNow()}, std::cerr);
 }

@@ -5,6 +5,8 @@
 
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
+#include "platform/win/desktop.h"
+#include "platform/win/native_screen.h"
 #include "platform/win/tick_count.h"
 #include "res/resources.h"
 #include "shell/command_ids.h"
@@ -114,6 +116,10 @@ void CDropwheelView::OnTimer(UINT_PTR) {
   // The tick on which the next piece could not enter: the game's end reaches the document here.
   if (before != GAME_OVER && State() == GAME_OVER && GetDocument() != nullptr) {
     GetDocument()->OnGameOver(m_game.m_score, m_game.m_level);
+  }
+  // Tilt plays without a touch: the screen must not go dark while a game runs.
+  if (NativeScreen* screen = GetNativeScreen(); screen != nullptr) {
+    screen->KeepScreenOn(State() == GAME_RUNNING || State() == GAME_NEW);
   }
 }
 
