@@ -449,7 +449,9 @@ var Module = typeof Module !== "undefined" ? Module : {};
   Module.page = page;
 
   Module.preRun = (Module.preRun || []).concat([function () {
+    // The settings live beside the saved game and the scores, so that the page keeps them with those.
     ENV.XDG_DATA_HOME = DATA_FOLDER;
+    ENV.XDG_CONFIG_HOME = DATA_FOLDER;
     page.restoreFiles();
   }]);
   Module.onRuntimeInitialized = function () { page.running = true; };

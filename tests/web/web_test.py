@@ -737,6 +737,21 @@ class PageGame(unittest.TestCase):
         self.assertEqual(tab.evaluate("testAudio.state"), "suspended")
         self.assertIsNone(tab.evaluate("testAudio.pull()"))
 
+    def test_the_sound_turned_off_stays_off_at_the_next_visit(self):
+        tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
+                                    scripts=[AUDIO])
+        self.settle(tab)
+        self.press(tab, ("KeyM", "m", 0x4D))
+        self.leave(tab)
+        self.assertIn("sound=off", base64.b64decode(tab.evaluate("localStorage.getItem('dropwheel:settings')")).decode())
+        tab.close()
+        tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
+                                    scripts=[AUDIO])
+        self.settle(tab)
+        self.new_game(tab)
+        self.play(tab, ["left", 1, "right", 1])
+        self.assertEqual(tab.evaluate("Module.page.cuesHeard"), [], "the choice of the last visit is kept")
+
     def test_without_web_audio_the_game_plays_on_and_says_so_once(self):
         tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
                                     scripts=["delete window.AudioContext; delete window.webkitAudioContext;"])
