@@ -89,6 +89,8 @@ void GameSession::Tick() {
   m_game.OnTimer();
   Note({.kind = Kind::Tick, .count = 1});
   if (before != GAME_OVER && m_state == GAME_OVER) GameOver();
+  // Tilt plays without a touch: the screen must not go dark while a game runs.
+  m_window->KeepScreenOn(m_state == GAME_RUNNING || m_state == GAME_NEW);
 }
 
 void GameSession::Press(GameKeyId key) {
@@ -139,7 +141,8 @@ void GameSession::GiveUpSavedGame() {
   if (m_files.savedGame.IsSet()) EmptySaveFile(m_files.savedGame);
 }
 
-// A game that has ended must never be offered again, so its save goes now, as at a confirmed New.
+// A game that has ended must never be offered again, so its save goes now, as at a confirmed New (a
+// game kept on the way, as a hidden page keeps it at once, included).
 void GameSession::GameOver() {
   GiveUpSavedGame();
   if (m_scores) m_scores->GameEnded({m_game.m_score, m_game.m_level, LocalTimeNow()}, m_err);

@@ -122,6 +122,7 @@ class GameSession {
     TiltSample ReadSensor() override { return {}; }
     uint32_t Clock() override { return 0; }
     void Invalidate() override {}
+    void KeepScreenOn(bool) override {}
     void PlayCue(SoundCue) override {}
   };
   // The one place the recording hears of anything.

@@ -25,6 +25,8 @@ class SessionWindow {
   virtual uint32_t Clock() = 0;
 
   virtual void Invalidate() = 0;
+  // Whether the screen must stay lit without a touch, as while a game runs: told after every tick.
+  virtual void KeepScreenOn(bool on) = 0;
   // Hands a sound over; returns at once.
   virtual void PlayCue(SoundCue cue) = 0;
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/win/desktop.h"
+#include "platform/win/native_screen.h"
 #include "platform/win/tick_count.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
@@ -112,6 +114,10 @@ void CDropwheelView::Invalidate() { CWnd::Invalidate(FALSE); }
 bool CDropwheelView::IsFrameForeground() { return GetForegroundWindow() == ::GetParent(m_hWnd); }
 
 uint32_t CDropwheelView::Clock() { return GetTickCount(); }
+
+void CDropwheelView::KeepScreenOn(bool on) {
+  if (NativeScreen* screen = GetNativeScreen(); screen != nullptr) screen->KeepScreenOn(on);
+}
 
 void CDropwheelView::PlayCue(SoundCue cue) { theApp.ThisRun().m_sound.Play(cue); }
 

@@ -65,6 +65,7 @@ class CDropwheelView : public CView, private SessionWindow {
   TiltSample ReadSensor() override;
   uint32_t Clock() override;
   void Invalidate() override;
+  void KeepScreenOn(bool on) override;
   void PlayCue(SoundCue cue) override;
 
   TouchGestures m_gestures;

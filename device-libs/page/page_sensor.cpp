@@ -51,12 +51,17 @@ extern "C" void dropwheel_page_left_stick(int x) { g_stickX = static_cast<int16_
 
 // Called by the page (page.js) for each device orientation: beta, the turn about the screen's
 // left-to-right axis, and gamma, about its bottom-to-top axis, in degrees (the browser's
-// DeviceOrientationEvent). The gravity they imply in the device's own frame (x to the right of
-// the screen, y to its top, z out of it) is what the desktop library reads from an accelerometer.
-extern "C" void dropwheel_page_orientation(double beta, double gamma) {
+// DeviceOrientationEvent), and the screen's turn from the device's natural orientation
+// (screen.orientation.angle: 0 upright, 90 lying with its top to the left, 180, 270 lying with its
+// top to the right). The gravity they imply in the device's own frame (x to the right of the
+// screen, y to its top, z out of it) is what the desktop library reads from an accelerometer; the
+// game reads it upright or with the top to the left, so a screen turned the other way round (180,
+// 270) is read turned half round, and the piece still follows the side that goes down.
+extern "C" void dropwheel_page_orientation(double beta, double gamma, int screenAngle) {
   constexpr double radians = std::numbers::pi / 180.0;
   const double b = beta * radians;
   const double g = gamma * radians;
-  g_gravity = Vector3{StandardGravity * std::sin(g) * std::cos(b), -StandardGravity * std::sin(b),
+  const double turn = ((screenAngle % 360) + 360) % 360 >= 180 ? -1.0 : 1.0;
+  g_gravity = Vector3{turn * StandardGravity * std::sin(g) * std::cos(b), turn * -StandardGravity * std::sin(b),
                       -StandardGravity * std::cos(b) * std::cos(g)};
 }

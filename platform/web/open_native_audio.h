@@ -10,5 +10,11 @@
 // through this one function, which web_audio.cpp defines, as platform/sdl defines it on the
 // desktop.
 
-// Always null: the page plays no sound, and error says so.
+// The page's Web Audio, which asks for the program's samples block by block on the page's own
+// thread. Null where the browser has none (or not at the sample rate): error says so, and the page
+// tells the player once. It plays once the player has first tapped or pressed a key.
 std::unique_ptr<NativeAudio> OpenNativeAudio(int32_t sampleRate, NativeAudioSource& source, std::string& error);
+
+// Tells the page of a cue the program plays, by its name, whether or not it is heard (the page's
+// tests read them).
+void TellPageOfCue(const char* name);

@@ -23,7 +23,8 @@ EM_JS(void, PageWaitForEvents, (uint32_t timeoutMs), {
 });
 EM_JS(int, PageTakeEvent, (int32_t* fields), { return Module.page.takeEvent(HEAP32, fields >> 2) ? 1 : 0; });
 EM_JS(void, PagePushWake, (), { Module.page.push(11); });
-EM_JS(void, PageMeasure, (int32_t* sizes), { Module.page.measure(HEAP32, sizes >> 2); });
+EM_JS(void, PageMeasure, (int32_t* room), { Module.page.measure(HEAP32, room >> 2); });
+EM_JS(void, PageKeepAwake, (int on), { Module.page.keepAwake(on !== 0); });
 EM_JS(int, PageFocused, (), { return Module.page.focused() ? 1 : 0; });
 EM_JS(int, PageHasOwnClock, (), { return Module.page.clock !== null ? 1 : 0; });
 EM_JS(DWORD, PageClock, (), { return Module.page.clock >>> 0; });
@@ -102,6 +103,8 @@ std::unique_ptr<WebScreen> WebScreen::Open(const NativeScreenOptions& options, s
   }
   std::unique_ptr<WebScreen> screen(new WebScreen);
   screen->m_zoomLimits = options.zoomLimits;
+  screen->m_phoneWidth = options.width;
+  screen->m_phoneHeight = options.height;
   KeepBeforeLeaving() = options.keepBeforeLeaving;
   screen->m_focused = PageFocused() != 0;
   // A test that loads the page with a clock of its own moves the program's time itself.
@@ -111,10 +114,18 @@ std::unique_ptr<WebScreen> WebScreen::Open(const NativeScreenOptions& options, s
 }
 
 void WebScreen::MeasureScaling() {
-  // The canvas's size in the page's units and in device pixels.
-  std::array<int32_t, 4> sizes{};
-  PageMeasure(sizes.data());
-  m_scaling = Scaling::For(sizes[0], sizes[1], sizes[2], sizes[3], m_zoomLimits);
+  // The room the canvas has for the frame, in device pixels: its left, top, width and height.
+  std::array<int32_t, 4> room{};
+  PageMeasure(room.data());
+  m_roomX = room[0];
+  m_roomY = room[1];
+  m_scaling = Scaling::ForPhoneScreen(room[2], room[3], m_phoneWidth, m_phoneHeight, m_zoomLimits);
+}
+
+void WebScreen::KeepScreenOn(bool on) {
+  if (on == m_keptOn) return;
+  m_keptOn = on;
+  PageKeepAwake(on ? 1 : 0);
 }
 
 void WebScreen::GatherEvents(uint32_t timeoutMs) {
@@ -154,8 +165,8 @@ bool WebScreen::NextEvent(NativeEvent& event) {
     case NativeEvent::Kind::MouseDown:
     case NativeEvent::Kind::MouseUp:
     case NativeEvent::Kind::MouseMove:
-      event.x = m_scaling.FrameX(fields[X]);
-      event.y = m_scaling.FrameY(fields[Y]);
+      event.x = m_scaling.FrameX(fields[X] - m_roomX);
+      event.y = m_scaling.FrameY(fields[Y] - m_roomY);
       break;
     case NativeEvent::Kind::Resized:
       MeasureScaling();
@@ -193,6 +204,6 @@ void WebScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height,
     uint8_t* out = m_rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
     for (int32_t x = 0; x < width; ++x) Widen(row[x], out + static_cast<std::ptrdiff_t>(x) * 4);
   }
-  PageShow(m_rgba.data(), width, height, changedTop, changedBottom, m_scaling.scale, m_scaling.offsetX,
-           m_scaling.offsetY);
+  PageShow(m_rgba.data(), width, height, changedTop, changedBottom, m_scaling.scale, m_roomX + m_scaling.offsetX,
+           m_roomY + m_scaling.offsetY);
 }

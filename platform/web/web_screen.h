@@ -11,8 +11,9 @@
 #include "platform/win/native_screen.h"
 #include "platform/win/scaling.h"
 
-// The native window in a browser page: the page's canvas, at a whole-number zoom of the frame in
-// the page's device pixels (see Scaling), centred on black. The page's own script (page.js) turns
+// The native window in a browser page: the page's canvas, at the whole-number zoom in the device's
+// own pixels at which the frame holds the phone's screen (Scaling::ForPhoneScreen), centred on
+// black in the canvas's room below the page's bar. The page's own script (page.js) turns
 // its keys, mouse, wheel, touch, focus and size into events that this screen hands out; the
 // message loop's wait yields to the browser (emscripten's Asyncify), so that the framework's loops
 // above it block as they do on the desktop.
@@ -30,6 +31,7 @@ class WebScreen : public NativeScreen {
                int32_t changedBottom) override;
   void Show() override {}
   void Raise() override {}
+  void KeepScreenOn(bool on) override;
 
  private:
   WebScreen() = default;
@@ -39,7 +41,12 @@ class WebScreen : public NativeScreen {
   bool TakeGamepadEvent(int32_t kind, int32_t button, bool pressed, int32_t gamepad, NativeEvent& event);
 
   ZoomLimits m_zoomLimits;
+  int32_t m_phoneWidth = 0;  // the phone's screen, upright, that the zoom must hold
+  int32_t m_phoneHeight = 0;
   Scaling m_scaling;
+  int32_t m_roomX = 0;  // where the frame's room starts on the canvas, in device pixels
+  int32_t m_roomY = 0;
+  bool m_keptOn = false;
   bool m_focused = false;
   GamepadButtons m_gamepadButtons;
   std::vector<uint8_t> m_rgba;  // the frame as the canvas takes it: 4 bytes a pixel, top row first

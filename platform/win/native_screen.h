@@ -106,4 +106,7 @@ class NativeScreen {
   virtual void Show() = 0;
   // Brings the window to the front and asks for the keyboard focus.
   virtual void Raise() = 0;
+  // Whether the display should stay lit and unlocked although nobody touches it: while a game runs.
+  // A desktop's window keeps its screen saver off anyway (SDL's default); a browser page asks.
+  virtual void KeepScreenOn(bool on) { static_cast<void>(on); }
 };

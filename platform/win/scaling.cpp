@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win/phone_screen_fit.h"
+
 namespace {
 
 // Rounds towards minus infinity, so that a point just left of or above the frame stays outside it.
@@ -45,6 +47,29 @@ Scaling Scaling::For(int32_t windowWidth, int32_t windowHeight, int32_t drawable
   result.scale = density * result.zoom;
   result.frameWidth = result.drawableWidth / result.scale;
   result.frameHeight = result.drawableHeight / result.scale;
+  result.offsetX = (result.drawableWidth - result.frameWidth * result.scale) / 2;
+  result.offsetY = (result.drawableHeight - result.frameHeight * result.scale) / 2;
+  return result;
+}
+
+Scaling Scaling::ForPhoneScreen(int32_t width, int32_t height, int32_t phoneWidth, int32_t phoneHeight,
+                                const ZoomLimits& limits) {
+  Scaling result;
+  result.windowWidth = result.drawableWidth = std::max(width, 1);
+  result.windowHeight = result.drawableHeight = std::max(height, 1);
+  const bool upright = result.drawableWidth < result.drawableHeight;
+  const int32_t zoom = upright ? PhoneScreenZoom(result.drawableWidth, result.drawableHeight, phoneWidth, phoneHeight)
+                               : PhoneScreenZoom(result.drawableWidth, result.drawableHeight, phoneHeight, phoneWidth);
+  if (zoom >= 1) {
+    result.zoom = result.scale = zoom;
+    result.frameWidth = result.drawableWidth / zoom;
+    result.frameHeight = result.drawableHeight / zoom;
+  } else {
+    const ScreenSize small =
+        SmallScreenSize(result.drawableWidth, result.drawableHeight, phoneWidth, phoneHeight, limits);
+    result.frameWidth = std::max(small.width, 1);
+    result.frameHeight = std::max(small.height, 1);
+  }
   result.offsetX = (result.drawableWidth - result.frameWidth * result.scale) / 2;
   result.offsetY = (result.drawableHeight - result.frameHeight * result.scale) / 2;
   return result;

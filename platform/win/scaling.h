@@ -21,6 +21,13 @@ struct Scaling {
   // Without limits the frame is not magnified beyond the display's density.
   static Scaling For(int32_t windowWidth, int32_t windowHeight, int32_t drawableWidth, int32_t drawableHeight,
                      const ZoomLimits& limits = {});
+  // A picture counted in the device's own pixels alone (a browser page's canvas): width x height of
+  // them, magnified by the largest whole zoom at which the frame still holds the phone's screen
+  // (phoneWidth x phoneHeight upright, turned where the room is not taller than wide), as the
+  // desktop's first window is. Where even zoom 1 does not hold it, a frame of the desktop's
+  // small-screen size, centred.
+  static Scaling ForPhoneScreen(int32_t width, int32_t height, int32_t phoneWidth, int32_t phoneHeight,
+                                const ZoomLimits& limits);
 
   // A point in the desktop's units (mouse and touch positions) in frame pixels; a point in the
   // margin lies outside the frame.

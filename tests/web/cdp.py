@@ -23,8 +23,12 @@ class ProtocolError(Exception):
 class Browser:
     """Headless Chromium with a profile folder of its own, removed with it."""
 
-    def __init__(self, chromium="chromium"):
+    def __init__(self, chromium="chromium", preferences=None):
         self.profile = tempfile.mkdtemp(prefix="dropwheel-web-profile-")
+        if preferences is not None:  # the profile's own settings, as a user would have set them
+            os.makedirs(os.path.join(self.profile, "Default"))
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w") as out:
+                json.dump(preferences, out)
         to_browser_read, self._write_fd = os.pipe()
         self._read_fd, from_browser_write = os.pipe()
         args = [chromium, "--headless=new", "--remote-debugging-pipe", "--no-first-run", "--no-default-browser-check",
@@ -91,15 +95,25 @@ class Browser:
                 return message.get("result", {})
             self._events.append(message)
 
-    def open_tab(self, url, width=480, height=640, scale=1):
+    def open_tab(self, url, width=480, height=640, scale=1, mobile=False, scripts=(), angle=None):
+        """A tab of a page of width x height CSS pixels at scale device pixels each; a mobile one
+        takes touch. Each of scripts runs in every document the tab loads, before the page's own.
+        angle turns the screen (screen.orientation) as a phone's is turned."""
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         tab = Tab(self, target, session)
         tab.call("Page.enable")
         tab.call("Runtime.enable")
-        tab.call("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+        metrics = {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile}
+        if angle is not None:
+            kind = {0: "portraitPrimary", 90: "landscapePrimary", 180: "portraitSecondary", 270: "landscapeSecondary"}
+            metrics["screenOrientation"] = {"type": kind[angle], "angle": angle}
+        tab.call("Emulation.setDeviceMetricsOverride", metrics)
         tab.call("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        if mobile:
+            tab.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        for script in scripts:
+            tab.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})
         tab.call("Page.navigate", {"url": url})
         return tab
 
@@ -137,13 +151,60 @@ class Tab:
         self.call("Input.dispatchKeyEvent", dict(base, type="keyDown", **({"text": text} if text else {})))
         self.call("Input.dispatchKeyEvent", dict(base, type="keyUp"))
 
-    def screenshot(self, path):
-        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
-        with open(path, "wb") as out:
-            out.write(base64.b64decode(data))
+    def screenshot(self, path=None):
+        """The page as shown, in device pixels, as a PNG file's bytes (written to path if given)."""
+        data = base64.b64decode(self.call("Page.captureScreenshot", {"format": "png"})["data"])
+        if path is not None:
+            with open(path, "wb") as out:
+                out.write(data)
+        return data
 
     def close(self):
         self.browser.call("Target.closeTarget", {"targetId": self.target})
+
+
+def png_rows(data):
+    """An 8-bit RGB or RGBA PNG's pixels as rows of RGB bytes: width, height, rows."""
+    import struct
+    import zlib
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG file"
+    at, chunks, header = 8, [], None
+    while at < len(data):
+        length, kind = struct.unpack_from(">I4s", data, at)
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert depth == 8 and colour in (2, 6) and interlace == 0, f"an unexpected PNG: {header}"
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        if kind == 1:
+            for i in range(channels, stride):
+                line[i] = (line[i] + line[i - channels]) & 255
+        elif kind == 2:
+            line = bytearray((a + b) & 255 for a, b in zip(line, previous))
+        elif kind == 3:
+            for i in range(stride):
+                left = line[i - channels] if i >= channels else 0
+                line[i] = (line[i] + ((left + previous[i]) >> 1)) & 255
+        elif kind == 4:
+            for i in range(stride):
+                a = line[i - channels] if i >= channels else 0
+                b, c = previous[i], previous[i - channels] if i >= channels else 0
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        previous = line
+        rows.append(bytes(line) if channels == 3 else bytes(b for i, b in enumerate(line) if i % 4 != 3))
+    return width, height, rows
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -154,9 +215,10 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class PageServer:
     """Serves a folder on 127.0.0.1, on a port the system picks, from a thread; counts bytes sent."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         handler = functools.partial(QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        http.server.ThreadingHTTPServer.allow_reuse_address = True
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.port = self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
@@ -165,5 +227,8 @@ class PageServer:
         return f"http://127.0.0.1:{self.port}/{name}"
 
     def close(self):
+        if self.server is None:
+            return
         self.server.shutdown()
         self.server.server_close()
+        self.server = None

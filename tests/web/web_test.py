@@ -1,7 +1,7 @@
 """The browser build, played in headless Chromium: the page draws the desktop's frame, keys play the
 desktop's game and the page keeps it in its own storage as the desktop keeps its file.
 
-    python3 web_test.py --page build/web --sim build/release/tools/dropwheel-sim/dropwheel-sim [Case.test]
+    python3 web_test.py --page build/web/test-page --sim build/release/tools/dropwheel-sim/dropwheel-sim [Case.test]
 
 The program's clock is the test's (the page's "?clock=" parameter): each tick is one step of 25 ms
 that the test makes, so the same inputs give the same game as dropwheel-sim's script."""
@@ -9,6 +9,7 @@ that the test makes, so the same inputs give the same game as dropwheel-sim's sc
 import argparse
 import base64
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -16,15 +17,19 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, PageServer  # noqa: E402
+from cdp import Browser, PageServer, png_rows  # noqa: E402
 
-PAGE = None
+PAGE = None       # the tests' page (with the test build's hooks)
+SHIPPED = None    # the page a player gets
 SIM = None
+CMAKE = None
+SOURCE = None
 START_CLOCK = 1000
 TICK_MS = 25
 SAVED_GAME_SIZE = 220
-# A page of 480 x 668 CSS pixels leaves the canvas 480 x 640 under the page's bar: zoom 1.
-PAGE_WIDTH, PAGE_HEIGHT, CANVAS_HEIGHT = 480, 668, 640
+# A page of 480 x 684 CSS pixels leaves the game 480 x 640 under the page's 44-pixel bar: zoom 1.
+PAGE_BAR = 44
+PAGE_WIDTH, PAGE_HEIGHT, CANVAS_HEIGHT = 480, 640 + PAGE_BAR, 640
 BAR_HEIGHT = 52  # the soft-key bar below the game's view (ui_style::BarHeight)
 
 # The keys as the protocol sends them: code, key, virtual-key code.
@@ -62,8 +67,46 @@ def bmp_rows(data):
     return width, height, rows
 
 
+# Stand-ins for what headless Chromium lacks or what a test must hold in its hands, put in the
+# page before its own script runs.
+# A screen wake lock that logs each request and release.
+WAKE_LOCK = """(() => {
+  const log = [];
+  window.wakeLog = log;
+  Object.defineProperty(navigator, 'wakeLock', { configurable: true, value: { request(type) {
+    const sentinel = { released: false, listeners: [], addEventListener(name, f) { this.listeners.push(f); },
+      release() { if (!this.released) { this.released = true; log.push('release');
+                  this.listeners.forEach(f => f()); } return Promise.resolve(); } };
+    log.push('request');
+    return Promise.resolve(sentinel);
+  } } });
+})();"""
+# Web Audio whose blocks the test pulls itself (pull() fills one and gives its loudest sample), and
+# only while the page lets it play, as a real context would.
+AUDIO = """(() => {
+  window.AudioContext = class {
+    constructor(options) { this.sampleRate = options.sampleRate; this.state = 'suspended'; this.destination = {};
+                           window.testAudio = this; }
+    createScriptProcessor(size) { this.size = size; this.node = { connect() {}, disconnect() {} }; return this.node; }
+    resume() { this.state = 'running'; return Promise.resolve(); }
+    suspend() { this.state = 'suspended'; return Promise.resolve(); }
+    close() { this.state = 'closed'; return Promise.resolve(); }
+    pull() {
+      if (this.state !== 'running') return null;
+      const data = new Float32Array(this.size);
+      this.node.onaudioprocess({ outputBuffer: { getChannelData: () => data } });
+      return data.reduce((loudest, v) => Math.max(loudest, Math.abs(v)), 0);
+    }
+  };
+})();"""
+# The phone's viewports (CSS width, height, device pixels each), and one smaller than the phone.
+VIEWPORTS = [(360, 800, 3), (390, 844, 3), (412, 915, 2.625), (375, 667, 2), (844, 390, 3), (768, 1024, 2),
+             (1280, 800, 1), (320, 480, 1)]
+PHONE_WIDTH, PHONE_HEIGHT = 480, 640
+
+
 class PageGame(unittest.TestCase):
-    """A browser of the test's own, with its own profile, and a server of build/web; both end with
+    """A browser of the test's own, with its own profile, and a server of the tests' page; both end with
     the test, whatever its outcome."""
 
     def setUp(self):
@@ -100,7 +143,7 @@ class PageGame(unittest.TestCase):
         self.settle(tab)
 
     def new_game(self, tab):
-        self.press(tab, ("KeyN", "n", 0x4E), modifiers=2)  # Ctrl+N: New
+        self.press(tab, ("F1", "F1", 0x70))  # the left soft key: New
 
     def play(self, tab, steps):
         """Plays the steps (a key's name, or a number of ticks) and gives the same as a script."""
@@ -116,7 +159,7 @@ class PageGame(unittest.TestCase):
 
     def leave(self, tab):
         """Leaves the page for another of the same origin: the page keeps its game on the way."""
-        tab.call("Page.navigate", {"url": self.server.url("left.html")})
+        tab.call("Page.navigate", {"url": tab.evaluate("new URL('left.html', location.href).href")})
         tab.wait_for("location.pathname === '/left.html' && document.readyState !== 'loading'", what="the page to go")
 
     def stored_game(self, tab):
@@ -297,12 +340,11 @@ class PageGame(unittest.TestCase):
     def shown_matches_frame(self, tab):
         """Whether the canvas shows the frame's middle pixel where the frame is drawn on it."""
         return tab.evaluate(
-            "(() => { const f = Module.page.frame, c = Module.page.canvas;"
-            " const r = c.getBoundingClientRect(), ratio = c.width / r.width;"
+            "(() => { const f = Module.page.frame, c = Module.page.canvas, at = Module.page.shownAt;"
             " const x = Math.floor(f.width / 2), y = Math.floor(f.height / 2);"
             " const want = f.getContext('2d').getImageData(x, y, 1, 1).data;"
-            " const got = c.getContext('2d').getImageData(Math.floor((x + 0.5) * ratio),"
-            " Math.floor((y + 0.5) * ratio), 1, 1).data;"
+            " const got = c.getContext('2d').getImageData(at[0] + Math.floor((x + 0.5) * at[2]),"
+            " at[1] + Math.floor((y + 0.5) * at[2]), 1, 1).data;"
             " return want[0] === got[0] && want[1] === got[1] && want[2] === got[2]; })()")
 
     def test_a_canvas_that_changes_size_shows_an_unchanged_frame_again(self):
@@ -330,6 +372,14 @@ class PageGame(unittest.TestCase):
         tab.wait_for("Module.page.exitStatus === 0", what="the program to end")
         self.assertFalse(tab.evaluate("document.getElementById('ended').hidden"))
         self.assertTrue(tab.evaluate("document.getElementById('canvas').hidden"))
+        # A keyboard player is on "Play again", and Enter there is the link's, not the ended game's.
+        self.assertEqual(tab.evaluate("document.activeElement.id"), "play-again")
+        tab.evaluate("window.notTheGame = true")
+        for kind in ("rawKeyDown", "char", "keyUp"):
+            tab.call("Input.dispatchKeyEvent", {"type": kind, "code": enter[0], "key": enter[1],
+                                                "windowsVirtualKeyCode": enter[2], "text": "\r"})
+        tab.wait_for("typeof window.notTheGame === 'undefined' && document.readyState !== 'loading'",
+                     what="Play again to load the page again")
         expected = run_sim("\n".join([f"clock {START_CLOCK}", "new", *lines, "close kept.dat"]) + "\n")
         self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
 
@@ -379,15 +429,407 @@ class PageGame(unittest.TestCase):
         self.leave(first)
         self.assertNotEqual(self.stored_game(first), kept)
 
+    # The phone's page -----------------------------------------------------------------------
+
+    def phone(self, width, height, scale, scripts=(), angle=None, mobile=True, browser=None, page="dropwheel.html"):
+        """The page in a browser of its own (one game per profile), as a phone of that size shows it."""
+        if browser is None:
+            browser = Browser()
+            self.addCleanup(browser.close)
+        self.clock = START_CLOCK
+        tab = browser.open_tab(self.server.url(f"{page}?clock={START_CLOCK}"), width, height, scale, mobile=mobile,
+                               scripts=scripts, angle=angle)
+        self.settle(tab)
+        return tab
+
+    def placement(self, tab):
+        """The frame's size, where it stands on the canvas (device pixels), its zoom, the canvas's size
+        and the room below the bar, in device pixels."""
+        f = tab.evaluate("(() => { const p = Module.page, c = p.canvas, r = c.getBoundingClientRect();"
+                         " const bar = document.getElementById('bar').getBoundingClientRect();"
+                         " return {width: p.frame.width, height: p.frame.height, x: p.shownAt[0], y: p.shownAt[1],"
+                         " zoom: p.shownAt[2], canvasWidth: c.width, canvasHeight: c.height, boxWidth: r.width,"
+                         " roomX: p.room.x, roomY: p.room.y, roomWidth: p.room.width, roomHeight: p.room.height,"
+                         " bar: [bar.left, bar.top, bar.right, bar.bottom].map(v => v * c.width / r.width)}; })()")
+        return f
+
+    def tap(self, tab, frame_x, frame_y):
+        """A finger's tap on the frame's pixel."""
+        f = self.placement(tab)
+        css = dict(x=(f["x"] + (frame_x + 0.5) * f["zoom"]) * f["boxWidth"] / f["canvasWidth"],
+                   y=(f["y"] + (frame_y + 0.5) * f["zoom"]) * f["boxWidth"] / f["canvasWidth"])
+        tab.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [css]})
+        tab.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.settle(tab)
+
+    def test_the_zoom_holds_the_phones_screen_and_a_tap_on_new_starts_a_game(self):
+        for width, height, scale in VIEWPORTS:
+            with self.subTest(viewport=f"{width}x{height}x{scale}"):
+                tab = self.phone(width, height, scale)
+                f = self.placement(tab)
+                self.assertEqual((f["canvasWidth"], f["canvasHeight"]), (round(width * scale), round(height * scale)))
+                upright = f["roomWidth"] < f["roomHeight"]
+                phone = (PHONE_WIDTH, PHONE_HEIGHT) if upright else (PHONE_HEIGHT, PHONE_WIDTH)
+                zoom = f["zoom"]
+                self.assertIsInstance(zoom, int)
+                self.assertLessEqual(f["width"] * zoom, f["roomWidth"])
+                self.assertLessEqual(f["height"] * zoom, f["roomHeight"])
+                # The frame stands in the room, and the room is clear of the bar.
+                self.assertTrue(f["roomX"] <= f["x"] and f["x"] + f["width"] * zoom <= f["roomX"] + f["roomWidth"])
+                self.assertTrue(f["roomY"] <= f["y"] and f["y"] + f["height"] * zoom <= f["roomY"] + f["roomHeight"])
+                left, top, right, bottom = f["bar"]
+                self.assertTrue(bottom <= f["roomY"] or left >= f["roomX"] + f["roomWidth"], f"the bar {f['bar']}")
+                if f["roomWidth"] >= phone[0] and f["roomHeight"] >= phone[1]:
+                    # The largest whole zoom whose frame holds the phone's screen, filling the room.
+                    self.assertGreaterEqual((f["width"], f["height"]), phone)
+                    self.assertGreaterEqual(f["width"], phone[0])
+                    self.assertGreaterEqual(f["height"], phone[1])
+                    self.assertTrue(f["roomWidth"] // (zoom + 1) < phone[0] or f["roomHeight"] // (zoom + 1) < phone[1])
+                    self.assertEqual((f["width"], f["height"]), (f["roomWidth"] // zoom, f["roomHeight"] // zoom))
+                else:
+                    self.assertEqual(zoom, 1)
+                    self.assertLessEqual((f["width"], f["height"]), (max(phone), max(phone)))
+                self.assertFalse(tab.evaluate("Module.page.awakeWanted"))
+                self.tap(tab, f["width"] // 4, f["height"] - BAR_HEIGHT // 2)  # the soft key New
+                self.tick(tab)
+                self.assertTrue(tab.evaluate("Module.page.awakeWanted"), "the tap on New started a game")
+
+    def test_at_fractional_ratios_every_logical_pixel_is_one_solid_block(self):
+        # 2.625 device pixels to the page's pixel, and a page zoomed to 110% on an ordinary screen.
+        # Sizes whose device pixels are whole, as a real screen's are (an emulated 412 x 915 at 2.625
+        # is 1081.5 x 2401.875: its last row and column are half pixels whatever the page does).
+        for width, height, scale in [(408, 912, 2.625), (1160, 720, 1.1)]:
+            with self.subTest(viewport=f"{width}x{height}x{scale}"):
+                tab = self.phone(width, height, scale)
+                f = self.placement(tab)
+                frame_width, frame_height, frame_rows = self.frame(tab)
+                shot_width, shot_height, shot = png_rows(tab.screenshot())
+                self.assertEqual((shot_width, shot_height), (f["canvasWidth"], f["canvasHeight"]))
+                zoom, wrong = f["zoom"], []
+                # The soft-key bar's text and the picture above it, and the middle's message.
+                rows = list(range(frame_height - 80, frame_height)) + list(range(frame_height // 2 - 20,
+                                                                               frame_height // 2 + 20))
+                for y in rows:
+                    for x in range(frame_width):
+                        want = frame_rows[y][3 * x:3 * x + 3]
+                        for dy in range(zoom):
+                            line = shot[f["y"] + y * zoom + dy]
+                            block = line[3 * (f["x"] + x * zoom):3 * (f["x"] + (x + 1) * zoom)]
+                            if block != want * zoom:
+                                wrong.append((x, y))
+                                break
+                self.assertEqual(wrong[:5], [], f"{len(wrong)} logical pixels are not solid blocks of their colour")
+
+    def test_storage_blocked_full_or_damaged_never_stops_the_game_nor_loses_what_it_can_read(self):
+        note = "document.getElementById('note').hidden ? '' : document.getElementById('note').textContent"
+        # Site data blocked in the browser's own settings: no storage, no lock, no offline copy.
+        blocked = Browser(preferences={"profile": {"default_content_setting_values": {"cookies": 2}}})
+        self.addCleanup(blocked.close)
+        tab = self.phone(480, 684, 1, mobile=False, browser=blocked)
+        told = tab.evaluate(note)
+        self.assertIn("cannot keep the game", told)
+        self.assertIn("SecurityError", told)
+        self.assertEqual(told.count("cannot keep"), 1)
+        self.new_game(tab)
+        self.play(tab, [2, "left", 2])
+        self.assertTrue(tab.evaluate("Module.page.awakeWanted"), "the game plays")
+
+        # A game kept at a first visit, and beside it a value that is not base64.
+        tab = self.open()
+        self.new_game(tab)
+        self.play(tab, [2, "left", 3])
+        self.leave(tab)
+        kept = self.stored_game(tab)
+        tab.evaluate("localStorage.setItem('dropwheel:Dropwheel.scores', '%% not base64 %%')")
+        before = tab.evaluate("JSON.stringify(Object.entries(localStorage).sort())")
+        tab.close()
+        # Full from the start: told at once, before any hide; the kept game is offered as ever.
+        full = "Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };"
+        tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
+                                    scripts=[full])
+        self.clock = START_CLOCK
+        self.settle(tab)
+        told = tab.evaluate(note)
+        self.assertIn("QuotaExceededError", told)
+        self.assertIn("Dropwheel.scores damaged", told)
+        self.assertEqual(told.count("cannot keep"), 1)
+        self.play(tab, ["enter", 2, "enter", 2])  # the kept game, taken up and played on
+        self.set_hidden(tab, True)
+        self.set_hidden(tab, False)
+        self.assertEqual(tab.evaluate(note), told, "told once")
+        self.leave(tab)
+        self.assertEqual(tab.evaluate("JSON.stringify(Object.entries(localStorage).sort())"), before,
+                         "nothing readable or unreadable was deleted")
+        self.assertEqual(self.stored_game(tab), kept)
+
+    def test_a_game_lost_after_a_hide_is_not_offered_at_the_next_visit(self):
+        tab = self.open()
+        self.new_game(tab)
+        self.play(tab, [2, "left", 2])
+        self.set_hidden(tab, True)
+        self.assertEqual(len(self.stored_game(tab)), SAVED_GAME_SIZE, "kept at the hide")
+        self.set_hidden(tab, False)
+        self.play(tab, ["enter", 1])
+        self.lose(tab)
+        self.leave(tab)
+        self.assertEqual(self.stored_game(tab), b"", "the lost game's file is emptied, and kept emptied")
+        tab.close()
+        tab = self.open(clock=5000)
+        self.play(tab, ["enter", 2, "enter", 2])
+        self.assertFalse(tab.evaluate("Module.page.awakeWanted"), "no game was offered to take up")
+        self.leave(tab)
+        self.assertEqual(self.stored_game(tab), b"")
+
+    def lose(self, tab):
+        """Drops pieces until the game is over (the program's gameover cue)."""
+        for _ in range(200):
+            if ["gameover"] == [name for _, name in tab.evaluate("Module.page.cuesHeard")][-1:]:
+                return
+            self.press(tab, "down")
+            self.tick(tab)
+        self.fail("the game did not end")
+
+    def test_tilt_follows_the_screen_upright_and_lying_either_way(self):
+        # The right side of the screen, as the player holds it, 25 degrees down; read through the
+        # browser's own orientation events.
+        cases = [(390, 844, 0, dict(beta=0, gamma=25), "tilt 250 0"),
+                 (844, 390, 90, dict(beta=25, gamma=0), "tilt 0 250"),    # the top to the left
+                 (844, 390, 270, dict(beta=-25, gamma=0), "tilt 0 250")]  # the top to the right
+        for width, height, angle, orientation, tilt in cases:
+            with self.subTest(angle=angle):
+                browser = Browser()
+                self.addCleanup(browser.close)
+                browser.call("Browser.grantPermissions", {"permissions": ["sensors"]})
+                tab = self.phone(width, height, 3, angle=angle, browser=browser)
+                f = self.placement(tab)
+                self.new_game(tab)
+                self.tick(tab, 2)
+                tab.evaluate("window.turned = false;"
+                             "addEventListener('deviceorientation', e => { if (e.beta !== null) turned = true; }); 0")
+                tab.call("DeviceOrientation.setDeviceOrientationOverride", dict(alpha=0, **orientation))
+                tab.wait_for("turned", what="the browser's orientation event")
+                self.settle(tab)
+                self.tick(tab, 3)
+                self.leave(tab)
+                size = f"{f['width']}x{f['height'] - BAR_HEIGHT}"
+                script = [f"clock {START_CLOCK}", "new", "tick 2", tilt, "tick 3", "close kept.dat"]
+                expected = run_sim("\n".join(script) + "\n", "--devices", "--size", size)
+                unmoved = run_sim("\n".join([*script[:3], "tick 3", "close kept.dat"]) + "\n", "--devices", "--size", size)
+                self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
+                self.assertNotEqual(expected["kept.dat"], unmoved["kept.dat"], "the tilt moved the piece")
+
+    def test_the_browsers_shortcuts_and_other_buttons_are_not_the_games_and_a_touchpad_adds_up(self):
+        tab = self.open()
+        self.new_game(tab)
+        self.tick(tab, 2)
+        tab.evaluate("window.prevented = []; window.addEventListener('keydown', e => prevented.push(e.defaultPrevented));"
+                     "window.addEventListener('wheel', e => prevented.push(e.defaultPrevented)); 0")
+        # Ctrl+R, Ctrl+0, Alt+Left: the browser's, not the game's.
+        for code, key, virtual, modifiers in [("KeyR", "r", 0x52, 2), ("Digit0", "0", 0x30, 2),
+                                               ("ArrowLeft", "ArrowLeft", 0x25, 1)]:
+            self.press(tab, (code, key, virtual), modifiers=modifiers)
+        # The right and middle buttons, and Ctrl+wheel (the browser's zoom).
+        for button in ("right", "middle"):
+            for kind in ("mousePressed", "mouseReleased"):
+                tab.call("Input.dispatchMouseEvent", {"type": kind, "x": 240, "y": 300, "button": button,
+                                                      "clickCount": 1})
+            self.settle(tab)
+        tab.call("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": 240, "y": 300, "deltaX": 0, "deltaY": -120,
+                                              "modifiers": 2})
+        self.settle(tab)
+        self.assertEqual(tab.evaluate("prevented"), [False, False, False, False], "the browser does what they ask")
+        self.tick(tab, 2)
+        # A touchpad's two-finger stroke: small deltas, which add up to two notches, a quarter turn.
+        for _ in range(12):
+            tab.call("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": 240, "y": 300, "deltaX": 0, "deltaY": -20})
+        self.settle(tab)
+        self.tick(tab, 3)
+        self.leave(tab)
+        played = ["tick 4", "wheel 2", "tick 3"]
+        expected = run_sim("\n".join([f"clock {START_CLOCK}", "new", *played, "close kept.dat"]) + "\n", "--devices")
+        self.assertEqual(self.stored_game(tab).hex(), expected["kept.dat"].hex())
+
+    def test_after_a_first_visit_the_page_plays_offline_is_installable_and_takes_a_new_build_whole(self):
+        folder = tempfile.mkdtemp(prefix="dropwheel-web-site-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        site = os.path.join(folder, "site")
+        shutil.copytree(PAGE, site)
+        server = PageServer(site)
+        self.addCleanup(server.close)
+        url = server.url(f"dropwheel.html?clock={START_CLOCK}")
+        tab = self.browser.open_tab(url, PAGE_WIDTH, PAGE_HEIGHT)
+        self.settle(tab)
+        tab.wait_for("navigator.serviceWorker.controller !== null", what="the offline copy to take over")
+        self.assertEqual(tab.call("Page.getInstallabilityErrors").get("installabilityErrors"), [])
+        self.new_game(tab)
+        self.play(tab, [2, "left", 3])
+        self.leave(tab)
+        kept = self.stored_game(tab)
+        self.assertEqual(len(kept), SAVED_GAME_SIZE)
+
+        # The server gone: the page reloads from its copy and plays.
+        server.close()
+        tab.call("Page.navigate", {"url": url})
+        self.clock = START_CLOCK
+        self.settle(tab)
+        self.play(tab, ["enter", 2, "enter", 1])
+        self.assertTrue(tab.evaluate("Module.page.awakeWanted"), "the kept game plays on")
+        tab.evaluate("Module.page.leaving()")  # kept as at a hide; no page to leave for without the server
+        tab.close()
+
+        # A new build on the same site: the next visit takes it whole, and the kept game is still there.
+        kept = None
+        server = PageServer(site, port=int(url.split(":")[2].split("/")[0]))
+        self.addCleanup(server.close)
+        with open(os.path.join(site, "dropwheel.html"), encoding="utf-8") as page:
+            html = page.read()
+        with open(os.path.join(site, "dropwheel.html"), "w", encoding="utf-8") as page:
+            page.write(html.replace("<title>", '<meta name="dropwheel-build" content="next"><title>'))
+        subprocess.run([CMAKE, f"-DSOURCE={SOURCE}", f"-DFOLDER={site}", "-P",
+                        os.path.join(SOURCE, "cmake", "WebPageFiles.cmake")], check=True)
+        tab = self.browser.open_tab(url, PAGE_WIDTH, PAGE_HEIGHT)
+        tab.wait_for("document.querySelector('meta[name=dropwheel-build]') !== null", what="the new build")
+        self.clock = START_CLOCK
+        self.settle(tab)
+        names = tab.evaluate("caches.keys()")
+        self.assertEqual(len(names), 1, f"the old build's copy is gone: {names}")
+        kept = self.stored_game(tab)
+        self.assertEqual(len(kept), SAVED_GAME_SIZE)
+        lines = self.play(tab, ["enter", 2, "enter", 3])
+        self.leave(tab)
+        with tempfile.NamedTemporaryFile(suffix=".dat") as start:
+            start.write(kept)
+            start.flush()
+            expected = run_sim("\n".join([f"clock {START_CLOCK}", *lines, "close resumed.dat"]) + "\n", "--load",
+                               start.name)
+        self.assertEqual(self.stored_game(tab).hex(), expected["resumed.dat"].hex())
+
+    def test_the_cues_are_the_desktops_and_m_or_a_hidden_page_silences_them(self):
+        tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
+                                    scripts=[AUDIO])
+        self.settle(tab)
+        self.assertEqual(tab.evaluate("typeof testAudio"), "undefined", "no sound before the player's first key")
+        self.new_game(tab)
+        self.assertEqual(tab.evaluate("testAudio.state"), "running")
+        lines = self.play(tab, self.STEPS)
+        heard = [f"cue {(clock - START_CLOCK) // TICK_MS} {name}" for clock, name in tab.evaluate("Module.page.cuesHeard")]
+        script = "\n".join([f"clock {START_CLOCK}", "new", *lines]) + "\n"
+        with tempfile.NamedTemporaryFile("w", suffix=".script") as file:
+            file.write(script)
+            file.flush()
+            printed = subprocess.run([SIM, "--cues", file.name], capture_output=True, text=True, check=True).stdout
+        expected = [line for line in printed.splitlines() if line.startswith("cue ")]
+        self.assertGreater(len(expected), 3)
+        self.assertEqual(heard, expected)
+        self.press(tab, "left")
+        self.assertGreater(tab.evaluate("testAudio.pull()"), 0.01, "a move is heard")
+        # M: nothing more is played, and what sounded stops.
+        self.press(tab, ("KeyM", "m", 0x4D))
+        count = len(tab.evaluate("Module.page.cuesHeard"))
+        self.play(tab, ["right", 1, "left", 1])
+        self.assertEqual(len(tab.evaluate("Module.page.cuesHeard")), count)
+        self.assertEqual(tab.evaluate("testAudio.pull()"), 0)
+        # M again, a move, and the page hidden: the game's silence, and nothing sounds.
+        self.press(tab, ("KeyM", "m", 0x4D))
+        self.press(tab, "right")
+        self.set_hidden(tab, True)
+        self.assertEqual(tab.evaluate("Module.page.cuesHeard")[-1][1], "silence")
+        self.assertEqual(tab.evaluate("testAudio.state"), "suspended")
+        self.assertIsNone(tab.evaluate("testAudio.pull()"))
+
+    def test_the_sound_turned_off_stays_off_at_the_next_visit(self):
+        tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
+                                    scripts=[AUDIO])
+        self.settle(tab)
+        self.press(tab, ("KeyM", "m", 0x4D))
+        self.leave(tab)
+        self.assertIn("sound=off", base64.b64decode(tab.evaluate("localStorage.getItem('dropwheel:settings')")).decode())
+        tab.close()
+        tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
+                                    scripts=[AUDIO])
+        self.settle(tab)
+        self.new_game(tab)
+        self.play(tab, ["left", 1, "right", 1])
+        self.assertEqual(tab.evaluate("Module.page.cuesHeard"), [], "the choice of the last visit is kept")
+
+    def test_without_web_audio_the_game_plays_on_and_says_so_once(self):
+        tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
+                                    scripts=["delete window.AudioContext; delete window.webkitAudioContext;"])
+        self.settle(tab)
+        self.new_game(tab)
+        self.play(tab, [2, "left", 2, ("KeyM", "m", 0x4D), ("KeyM", "m", 0x4D), 1])
+        note = tab.evaluate("document.getElementById('note').textContent")
+        self.assertEqual(note.count("plays no sound"), 1)
+        self.assertTrue(tab.evaluate("Module.page.awakeWanted"))
+
+    def test_the_screen_is_kept_on_while_a_game_runs_and_let_go_otherwise(self):
+        tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
+                                    scripts=[WAKE_LOCK])
+        self.settle(tab)
+        held = "Module.page.wakeLock !== null"
+        self.tick(tab, 2)
+        self.assertEqual(tab.evaluate("wakeLog"), [], "not while idle")
+        self.new_game(tab)
+        self.tick(tab)
+        self.assertTrue(tab.wait_for(held))
+        self.press(tab, "pause")
+        self.tick(tab)
+        self.assertFalse(tab.evaluate(held), "let go when paused")
+        self.play(tab, ["enter", 1])
+        self.assertTrue(tab.wait_for(held))
+        self.set_hidden(tab, True)
+        self.assertFalse(tab.evaluate(held), "let go when hidden")
+        self.set_hidden(tab, False)
+        self.play(tab, ["enter", 1])
+        self.assertTrue(tab.wait_for(held), "taken again when the page is back and the game runs")
+        self.lose(tab)
+        self.tick(tab)
+        self.assertFalse(tab.evaluate(held), "let go when the game is over")
+        self.assertEqual(tab.evaluate("wakeLog"), ["request", "release"] * 3)
+
+    def test_a_refused_tilt_leaves_touch_and_keys_and_says_so_once(self):
+        refuse = "DeviceOrientationEvent.requestPermission = () => Promise.resolve('denied');"
+        tab = self.phone(390, 844, 3, scripts=[refuse])
+        f = self.placement(tab)
+        self.tap(tab, f["width"] // 4, f["height"] - BAR_HEIGHT // 2)  # New
+        tab.wait_for("document.getElementById('note').textContent.includes('Tilt is off')")
+        self.tick(tab, 2)
+        self.tap(tab, f["width"] // 2, f["height"] // 2)  # a turn
+        self.press(tab, "left")
+        self.tick(tab)
+        self.assertEqual(tab.evaluate("document.getElementById('note').textContent").count("Tilt is off"), 1)
+        self.assertTrue(tab.evaluate("Module.page.awakeWanted"))
+
+    def test_the_shipped_page_has_no_test_clock_and_shows_its_loading(self):
+        server = PageServer(SHIPPED)
+        self.addCleanup(server.close)
+        tab = self.browser.open_tab("about:blank", PAGE_WIDTH, PAGE_HEIGHT)
+        tab.call("Network.enable")
+        tab.call("Network.emulateNetworkConditions", {"offline": False, "latency": 20,
+                                                      "downloadThroughput": 1_000_000, "uploadThroughput": 100_000})
+        tab.call("Page.navigate", {"url": server.url("dropwheel.html?clock=1000")})
+        tab.wait_for("document.getElementById('loading-text').textContent.includes(' of ')",
+                     what="the loading to show its progress")
+        self.assertGreater(tab.evaluate("document.getElementById('loading-progress').value"), 0)
+        tab.wait_for("typeof Module !== 'undefined' && Module.page && Module.page.firstFrameAt", timeout=120)
+        self.assertTrue(tab.evaluate("document.getElementById('loading').hidden"))
+        self.assertIsNone(tab.evaluate("Module.page.clock"), "a shared link's ?clock= does nothing")
+        self.assertIsNone(tab.evaluate("Module.page.cueHeard === undefined ? null : 1"))
+
 
 def main():
-    global PAGE, SIM
+    global PAGE, SHIPPED, SIM, CMAKE, SOURCE
     parser = argparse.ArgumentParser()
-    parser.add_argument("--page", required=True, help="the folder of dropwheel.html")
+    parser.add_argument("--page", required=True, help="the folder of the tests' dropwheel.html")
+    parser.add_argument("--shipped", help="the folder of the page a player gets (beside --page's by default)")
     parser.add_argument("--sim", required=True, help="dropwheel-sim")
+    parser.add_argument("--cmake", default="cmake", help="cmake, which makes a page's offline copy")
     args, rest = parser.parse_known_args()
     PAGE = os.path.abspath(args.page)
+    SHIPPED = os.path.abspath(args.shipped or os.path.join(PAGE, "..", "page"))
     SIM = os.path.abspath(args.sim)
+    CMAKE = args.cmake
+    SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     if not os.path.exists(os.path.join(PAGE, "dropwheel.html")):
         print(f"no browser build in {PAGE}: run scripts/setup web first", file=sys.stderr)
         return 1

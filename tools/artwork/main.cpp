@@ -1,6 +1,6 @@
-// dropwheel-artwork: draws every picture of the game and writes them as BMP files under the given
-// folder (bitmaps/ and icons/, as in res/). The same program always draws the same bytes.
-// Exit status: 0 done, 1 a folder or file could not be written, 2 bad arguments.
+// dropwheel-artwork: draws every picture of the game and writes them under the given folder
+// (bitmaps/ and icons/ as BMP files, web/ the page's PNG icons, as in res/). The same program always draws the same
+// bytes. Exit status: 0 done, 1 a folder or file could not be written, 2 bad arguments.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dropwheel-artwork FOLDER\n"
-    "Draws the game's bitmaps and icons into FOLDER/bitmaps and FOLDER/icons, replacing files there.\n";
+    "Draws the game's bitmaps and icons into FOLDER/bitmaps, FOLDER/icons and FOLDER/web, replacing files there.\n";
 
 }  // namespace
 

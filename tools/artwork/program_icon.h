@@ -7,6 +7,8 @@
 // the small sizes stay crisp instead of being shrunk from a large one. The ground's rounded
 // corners are transparent.
 inline constexpr int kProgramIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The browser page's icons (res/web), the sizes a web app manifest asks for.
+inline constexpr int kWebIconSizes[] = {192, 512};
 
 // size must be a multiple of 16.
 Canvas DrawProgramIcon(int size);

@@ -33,6 +33,7 @@ class SimWindow : public SessionWindow {
   TiltSample ReadSensor() override { return m_tilt; }
   uint32_t Clock() override { return m_clock; }
   void Invalidate() override {}
+  void KeepScreenOn(bool) override {}
   void PlayCue(SoundCue cue) override;
 
  private:

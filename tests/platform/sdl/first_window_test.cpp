@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "platform/win/scaling.h"
+
 namespace {
 
 // The program's own limits: its picture needs 460 x 520 upright and 376 x 360 lying, above the
@@ -55,6 +59,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstWindowTest,
                              ScreenCase{"unframed_800x600", Desk{0, 0, 800, 600, 0, 0, 0, 0}, 480, 600},
                              ScreenCase{"unknown_desk", Desk{}, 480, 640}),
                          [](const testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
+
+TEST(FirstWindowTest, TheDesktopsFirstWindowAndThePagesPictureTakeTheSameZoomForTheSamePixels) {
+  const int32_t rooms[][2] = {{1170, 2448}, {1080, 2316}, {750, 1278},  {1536, 1992}, {1920, 1080},
+                              {3840, 2160}, {1280, 772},  {2532, 1086}, {960, 1280},  {959, 1280}};
+  for (const auto& room : rooms) {
+    // The page turns the phone where the room lies; the desktop's window is the phone as it is held.
+    const int32_t phoneWidth = room[0] < room[1] ? 480 : 640;
+    const WindowPlace window =
+        FirstWindowSize(phoneWidth, 1120 - phoneWidth, Limits, Desk{0, 0, room[0], room[1], 0, 0, 0, 0});
+    const Scaling page = Scaling::ForPhoneScreen(room[0], room[1], 480, 640, Limits);
+    EXPECT_EQ(window.width / phoneWidth, page.zoom) << room[0] << " x " << room[1];
+  }
+  // Where neither holds the phone's screen, both take the desktop's small-screen size.
+  for (const auto& room : {std::array{470, 700}, std::array{420, 700}, std::array{640, 400}}) {
+    const WindowPlace window = FirstWindowSize(480, 640, Limits, Desk{0, 0, room[0], room[1], 0, 0, 0, 0});
+    const Scaling page = Scaling::ForPhoneScreen(room[0], room[1], 480, 640, Limits);
+    EXPECT_EQ(window.width, page.frameWidth);
+    EXPECT_EQ(window.height, page.frameHeight);
+  }
+}
 
 TEST(CentredOnDeskTest, CentresTheFramedWindowInTheUsableAreaOrShowsItsTopLeftCorner) {
   const Desk desk{0, 28, 800, 572, 1, 1, 20, 5};

@@ -106,6 +106,47 @@ TEST(ZoomTest, PointsAreMappedBackExactlyAndTheMarginLiesOutsideTheFrame) {
   EXPECT_EQ(scaling.FrameY(-5), -2);
 }
 
+struct PhoneScreenCase {
+  const char* name;
+  int32_t width, height;  // device pixels
+  int32_t zoom, frameWidth, frameHeight, offsetX, offsetY;
+};
+
+class PhoneScreenTest : public testing::TestWithParam<PhoneScreenCase> {};
+
+TEST_P(PhoneScreenTest, TheLargestWholeZoomWhoseFrameHoldsThePhonesScreen) {
+  const PhoneScreenCase& c = GetParam();
+  const Scaling scaling = Scaling::ForPhoneScreen(c.width, c.height, 480, 640, Program);
+  EXPECT_EQ(scaling.zoom, c.zoom);
+  EXPECT_EQ(scaling.scale, c.zoom);
+  EXPECT_EQ(scaling.frameWidth, c.frameWidth);
+  EXPECT_EQ(scaling.frameHeight, c.frameHeight);
+  EXPECT_EQ(scaling.offsetX, c.offsetX);
+  EXPECT_EQ(scaling.offsetY, c.offsetY);
+  // Pointer positions come in the same device pixels.
+  EXPECT_EQ(scaling.FrameX(c.offsetX + c.zoom * 7), 7);
+  EXPECT_EQ(scaling.FrameY(c.offsetY + c.zoom * 9 + c.zoom - 1), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PhoneScreenTest,
+                         testing::Values(
+                             // 390 x 816 CSS pixels at 3 device pixels each: zoom 3 would leave 390 x 816, too narrow.
+                             PhoneScreenCase{"upright_1170x2448", 1170, 2448, 2, 585, 1224, 0, 0},
+                             PhoneScreenCase{"upright_1080x2316", 1080, 2316, 2, 540, 1158, 0, 0},
+                             PhoneScreenCase{"upright_750x1278", 750, 1278, 1, 750, 1278, 0, 0},
+                             PhoneScreenCase{"upright_1536x1992", 1536, 1992, 3, 512, 664, 0, 0},
+                             PhoneScreenCase{"upright_with_a_margin", 1441, 1923, 3, 480, 641, 0, 0},
+                             // Lying down the phone's screen is 640 x 480.
+                             PhoneScreenCase{"lying_2532x1086", 2532, 1086, 2, 1266, 543, 0, 0},
+                             PhoneScreenCase{"lying_1280x772", 1280, 772, 1, 1280, 772, 0, 0},
+                             PhoneScreenCase{"square_lies", 1300, 1300, 2, 650, 650, 0, 0},
+                             // Smaller than the phone's screen: the desktop's small-screen rule, centred on black.
+                             PhoneScreenCase{"small_upright_holds_the_picture", 470, 700, 1, 470, 640, 0, 30},
+                             PhoneScreenCase{"small_lying_holds_the_picture", 700, 470, 1, 640, 470, 30, 0},
+                             PhoneScreenCase{"small_holds_it_in_neither_way", 320, 452, 1, 320, 452, 0, 0},
+                             PhoneScreenCase{"empty", 0, 0, 1, 1, 1, 0, 0}),
+                         [](const testing::TestParamInfo<PhoneScreenCase>& param) { return param.param.name; });
+
 TEST(ZoomTest, WithoutLimitsNothingIsMagnified) {
   EXPECT_EQ(ChooseZoom(3840, 2160, ZoomLimits{}), 1);
   EXPECT_EQ(Scaling::For(3840, 2160, 3840, 2160).frameWidth, 3840);

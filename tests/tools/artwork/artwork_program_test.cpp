@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tools/artwork/artwork.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +24,7 @@ std::vector<char> ReadFile(const fs::path& path) {
 // Every file below the artwork's two folders, by its path relative to root.
 std::set<std::string> ArtworkFilesUnder(const fs::path& root) {
   std::set<std::string> files;
-  for (const char* folder : {"bitmaps", "icons"}) {
+  for (const char* folder : {"bitmaps", "icons", "web"}) {
     if (!fs::exists(root / folder)) continue;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
       if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), root).string());
@@ -75,9 +76,10 @@ TEST_F(ArtworkProgram, ReplacesEarlierFilesAndLeavesNoTemporaryOnesBehind) {
 
   EXPECT_TRUE(ReadFile(m_folder / "bitmaps" / "133-bar.bmp") ==
               ReadFile(fs::path(DROPWHEEL_RES_DIR) / "bitmaps" / "133-bar.bmp"));
-  for (const std::string& file : ArtworkFilesUnder(m_folder)) {
-    EXPECT_EQ(fs::path(file).extension(), ".bmp") << file;
-  }
+  // Exactly the pictures drawn: no temporary sibling of any of them.
+  std::set<std::string> drawn;
+  for (const ArtworkFile& file : ArtworkCatalogue()) drawn.insert(file.path);
+  EXPECT_EQ(ArtworkFilesUnder(m_folder), drawn);
 }
 
 TEST_F(ArtworkProgram, WantsExactlyOneFolder) {
