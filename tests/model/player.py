@@ -12,6 +12,12 @@ from game import STATE_NAMES, Game
 DEFAULT_SIZE = (480, 588)
 INT16 = range(-32768, 32768)
 KEYS = ("left", "right", "down", "up", "enter")
+# The program's other keys: the model plays none of them, so no script of the model's presses one.
+UNMODELLED_KEYS = ("pause",)
+# The commands the model plays; the player's others start, write files or record the window.
+COMMANDS = ("tick", "key", "wheel", "tilt", "focus", "new", "size", "dump")
+# The arguments of focus and new.
+ARGUMENTS = ("on", "off", "yes", "no")
 
 
 class ScriptError(Exception):

@@ -7,6 +7,7 @@ rules, and compares them dump by dump.
     run_model_check.py --sim PATH [--scripts N] [--seed S] --part K/P  every P-th random script from the K-th
     run_model_check.py --rules [--scripts N] [--seed S]                the model alone: every rule exercised
     run_model_check.py --sim PATH --only SEED                          one random script
+    run_model_check.py --words PATH [--scripts N] [--seed S]           the model's words against the player's
 
 Stops at the first difference, shrinks that script, writes it to model_mismatch-SEED.script in the
 current folder and prints it with the first differing field. Fails too when some rule was never
@@ -16,6 +17,7 @@ and --rules together check what the whole run checks.
 
 import argparse
 import os
+import subprocess
 import sys
 from collections import Counter
 
@@ -23,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from cases import CASES  # noqa: E402
 from comparison import Outcome, compare, first_difference, minimise, run_player  # noqa: E402
-from player import new_game, play  # noqa: E402
+from player import ARGUMENTS, COMMANDS, KEYS, UNMODELLED_KEYS, new_game, play  # noqa: E402
 from script_gen import generate  # noqa: E402
 
 # Everything the rules can make happen that a run must have seen at least once.
@@ -137,6 +139,38 @@ def report_rules(events):
     return not unseen
 
 
+def check_words(listing, seeds):
+    """Whether the model's script language keeps to the player's words, as the program that lists
+    them prints them: the model names every key of the player's, as one it plays or one it does not,
+    and only the player's commands and arguments; and every line of its cases and random scripts
+    is one of the commands it plays."""
+    printed = subprocess.run([listing], check=True, capture_output=True, text=True).stdout.split("\n")
+    words = {"command": set(), "key": set(), "argument": set()}
+    for line in filter(None, printed):
+        kind, word = line.split(" ", 1)
+        words[kind].add(word)
+    faults = []
+    if set(KEYS) | set(UNMODELLED_KEYS) != words["key"]:
+        faults.append("the model's keys %s and the ones it leaves out %s are not the player's %s" % (
+            sorted(KEYS), sorted(UNMODELLED_KEYS), sorted(words["key"])))
+    faults += ["the model plays %r, which is no command of the player's" % name
+               for name in COMMANDS if name not in words["command"]]
+    faults += ["the model takes %r, which is no argument of the player's" % name
+               for name in ARGUMENTS if name not in words["argument"]]
+    scripts = [generate(seed)[1] for seed in seeds]
+    for case in CASES:
+        try:
+            scripts.append(case()[1])
+        except RuntimeError:
+            continue  # reported by the run of the cases
+    verbs = Counter(line.split()[0] for lines in scripts for line in lines if line.strip() and line[0] != "#")
+    faults += ["the model's scripts use %r, which the model does not play" % verb
+               for verb in verbs if verb not in COMMANDS]
+    for fault in faults:
+        print(fault)
+    return not faults
+
+
 def part_of(text):
     number, count = (int(value) for value in text.split("/"))
     if not 1 <= number <= count:
@@ -153,12 +187,17 @@ def main():
     parser.add_argument("--cases", action="store_true", help="run just the hand-made cases")
     parser.add_argument("--part", type=part_of, help="run just part K of P of the random scripts")
     parser.add_argument("--rules", action="store_true", help="check, on the model alone, that every rule is exercised")
+    parser.add_argument("--words", help="path of the program that lists the player's script words")
     args = parser.parse_args()
-    if not args.rules and not args.sim:
-        parser.error("--sim is required but with --rules")
+    if not args.rules and not args.words and not args.sim:
+        parser.error("--sim is required but with --rules and --words")
 
     events = Counter()
     seeds = range(args.seed * 100000, args.seed * 100000 + args.scripts)
+    if args.words:
+        kept = check_words(args.words, seeds)
+        print("%d passed, %d failed" % (int(kept), int(not kept)))
+        return 0 if kept else 1
     if args.rules:
         exercised = report_rules(exercised_by_the_model(seeds))
         print("%d passed, %d failed" % (int(exercised), int(not exercised)))
