@@ -25,9 +25,11 @@ void Free(HMODULE& module, int32_t& available) {
 
 }  // namespace
 
+// The hook's values are the bridge's: a program's bridge starts them as the program starts.
 CDeviceBridge::CDeviceBridge() {
   g_pfnWheelCallback = nullptr;
   g_pfnPrevWndProc = nullptr;
+  g_dwLastWheelTick = 0;
 
   m_hHookedWnd = nullptr;
   m_hTilt = 0;

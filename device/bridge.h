@@ -13,11 +13,12 @@ inline constexpr int32_t BRIDGE_HOOK_WHEEL = 5;
 // since the previous wheel message.
 using WheelCallback = void (*)(int32_t direction, uint32_t count, uint32_t elapsedMs);
 
-// The wheel hook's state. A window procedure gets no object pointer, so it lives once per
-// process, outside the bridge; it is touched only on the thread that owns the hooked window.
+// The wheel hook's state. A window procedure gets no object pointer, so it lives outside the
+// bridge, which starts it afresh when it is made (one bridge per run of the program); it is
+// touched only on the thread that owns the hooked window.
 extern WheelCallback g_pfnWheelCallback;
 extern WNDPROC g_pfnPrevWndProc;
-extern uint32_t g_dwLastWheelTick;  // tick count at the last wheel message; 0 at start, never reset
+extern uint32_t g_dwLastWheelTick;  // tick count at the last wheel message; 0 at the start of a run
 
 // The only part of the program that knows the two optional device libraries: it loads them when
 // constructed, opens the tilt sensor and hooks the wheel on a window when asked, fills tilt

@@ -36,7 +36,7 @@ enum class Frame { Background, FullUnchanged, FullChanged };
 
 void ComposeBesideMemcpy(benchmark::State& state, ClientSize size, Frame kind) {
   const bool fullFrame = kind != Frame::Background;
-  g_bgLastLandscape = -1;
+  ForgetBackgroundCache();
   for (std::size_t cell = 0; cell < g_board.cells.size(); ++cell)
     g_board.cells[cell] = static_cast<int8_t>(1 + cell % 4);
   FrameComposer composer([size] { return size; }, FindBitmapResource);

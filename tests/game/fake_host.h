@@ -49,13 +49,6 @@ class FakeHost : public GameHost {
   void PlayCue(SoundCue cue) override { cues.emplace_back(g_tickCounter, cue); }
 };
 
-// The program-wide values start afresh for every test.
-inline void ResetProgramWideState() {
-  g_board.Clear();
-  g_tickCounter = 0;
-  g_lastTiltLevel = 0;
-}
-
 // Fills the given rows of the well completely with the stored value 1.
 inline void FillRows(std::initializer_list<int> rows) {
   for (int row : rows)

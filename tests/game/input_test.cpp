@@ -6,7 +6,7 @@ namespace {
 
 class InputTest : public testing::Test {
  protected:
-  void SetUp() override { ResetProgramWideState(); }
+  void SetUp() override { ResetProgramWideGame(); }
 
   FakeHost host;
   WheelState wheel;

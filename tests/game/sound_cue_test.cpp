@@ -12,7 +12,7 @@ namespace {
 
 class SoundCueTest : public testing::Test {
  protected:
-  void SetUp() override { ResetProgramWideState(); }
+  void SetUp() override { ResetProgramWideGame(); }
 
   void Running(Piece current, Piece next = SquareO) {
     host.state = GAME_RUNNING;

@@ -23,7 +23,7 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 namespace {
 
 TEST(Tick, AllocatesNothingThroughWholeGames) {
-  ResetProgramWideState();
+  ResetProgramWideGame();
   FakeHost host;
   host.bridge = true;
   host.calls.reserve(1 << 20);

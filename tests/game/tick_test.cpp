@@ -8,7 +8,7 @@ namespace {
 
 class TickTest : public testing::Test {
  protected:
-  void SetUp() override { ResetProgramWideState(); }
+  void SetUp() override { ResetProgramWideGame(); }
 
   // A running game with the given falling and next pieces, the falling one in the well.
   void Running(Piece current, Piece next) {
@@ -163,7 +163,7 @@ TEST_F(TickTest, TheStepRequestFallsOnTheNextTickAndLandsWhenBlocked) {
   EXPECT_EQ(game.m_stepRequest, 0);
 
   game.m_current = Piece{};
-  ResetProgramWideState();
+  ResetProgramWideGame();
   Running(Piece{4, 15, 0, 0, 1, 0}, SquareO);  // already on the floor
   game.m_stepRequest = 1;
   TickAt(3);

@@ -13,10 +13,7 @@ class ComposingTest : public testing::Test {
   static void SetUpTestSuite() { ASSERT_TRUE(UseTestFonts("game-faces.conf")); }
 
   void SetUp() override {
-    g_bgLastState = 0;
-    g_bgLastWidth = 0;
-    g_bgLastHeight = 0;
-    g_bgLastLandscape = -1;
+    ForgetBackgroundCache();
     g_board.Clear();
   }
 };

@@ -13,11 +13,7 @@ namespace {
 
 class SimSessionTest : public testing::Test {
  protected:
-  void SetUp() override {
-    g_board.Clear();
-    g_tickCounter = 0;
-    g_lastTiltLevel = 0;
-  }
+  void SetUp() override { ResetProgramWideGame(); }
 
   // Runs the lines up to one that ends the program or fails, and returns what the last one asked.
   SimStep Run(SimSession& session, std::string_view script) {
@@ -275,8 +271,6 @@ TEST_F(SimSessionTest, StartIsTheProgramsStartUpWithTheGameItFoundAndTheClockSee
   replayed.Start();
   Run(replayed, "clock 2500\nstart none\nclock 9000\nnew\ntick");
   SimSession direct({.clock = 9000});
-  g_board.Clear();
-  g_tickCounter = 0;
   direct.Start();
   Run(direct, "new\ntick");
   EXPECT_EQ(replayed.Game().m_current, direct.Game().m_current);
