@@ -12,6 +12,7 @@ class Category : public std::error_category {
     switch (static_cast<FileError>(error)) {
       case FileError::NotRegularFile: return "not a regular file";
       case FileError::UntrustedFolder: return "not a folder of yours that only you may change";
+      case FileError::SymbolicLink: return "it is a symbolic link";
     }
     return "unknown error";
   }

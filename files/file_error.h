@@ -7,6 +7,7 @@
 enum class FileError {
   NotRegularFile = 1,  // a folder, a device, a pipe or a socket stands where the file should be
   UntrustedFolder,     // not a real folder of the player's that only they may change (IsTrustedFolder)
+  SymbolicLink,        // a symbolic link stands where a file is to be made
 };
 
 const std::error_category& FileErrorCategory();

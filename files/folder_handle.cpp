@@ -48,13 +48,16 @@ FolderHandle FolderHandle::Reach(const std::filesystem::path& path, FileSystem& 
 }
 
 FileInFolder OpenFolderOf(const std::filesystem::path& path, FileSystem& files, std::error_code& error) {
+  return OpenFolderOfName(path.has_filename() ? FollowLinks(path) : path, files, error);
+}
+
+FileInFolder OpenFolderOfName(const std::filesystem::path& path, FileSystem& files, std::error_code& error) {
   // Without a file name there is nothing to put in the folder.
   if (!path.has_filename()) {
     error = std::make_error_code(std::errc::invalid_argument);
     return {};
   }
-  const std::filesystem::path target = FollowLinks(path);
-  FolderHandle folder = FolderHandle::Open(target.has_parent_path() ? target.parent_path() : ".", files, error);
+  FolderHandle folder = FolderHandle::Open(path.has_parent_path() ? path.parent_path() : ".", files, error);
   if (!folder.IsOpen()) return {};
-  return {std::move(folder), target.filename().native()};
+  return {std::move(folder), path.filename().native()};
 }

@@ -61,3 +61,7 @@ struct FileInFolder {
 // The file a path names, each link in it followed (FollowLinks), in its folder opened: for a file
 // whose place the person running a program chooses, such as a tool's output.
 FileInFolder OpenFolderOf(const std::filesystem::path& path, FileSystem& files, std::error_code& error);
+// The file a path names, in its folder opened (the links on the way to the folder followed), a
+// link in the file's own place left as it is: for a file a program makes where it is told to,
+// never at the end of a link.
+FileInFolder OpenFolderOfName(const std::filesystem::path& path, FileSystem& files, std::error_code& error);

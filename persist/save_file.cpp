@@ -7,20 +7,18 @@
 #include <string>
 
 #include "files/file_error.h"
+#include "files/regular_file.h"
 #include "files/replace_file.h"
-#include "persist/regular_file.h"
 
 namespace {
 
 // Creates the file empty, but only where there is none: whatever stands there already is not ours
 // to cut.
 std::error_code CreateEmptyFile(const FileInFolder& file, FileSystem& files) {
-  if (!file.folder.IsOpen()) return std::make_error_code(std::errc::no_such_file_or_directory);
-  const int fd = files.OpenAt(file.folder.Fd(), file.name.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  if (fd < 0) return LastSystemError();
-  files.Close(fd);
-  return {};
+  std::error_code error;
+  const int fd = CreateRegularFile(file, O_WRONLY | O_CREAT | O_EXCL, files, error);
+  if (fd >= 0) files.Close(fd);
+  return error;
 }
 
 }  // namespace
@@ -55,15 +53,11 @@ std::error_code WriteSavedGame(const FileInFolder& file, const SavedGame& game, 
 
 SavedGameRead ReadSavedGame(const FileInFolder& file, GameFields& fields, Board& board, FileSystem& files) {
   SavedGameRead result;
-  const int fd = OpenRegularFile(file, O_RDONLY, files, result.error);
-  if (fd < 0) return result;
-  SavedGameBytes buffer{};
-  std::size_t filled = 0;
-  result.error = ReadUpTo(files, fd, buffer, filled);
-  files.Close(fd);
+  const SmallFileRead read = ReadSmallFile(file, SavedGameSize, files);
+  result.error = read.error;
   if (result.error) return result;
 
-  const DecodedSavedGame decoded = DecodeSavedGame(std::span(buffer).first(filled));
+  const DecodedSavedGame decoded = DecodeSavedGame(read.bytes);
   if (!decoded.game) {
     result.fault = decoded.fault;
     fields = GameFields{};

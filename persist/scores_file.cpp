@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "files/folder_trust.h"
+#include "files/regular_file.h"
 #include "files/replace_file.h"
-#include "persist/regular_file.h"
 
 namespace {
 
@@ -30,22 +30,17 @@ std::filesystem::path ScoresFilePath(const RunningProgram& program, FileSystem& 
 
 ScoresFileRead ReadScoresFile(const FileInFolder& file, FileSystem& files) {
   ScoresFileRead result;
-  const int fd = OpenRegularFile(file, O_RDONLY, files, result.error);
-  if (fd < 0) {
-    if (result.error == std::errc::no_such_file_or_directory) result.error.clear();
+  // One byte more than allowed tells a file that is too large from one that just fits.
+  const SmallFileRead read = ReadSmallFile(file, MaxScoresFileSize + 1, files);
+  if (read.error) {
+    if (read.error != std::errc::no_such_file_or_directory) result.error = read.error;
     return result;
   }
-  // One byte more than allowed tells a file that is too large from one that just fits.
-  std::vector<uint8_t> bytes(MaxScoresFileSize + 1);
-  std::size_t filled = 0;
-  result.error = ReadUpTo(files, fd, bytes, filled);
-  files.Close(fd);
-  if (result.error) return result;
-  if (filled > MaxScoresFileSize) {
+  if (read.bytes.size() > MaxScoresFileSize) {
     result.tooLarge = true;
     return result;
   }
-  result.decoded = DecodeScores(std::string_view(reinterpret_cast<const char*>(bytes.data()), filled));
+  result.decoded = DecodeScores(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
   return result;
 }
 

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "files/file_error.h"
+#include "files/regular_file.h"
 #include "files/replace_file.h"
-#include "persist/regular_file.h"
 
 namespace {
 
@@ -70,30 +70,18 @@ void SettingsText::Set(std::string_view name, std::string_view value) {
 
 SettingsRead ReadSettingsFile(const FileInFolder& file, FileSystem& files) {
   SettingsRead result;
-  std::error_code error;
-  const int fd = OpenRegularFile(file, O_RDONLY, files, error);
-  if (fd < 0) {
-    if (error != std::errc::no_such_file_or_directory) result.error = error;
+  // One byte more than allowed tells a file that is too large from one that just fits.
+  const SmallFileRead read = ReadSmallFile(file, MaxSettingsSize + 1, files);
+  if (read.error) {
+    if (read.error != std::errc::no_such_file_or_directory) result.error = read.error;
     return result;
   }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = files.Read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      result.error = LastSystemError();
-      break;
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > MaxSettingsSize) {
-      result.error = std::make_error_code(std::errc::file_too_large);
-      break;
-    }
+  if (read.bytes.size() > MaxSettingsSize) {
+    result.error = std::make_error_code(std::errc::file_too_large);
+    return result;
   }
-  files.Close(fd);
-  if (!result.error) result.settings = SettingsText::Parse(text);
+  result.settings =
+      SettingsText::Parse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
   return result;
 }
 

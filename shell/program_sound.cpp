@@ -22,11 +22,11 @@ struct ProgramSound::Output final : NativeAudioSource {
 
   // The device's thread: makes the sounds (the game's thread has better things to do) and opens
   // the output, which may take as long as the sound system keeps it waiting.
-  void Open(const OutputOpener& open) {
+  void Open(const OutputOpener& openOutput) {
     sounds = std::make_unique<CueSounds>();
     mixer = std::make_unique<CueMixer>(*sounds);
     std::string error;
-    std::unique_ptr<NativeAudio> opened = open(SampleRate, *this, error);
+    std::unique_ptr<NativeAudio> opened = openOutput(SampleRate, *this, error);
     const std::lock_guard lock(mutex);
     if (opened == nullptr) {
       Say("dropwheel: no sound: " + error);

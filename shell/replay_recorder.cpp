@@ -1,12 +1,11 @@
 #include "shell/replay_recorder.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <span>
 
+#include "files/folder_handle.h"
+#include "files/regular_file.h"
 #include "files/replace_file.h"
 
 namespace {
@@ -24,24 +23,18 @@ ReplayRecorder::~ReplayRecorder() { Close(); }
 
 bool ReplayRecorder::Open(const std::filesystem::path& path, std::string& error, FileSystem& files) {
   Close();
-  // Not blocking, so that a pipe with no reader is refused rather than waited for.
-  const int fd =
-      files.OpenAt(AT_FDCWD, path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  // By the rule of every file the program writes: by its name in its folder, opened once.
+  std::error_code failed;
+  const FileInFolder file = OpenFolderOfName(path, files, failed);
+  const int fd = file.IsSet() ? CreateRegularFile(file, O_WRONLY | O_CREAT | O_TRUNC, files, failed) : -1;
   if (fd < 0) {
-    error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
-    return false;
-  }
-  struct stat status {};
-  if (files.Status(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    files.Close(fd);
-    error = "it is not a plain file";
+    error = failed.message();
     return false;
   }
   // The first line is written here and now, so that a file that takes nothing is refused with
   // the reason, before the game starts.
   static constexpr std::string_view FirstLine = "# dropwheel recording: replay it with dropwheel-sim\n";
-  if (const std::error_code failed =
-          WriteAll(files, fd, std::span(reinterpret_cast<const uint8_t*>(FirstLine.data()), FirstLine.size()))) {
+  if ((failed = WriteAll(files, fd, std::span(reinterpret_cast<const uint8_t*>(FirstLine.data()), FirstLine.size())))) {
     files.Close(fd);
     error = failed.message();
     return false;

@@ -30,9 +30,10 @@ class ReplayRecorder : public SessionRecording {
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-  // Creates or empties the file at path itself, never at the end of a symbolic link, and never
-  // anything but a plain file, and writes the first line there and then. False, with the reason
-  // in error, when it cannot.
+  // Creates or empties the file at path as every file the program writes is reached (by its name
+  // in its folder, see CreateRegularFile): never at the end of a symbolic link, never anything but
+  // a regular file; and writes the first line there and then. False, with the reason in error,
+  // when it cannot.
   bool Open(const std::filesystem::path& path, std::string& error, FileSystem& files = SystemFiles());
   // Lets the writer write what waits, waiting for it at most for the limit; a writer held up by
   // then is left to finish on its own, and the error stream hears of it.

@@ -1,6 +1,7 @@
-#include "persist/regular_file.h"
+#include "files/regular_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -48,4 +49,39 @@ std::error_code ReadUpTo(FileSystem& files, int fd, std::span<uint8_t> buffer, s
     filled += static_cast<std::size_t>(got);
   }
   return {};
+}
+
+int CreateRegularFile(const FileInFolder& file, int flags, FileSystem& files, std::error_code& error) {
+  if (!file.folder.IsOpen()) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return -1;
+  }
+  const int fd =
+      files.OpenAt(file.folder.Fd(), file.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = errno == ELOOP ? std::error_code(FileError::SymbolicLink) : LastSystemError();
+    return -1;
+  }
+  struct stat status {};
+  if (files.Status(fd, &status) != 0) {
+    error = LastSystemError();
+  } else if (!S_ISREG(status.st_mode)) {
+    error = FileError::NotRegularFile;
+  } else {
+    return fd;
+  }
+  files.Close(fd);
+  return -1;
+}
+
+SmallFileRead ReadSmallFile(const FileInFolder& file, std::size_t limit, FileSystem& files) {
+  SmallFileRead result;
+  const int fd = OpenRegularFile(file, O_RDONLY, files, result.error);
+  if (fd < 0) return result;
+  result.bytes.resize(limit);
+  std::size_t filled = 0;
+  result.error = ReadUpTo(files, fd, result.bytes, filled);
+  files.Close(fd);
+  result.bytes.resize(result.error ? 0 : filled);
+  return result;
 }
