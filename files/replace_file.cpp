@@ -55,15 +55,11 @@ std::error_code ExistingMode(const FileInFolder& target, FileSystem& files, std:
   return {};
 }
 
-// A random whole number in [0, bound).
+// A random whole number in [0, bound), from the system's own generator (the browser's, in a page),
+// one of them a thread: writers on several threads may make names at once.
 uint32_t RandomBelow(uint32_t bound) {
-#ifdef __EMSCRIPTEN__
-  // The browser's C library has no arc4random; its random_device asks the browser's own generator.
-  static std::random_device device;
+  thread_local std::random_device device;
   return std::uniform_int_distribution<uint32_t>(0, bound - 1)(device);
-#else
-  return arc4random_uniform(bound);
-#endif
 }
 
 // A new, empty file beside the target with a name of its own, so that writers of the same target

@@ -15,10 +15,6 @@
 #include "shell/program_run.h"
 #include "shell/program_window.h"
 
-#ifdef __EMSCRIPTEN__
-#include "platform/web/open_native_audio.h"
-#endif
-
 namespace {
 
 void TellSkippedFolders(const char* what, const std::vector<SkippedFolder>& skipped) {
@@ -57,10 +53,6 @@ int main(int argc, char** argv) {
   skipped.clear();
   run.m_settingsPath = SettingsFilePath(program, SystemFiles(), &skipped);
   TellSkippedFolders("the settings", skipped);
-#ifdef __EMSCRIPTEN__
-  // The page hears of every cue the program plays, as its tests read them.
-  run.m_sound.m_onCue = [](SoundCue cue) { TellPageOfCue(SoundCueName(cue)); };
-#endif
   std::string error;
   WinMainOptions options = ProgramWindowOptions(run);
   options.appId = DROPWHEEL_APP_ID;

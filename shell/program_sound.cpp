@@ -6,14 +6,10 @@
 #include <ostream>
 #include <span>
 
+#include "platform/win/native_audio.h"
+#include "platform/win/native_screen.h"
 #include "sound/cue_mixer.h"
 #include "sound/cue_sounds.h"
-
-#ifdef __EMSCRIPTEN__
-#include "platform/web/open_native_audio.h"
-#else
-#include "platform/sdl/open_native_audio.h"
-#endif
 
 // What the device's thread and the game's thread share. The device's thread holds it for as long
 // as it runs, so that a device left behind at close still has its sounds and its mixer.
@@ -86,35 +82,35 @@ void ProgramSound::Open(bool muted, std::ostream& err) {
   if (m_output != nullptr) return;
   m_output = std::make_shared<Output>(err);
   OutputOpener open = m_openOutput ? m_openOutput : OutputOpener(&OpenNativeAudio);
-#ifdef __EMSCRIPTEN__
-  // A page has no thread to open it on, and the browser's sound never keeps it waiting.
-  m_output->Open(open);
-#else
+  if (!NativeThreadsAvailable()) {
+    // A page has no thread to open it on, and the browser's sound never keeps it waiting.
+    m_output->Open(open);
+    return;
+  }
   m_thread = std::thread([output = m_output, open = std::move(open)] {
     output->Open(open);
     output->PlayUntilClosed();
   });
-#endif
 }
 
 void ProgramSound::Close() {
   if (m_output == nullptr) return;
-#ifdef __EMSCRIPTEN__
-  m_output->AskToClose(std::chrono::milliseconds(0));
-  m_output->PlayUntilClosed();
-#else
-  if (m_output->AskToClose(CloseLimit)) {
+  if (!m_thread.joinable()) {
+    // Opened in place, where no thread could: closed in place too.
+    m_output->AskToClose(std::chrono::milliseconds(0));
+    m_output->PlayUntilClosed();
+  } else if (m_output->AskToClose(CloseLimit)) {
     m_thread.join();
   } else {
     m_thread.detach();
     m_output->Say("dropwheel: the sound device does not answer; closing without it");
   }
-#endif
   m_output.reset();
 }
 
 void ProgramSound::Play(SoundCue cue) {
   if (m_bMuted) return;
+  NoteNativeCue(SoundCueName(cue));
   if (m_onCue) m_onCue(cue);
   if (m_output != nullptr && m_output->playing && !m_output->lost) m_output->mixer->Hand(cue);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "persist/settings_file.h"
+#include "platform/win/native_screen.h"
 
 namespace {
 
@@ -67,9 +68,7 @@ void SoundChoice::Load(const FileInFolder& file, std::ostream& err, FileSystem& 
     m_bSoundOn = soundOn.value_or(true);
   }
   m_shared = std::make_shared<Shared>(file, files, err);
-#ifndef __EMSCRIPTEN__
-  m_writer = std::thread(&SoundChoice::KeepUntilFinished, m_shared);
-#endif
+  if (NativeThreadsAvailable()) m_writer = std::thread(&SoundChoice::KeepUntilFinished, m_shared);
 }
 
 void SoundChoice::Keep(bool soundOn) {
@@ -81,16 +80,16 @@ void SoundChoice::Keep(bool soundOn) {
     }
     return;
   }
-#ifdef __EMSCRIPTEN__
-  // A browser page has no threads, and its files live in the page's memory, where no write waits.
-  WriteChoice(*m_shared, soundOn);
-#else
+  if (!m_writer.joinable()) {
+    // A browser page has no threads, and its files live in the page's memory, where no write waits.
+    WriteChoice(*m_shared, soundOn);
+    return;
+  }
   {
     const std::lock_guard lock(m_shared->mutex);
     m_shared->waiting = soundOn;
   }
   m_shared->changed.notify_all();
-#endif
 }
 
 // Keeps one choice: the file read again, that line changed, the file replaced.

@@ -4,9 +4,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <stdlib.h>
-#ifndef __EMSCRIPTEN__
-#include <sys/eventfd.h>
-#endif
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,6 +21,7 @@
 
 #include "files/folder_trust.h"
 #include "files/replace_file.h"
+#include "platform/win/native_screen.h"
 
 namespace {
 
@@ -277,13 +275,13 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
     }
     if (taken == Taken::Locked) {
       HoldAcrossForks(lockFd);
-#ifdef __EMSCRIPTEN__
-      // A browser page has no sockets or threads to answer later starts with; the page's own lock
-      // keeps a second tab out before the program starts (platform/web/page.js).
-      WriteHolder(lock, lockFd, {});
-      outcome = Outcome::First;
-      return std::unique_ptr<SingleInstance>(new SingleInstance(lockFd, -1, -1, {}, {}, std::move(raise)));
-#else
+      if (!NativeThreadsAvailable()) {
+        // A browser page has no sockets or threads to answer later starts with; the page's own
+        // lock keeps a second tab out before the program starts (platform/web/page.js).
+        WriteHolder(lock, lockFd, {});
+        outcome = Outcome::First;
+        return std::unique_ptr<SingleInstance>(new SingleInstance(lockFd, -1, {-1, -1}, {}, {}, std::move(raise)));
+      }
       std::filesystem::path madeFolder;
       std::filesystem::path socketPath = derivedSocket;
       int listenFd = socketPath.empty() ? -1 : ListenOn(socketPath);
@@ -292,20 +290,19 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
         socketPath = madeFolder.empty() ? std::filesystem::path() : madeFolder / "raise.sock";
         listenFd = ListenOn(socketPath);
       }
-      const int stopFd = eventfd(0, EFD_CLOEXEC);
-      if (listenFd < 0 || stopFd < 0) {
+      StopPipe stop{-1, -1};
+      if (listenFd < 0 || pipe2(stop.data(), O_CLOEXEC) != 0) {
         // Still the one copy: later starts find no socket and say so.
         if (listenFd >= 0) close(listenFd);
-        if (stopFd >= 0) close(stopFd);
         listenFd = -1;
+        stop = {-1, -1};
         socketPath.clear();
       }
       HoldAcrossForks(listenFd);
       WriteHolder(lock, lockFd, socketPath);
       outcome = Outcome::First;
       return std::unique_ptr<SingleInstance>(
-          new SingleInstance(lockFd, listenFd, listenFd >= 0 ? stopFd : -1, socketPath, madeFolder, std::move(raise)));
-#endif
+          new SingleInstance(lockFd, listenFd, stop, socketPath, madeFolder, std::move(raise)));
     }
     if (taken == Taken::Unavailable) return nullptr;
     const std::filesystem::path written = ReadHolder(lock).socketPath;
@@ -332,11 +329,11 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim(const Options& options, st
   return nullptr;
 }
 
-SingleInstance::SingleInstance(int lockFd, int listenFd, int stopFd, std::filesystem::path socketPath,
+SingleInstance::SingleInstance(int lockFd, int listenFd, StopPipe stop, std::filesystem::path socketPath,
                                std::filesystem::path madeFolder, std::function<bool()> raise)
     : m_lockFd(lockFd),
       m_listenFd(listenFd),
-      m_stopFd(stopFd),
+      m_stop(stop),
       m_socketPath(std::move(socketPath)),
       m_madeFolder(std::move(madeFolder)),
       m_raise(std::move(raise)) {
@@ -345,13 +342,14 @@ SingleInstance::SingleInstance(int lockFd, int listenFd, int stopFd, std::filesy
 
 SingleInstance::~SingleInstance() {
   if (m_listener.joinable()) {
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(m_stopFd, &one, sizeof one);
+    const char stop = 0;
+    [[maybe_unused]] const ssize_t written = write(m_stop[1], &stop, sizeof stop);
     m_listener.join();
     unlink(m_socketPath.c_str());
     ReleaseAcrossForks(m_listenFd);
     close(m_listenFd);
-    close(m_stopFd);
+    close(m_stop[0]);
+    close(m_stop[1]);
   }
   if (!m_madeFolder.empty()) rmdir(m_madeFolder.c_str());
   ReleaseAcrossForks(m_lockFd);
@@ -360,7 +358,7 @@ SingleInstance::~SingleInstance() {
 
 void SingleInstance::Listen() {
   for (;;) {
-    pollfd ready[2] = {{m_listenFd, POLLIN, 0}, {m_stopFd, POLLIN, 0}};
+    pollfd ready[2] = {{m_listenFd, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
     if (poll(ready, 2, -1) < 0) {
       if (errno == EINTR) continue;
       return;

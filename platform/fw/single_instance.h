@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -64,13 +65,16 @@ class SingleInstance {
   static std::string LockFileProblem(const FileInFolder& key, FileSystem& files = SystemFiles());
 
  private:
-  SingleInstance(int lockFd, int listenFd, int stopFd, std::filesystem::path socketPath,
+  // The pipe that ends the listener: it watches the first end; the second is written to.
+  using StopPipe = std::array<int, 2>;
+
+  SingleInstance(int lockFd, int listenFd, StopPipe stop, std::filesystem::path socketPath,
                  std::filesystem::path madeFolder, std::function<bool()> raise);
   void Listen();
 
   int m_lockFd;
   int m_listenFd;
-  int m_stopFd;  // an eventfd that ends the listener
+  StopPipe m_stop;
   std::filesystem::path m_socketPath;
   std::filesystem::path m_madeFolder;  // the socket's folder when this copy made it, else empty
   std::function<bool()> m_raise;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "files/replace_file.h"
 #include "platform/fw/message_box.h"
@@ -12,15 +13,11 @@
 #include "platform/fw/single_instance.h"
 #include "platform/fw/ui_style.h"
 #include "platform/fw/win_app.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/open_native_screen.h"
-#else
-#include "platform/sdl/open_native_screen.h"
-#endif
 #include "platform/win/close_signals.h"
 #include "platform/win/desktop.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
+#include "platform/win/native_screen.h"
 #include "platform/win/wide_text.h"
 
 namespace {
@@ -114,7 +111,9 @@ int AfxWinMain(const WinMainOptions& options, std::string& error) {
     ReportLockNotAFile(instanceOptions.key);
     status = 1;
   } else {
-    const CloseOnSignals closeOnSignals;
+    // A page gets no signals, and has no thread to watch for them.
+    std::optional<CloseOnSignals> closeOnSignals;
+    if (NativeThreadsAvailable()) closeOnSignals.emplace();
     if (!g_abruptExitHookSet) g_abruptExitHookSet = std::atexit(&OnExitDuringLoop) == 0;
     if (app->InitInstance()) {
       if (app->m_pMainWnd != nullptr) g_shownMainWindow = app->m_pMainWnd->m_hWnd;

@@ -23,6 +23,8 @@ std::unique_ptr<NativeAudio> OpenNativeAudio(int32_t sampleRate, NativeAudioSour
   return SdlAudio::Open(sampleRate, source, error);
 }
 
+void NoteNativeCue(const char*) {}
+
 std::unique_ptr<SdlAudio> SdlAudio::Open(int32_t sampleRate, NativeAudioSource& source, std::string& error) {
   QuietenAlsa();
   // SDL_AUDIODRIVER chooses the driver, as SDL_InitSubSystem would let it.

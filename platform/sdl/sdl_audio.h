@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "platform/sdl/open_native_audio.h"
+#include "platform/win/native_audio.h"
 
 // The sound output through SDL's audio: one device, opened once, whose callback runs on SDL's
 // audio thread and hands each block to the source. SDL converts to whatever the device takes.

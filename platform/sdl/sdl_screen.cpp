@@ -54,6 +54,8 @@ std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& option
   return SdlScreen::Open(options, error);
 }
 
+bool NativeThreadsAvailable() { return true; }
+
 std::unique_ptr<SdlScreen> SdlScreen::Open(const NativeScreenOptions& options, std::string& error) {
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   const auto isSet = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != '\0'; };

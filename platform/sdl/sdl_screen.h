@@ -11,7 +11,6 @@
 
 #include "platform/sdl/fullscreen_keys.h"
 #include "platform/sdl/gamepads.h"
-#include "platform/sdl/open_native_screen.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/touch_input.h"
 #include "platform/win/native_screen.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/web/open_native_audio.h"
+#include "platform/win/native_audio.h"
 
 namespace {
 
@@ -56,4 +56,4 @@ std::unique_ptr<NativeAudio> OpenNativeAudio(int32_t sampleRate, NativeAudioSour
   return audio;
 }
 
-void TellPageOfCue(const char* name) { PageHeardCue(name); }
+void NoteNativeCue(const char* name) { PageHeardCue(name); }

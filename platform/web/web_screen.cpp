@@ -96,6 +96,8 @@ std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& option
   return WebScreen::Open(options, error);
 }
 
+bool NativeThreadsAvailable() { return false; }
+
 std::unique_ptr<WebScreen> WebScreen::Open(const NativeScreenOptions& options, std::string& error) {
   if (PageHasCanvas() == 0) {
     error = "the page has no canvas to draw in";

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/open_native_screen.h"
 #include "platform/win/gamepad_buttons.h"
 #include "platform/win/native_screen.h"
 #include "platform/win/scaling.h"

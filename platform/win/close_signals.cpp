@@ -45,9 +45,6 @@ bool IsCloseRequest(const MSG& msg) { return msg.hwnd == nullptr && msg.message 
 
 CloseOnSignals::CloseOnSignals() : m_queue(MessageQueue::OfCurrentThread()) {
   g_closeRequested = false;
-#ifdef __EMSCRIPTEN__
-  return;  // a browser page gets no signals, and has no thread to watch for them
-#endif
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
   m_readFd = fds[0];

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 
 // The program's one sound output, as the window layer sees it: a stream of 16-bit mono samples
-// that the sound system's own thread asks for, block by block. The window system behind it (SDL)
-// implements this and nothing else reaches it; the shell opens it through
-// platform/sdl/open_native_audio.h (platform/web/open_native_audio.h in the browser build).
+// that the sound system's own thread asks for, block by block. The back end the program is linked
+// with (see native_screen.h) implements this and defines OpenNativeAudio and NoteNativeCue below;
+// nothing else reaches it.
 
 // What fills the stream. Fill runs on the sound system's thread, must return quickly and must
 // never wait on the program's own thread.
@@ -27,3 +29,11 @@ class NativeAudio {
  public:
   virtual ~NativeAudio() = default;
 };
+
+// Opens the default sound device at the sample rate. Null when there is none or it refuses: error
+// then says why. A device that goes away later tells its source (NativeAudioSource::Lost).
+std::unique_ptr<NativeAudio> OpenNativeAudio(int32_t sampleRate, NativeAudioSource& source, std::string& error);
+
+// Told of every cue the program plays, by its name, heard or not: the browser page hands it to its
+// tests; the desktop has no use for it.
+void NoteNativeCue(const char* name);

@@ -9,8 +9,9 @@
 
 // The one native window that every window of the program is shown in, as the window layer sees
 // it: a source of input events, a client area measured in frame pixels, and a place to show a
-// finished frame. The window system behind it (SDL) implements this and nothing else reaches it;
-// the framework opens it through platform/sdl/open_native_screen.h.
+// finished frame. The back end the program is linked with (platform/sdl on the desktop,
+// platform/web in a browser page: CMake chooses it, in cmake/Platform.cmake) implements this and
+// defines OpenNativeScreen and NativeThreadsAvailable below; nothing else reaches it.
 // Frame pixels are the program's own: however the native window magnifies them, sizes and pointer
 // positions arrive in them.
 
@@ -110,3 +111,13 @@ class NativeScreen {
   // A desktop's window keeps its screen saver off anyway (SDL's default); a browser page asks.
   virtual void KeepScreenOn(bool on) { static_cast<void>(on); }
 };
+
+// Opens the native window. Null when that is impossible (no display, no canvas): error then says
+// why. The framework's AfxWinMain calls it, once a run.
+std::unique_ptr<NativeScreen> OpenNativeScreen(const NativeScreenOptions& options, std::string& error);
+
+// Whether the program may run threads of its own beside the one that runs the game. The desktop's
+// may; a browser page has its one thread alone, so what would wait there is done in place (nothing
+// there waits: the page's files live in its memory and its sound never keeps it waiting), and
+// nothing listens for later starts or for closing signals.
+bool NativeThreadsAvailable();

@@ -83,8 +83,30 @@ def words_after(words, keyword):
     return following
 
 
+def platform_values(root):
+    """What each variable of the platforms' files (cmake/platforms/) may stand for, on any platform:
+    a source named by one is each of its values."""
+    values = {}
+    for listing in sorted((root / "cmake" / "platforms").glob("*.cmake")):
+        text = re.sub(r"#.*", "", listing.read_text(encoding="utf-8"))
+        for command, arguments in COMMAND.findall(text):
+            words = arguments.split()
+            if command == "set" and words:
+                values.setdefault(words[0], []).extend(words[1:])
+    return values
+
+
+def expanded(words, values):
+    result = []
+    for word in words:
+        match = re.fullmatch(r"\$\{(\w+)\}", word)
+        result += values.get(match.group(1), []) if match else [word]
+    return result
+
+
 def read_libraries(root):
     """Each library of the tree outside tests/: its folder, its sources and the libraries it links."""
+    values = platform_values(root)
     libraries = {}
     for listing in sorted(root.rglob("CMakeLists.txt")):
         folder = listing.parent.relative_to(root).as_posix()
@@ -97,8 +119,8 @@ def read_libraries(root):
             if not words or words[0].startswith("$"):
                 continue
             if command in LIBRARY_COMMANDS:
-                sources = words_after(words, "SOURCES") if "SOURCES" in words else [
-                    word for word in words[1:] if word not in KEYWORDS]
+                sources = expanded(words_after(words, "SOURCES") if "SOURCES" in words else [
+                    word for word in words[1:] if word not in KEYWORDS], values)
                 library = libraries.setdefault(words[0], {"links": []})
                 library["folder"] = GENERATED.get(words[0], prefix)
                 library["sources"] = [listing.parent / source for source in sources]
