@@ -21,8 +21,8 @@ function(dropwheel_make_web_page target folder)
   set(options
     -sASYNCIFY -sASYNCIFY_IMPORTS=PageWaitForEvents -sASYNCIFY_REMOVE=@${never_waiting} -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
     -sENVIRONMENT=web -sMINIFY_HTML=0
-    -sEXPORTED_FUNCTIONS=_main,_dropwheel_page_leaving,_dropwheel_page_wheel,_dropwheel_page_orientation,_dropwheel_page_left_stick,_dropwheel_page_right_stick,_dropwheel_page_audio_block "SHELL:--shell-file ${page}" "SHELL:--pre-js ${script}")
-  set(depends ${page} ${script} ${never_waiting})
+    -sEXPORTED_FUNCTIONS=_main,_dropwheel_page_leaving,_dropwheel_page_wheel,_dropwheel_page_orientation,_dropwheel_page_left_stick,_dropwheel_page_right_stick,_dropwheel_page_audio_block "SHELL:--shell-file ${page}" "SHELL:--pre-js ${DROPWHEEL_PAGE_CONSTANTS}" "SHELL:--pre-js ${script}")
+  set(depends ${page} ${DROPWHEEL_PAGE_CONSTANTS} ${script} ${never_waiting})
   if(arg_TEST_HOOKS)
     list(APPEND options "SHELL:--pre-js ${hooks}")
     list(APPEND depends ${hooks})
@@ -32,6 +32,7 @@ function(dropwheel_make_web_page target folder)
     list(APPEND depends ${DROPWHEEL_WEB_FONT_FOLDER}/${font})
   endforeach()
   target_link_options(${target} PRIVATE ${options})
+  add_dependencies(${target} dropwheel_page_constants_js)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME dropwheel
     SUFFIX .html

@@ -7,28 +7,26 @@
 var Module = typeof Module !== "undefined" ? Module : {};
 
 (function () {
-  // NativeEvent's kinds, in their order.
-  var KEY_DOWN = 0, KEY_UP = 1, MOUSE_DOWN = 2, MOUSE_UP = 3, MOUSE_MOVE = 4, MOUSE_WHEEL = 5;
-  var FOCUS_GAINED = 6, FOCUS_LOST = 7, RESIZED = 8, EXPOSED = 9;
-  // The page's own kinds, which web_screen.cpp reads: a gamepad's button (its index in the
-  // standard layout, down or up, the gamepad's index) and a gamepad pulled out.
-  var GAMEPAD_BUTTON = 100, GAMEPAD_GONE = 101;
-  var SHIFT = 1, CONTROL = 2, ALT = 4;
+  // The numbers the page shares with the program come from the program's headers, through
+  // page_constants.js, which the build puts before this file (platform/web/page_constants.cpp):
+  // NativeEvent's kinds and the page's own (a gamepad's button, by its index in the standard
+  // layout, down or up, with the gamepad's index; and a gamepad pulled out), an event's fields,
+  // the modifier bits and the virtual key of each browser key the program takes.
+  var EVENT = DropwheelNative.event, FIELD = DropwheelNative.field, MODIFIER = DropwheelNative.modifier;
+  var KEY_DOWN = EVENT.KEY_DOWN, KEY_UP = EVENT.KEY_UP, MOUSE_DOWN = EVENT.MOUSE_DOWN, MOUSE_UP = EVENT.MOUSE_UP;
+  var MOUSE_MOVE = EVENT.MOUSE_MOVE, MOUSE_WHEEL = EVENT.MOUSE_WHEEL, FOCUS_GAINED = EVENT.FOCUS_GAINED;
+  var FOCUS_LOST = EVENT.FOCUS_LOST, RESIZED = EVENT.RESIZED, EXPOSED = EVENT.EXPOSED;
+  var GAMEPAD_BUTTON = EVENT.GAMEPAD_BUTTON, GAMEPAD_GONE = EVENT.GAMEPAD_GONE;
 
   // The program's files live in MEMFS under this folder ($XDG_DATA_HOME); each is kept in
   // localStorage under STORAGE_PREFIX and its name, in base64.
   var DATA_FOLDER = "/data";
   var STORAGE_PREFIX = "dropwheel:";
 
-  // Virtual-key codes of the keys the desktop passes on, by the key's place on the keyboard.
-  var KEYS = {
-    ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, Enter: 0x0D, NumpadEnter: 0x0D,
-    Escape: 0x1B, Tab: 0x09, Space: 0x20, Backspace: 0x08, Home: 0x24, End: 0x23, PageUp: 0x21,
-    PageDown: 0x22, F1: 0x70, F2: 0x71, Pause: 0x13, ShiftLeft: 0x10, ShiftRight: 0x10,
-    ControlLeft: 0x11, ControlRight: 0x11, AltLeft: 0x12, AltRight: 0x12,
-  };
+  // The virtual key of a key, by its place on the keyboard: letters and digits are their own
+  // codes, as the program's virtual keys have it.
   function VirtualKey(code) {
-    if (KEYS[code] !== undefined) return KEYS[code];
+    if (DropwheelNative.key[code] !== undefined) return DropwheelNative.key[code];
     var letter = /^Key([A-Z])$/.exec(code);
     if (letter) return letter[1].charCodeAt(0);
     var digit = /^Digit([0-9])$/.exec(code);
@@ -41,7 +39,8 @@ var Module = typeof Module !== "undefined" ? Module : {};
     return (event.ctrlKey || event.altKey || event.metaKey) && !(event.code === "Enter" && event.altKey);
   }
   function Modifiers(event) {
-    return (event.shiftKey ? SHIFT : 0) | (event.ctrlKey ? CONTROL : 0) | (event.altKey ? ALT : 0);
+    return (event.shiftKey ? MODIFIER.SHIFT : 0) | (event.ctrlKey ? MODIFIER.CONTROL : 0) |
+           (event.altKey ? MODIFIER.ALT : 0);
   }
 
   var page = {
@@ -65,15 +64,23 @@ var Module = typeof Module !== "undefined" ? Module : {};
     },
 
     push: function (kind, key, repeat, modifiers, x, y, wheel) {
-      page.events.push([kind, key || 0, repeat ? 1 : 0, modifiers || 0, x || 0, y || 0, wheel || 0]);
+      var event = new Array(FIELD.COUNT).fill(0);
+      event[FIELD.KIND] = kind;
+      event[FIELD.KEY] = key || 0;
+      event[FIELD.REPEAT] = repeat ? 1 : 0;
+      event[FIELD.MODIFIERS] = modifiers || 0;
+      event[FIELD.X] = x || 0;
+      event[FIELD.Y] = y || 0;
+      event[FIELD.WHEEL] = wheel || 0;
+      page.events.push(event);
       page.wake();
     },
     // The program's one wait: until the time is up or an event comes, whichever is first.
-    // 0xFFFFFFFF (the framework's INFINITE) waits for an event alone.
+    // DropwheelNative.waitForever waits for an event alone.
     waiting: null,
     waitForEvents: function (timeoutMs, wakeUp) {
       timeoutMs = timeoutMs >>> 0;
-      var timer = timeoutMs === 0xFFFFFFFF ? null : setTimeout(function () { page.wake(); }, timeoutMs);
+      var timer = timeoutMs === DropwheelNative.waitForever ? null : setTimeout(function () { page.wake(); }, timeoutMs);
       page.waiting = function () {
         if (timer !== null) clearTimeout(timer);
         page.waiting = null;
@@ -121,7 +128,11 @@ var Module = typeof Module !== "undefined" ? Module : {};
       var left = inset("paddingLeft"), bottom = inset("paddingBottom");
       page.room = { x: left, y: top, width: Math.max(1, pixels[0] - left - right),
                     height: Math.max(1, pixels[1] - top - bottom) };
-      heap[at] = page.room.x; heap[at + 1] = page.room.y; heap[at + 2] = page.room.width; heap[at + 3] = page.room.height;
+      var ROOM = DropwheelNative.room;
+      heap[at + ROOM.X] = page.room.x;
+      heap[at + ROOM.Y] = page.room.y;
+      heap[at + ROOM.WIDTH] = page.room.width;
+      heap[at + ROOM.HEIGHT] = page.room.height;
     },
     // The canvas's box in device pixels: as the browser lays it out where it says
     // (devicePixelContentBoxSize), else rounded from its size in the page's units.

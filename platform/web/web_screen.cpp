@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/web/page_events.h"
 #include "platform/win/test_seams.h"
 #include "platform/win/tick_count.h"
 
@@ -22,7 +23,7 @@ EM_JS(void, PageWaitForEvents, (uint32_t timeoutMs), {
   Asyncify.handleSleep(function(wakeUp) { Module.page.waitForEvents(timeoutMs, wakeUp); });
 });
 EM_JS(int, PageTakeEvent, (int32_t* fields), { return Module.page.takeEvent(HEAP32, fields >> 2) ? 1 : 0; });
-EM_JS(void, PagePushWake, (), { Module.page.push(11); });
+EM_JS(void, PagePushKind, (int32_t kind), { Module.page.push(kind); });
 EM_JS(void, PageMeasure, (int32_t* room), { Module.page.measure(HEAP32, room >> 2); });
 EM_JS(void, PageKeepAwake, (int on), { Module.page.keepAwake(on !== 0); });
 EM_JS(int, PageFocused, (), { return Module.page.focused() ? 1 : 0; });
@@ -34,15 +35,6 @@ EM_JS(void, PageShow, (const uint8_t* rgba, int32_t width, int32_t height, int32
       { Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, top, bottom, scale,
                          offsetX, offsetY); });
 // clang-format on
-
-// The fields of an event as the page hands it over, in NativeEvent's order.
-enum Field { KIND, KEY, REPEAT, MODIFIERS, X, Y, WHEEL, FIELD_COUNT };
-
-// The page's own kinds of event, after NativeEvent's: a gamepad's button pressed or released
-// (KEY the button's index in the browser's standard layout, REPEAT whether it is down, MODIFIERS
-// the gamepad's index), and a gamepad pulled out (MODIFIERS its index). Keep in step with page.js.
-constexpr int32_t PAGE_GAMEPAD_BUTTON = 100;
-constexpr int32_t PAGE_GAMEPAD_GONE = 101;
 
 // The button at `index` of the browser's standard gamepad layout; none for the triggers and for
 // what lies beyond the layout.
@@ -117,11 +109,12 @@ std::unique_ptr<WebScreen> WebScreen::Open(const NativeScreenOptions& options, s
 
 void WebScreen::MeasureScaling() {
   // The room the canvas has for the frame, in device pixels: its left, top, width and height.
-  std::array<int32_t, 4> room{};
+  std::array<int32_t, PAGE_ROOM_FIELD_COUNT> room{};
   PageMeasure(room.data());
-  m_roomX = room[0];
-  m_roomY = room[1];
-  m_scaling = Scaling::ForPhoneScreen(room[2], room[3], m_phoneWidth, m_phoneHeight, m_zoomLimits);
+  m_roomX = room[PAGE_ROOM_X];
+  m_roomY = room[PAGE_ROOM_Y];
+  m_scaling =
+      Scaling::ForPhoneScreen(room[PAGE_ROOM_WIDTH], room[PAGE_ROOM_HEIGHT], m_phoneWidth, m_phoneHeight, m_zoomLimits);
 }
 
 void WebScreen::KeepScreenOn(bool on) {
@@ -151,24 +144,27 @@ bool WebScreen::TakeGamepadEvent(int32_t kind, int32_t button, bool pressed, int
 bool WebScreen::NextEvent(NativeEvent& event) {
   // A held d-pad direction repeats on the program's clock.
   if (m_gamepadButtons.TakeRepeat(GetTickCount(), event)) return true;
-  std::array<int32_t, FIELD_COUNT> fields{};
+  std::array<int32_t, PAGE_FIELD_COUNT> fields{};
   for (;;) {
     if (PageTakeEvent(fields.data()) == 0) return false;
-    if (fields[KIND] < PAGE_GAMEPAD_BUTTON) break;
-    if (TakeGamepadEvent(fields[KIND], fields[KEY], fields[REPEAT] != 0, fields[MODIFIERS], event)) return true;
+    if (fields[PAGE_KIND] < PAGE_GAMEPAD_BUTTON) break;
+    if (TakeGamepadEvent(fields[PAGE_KIND], fields[PAGE_KEY], fields[PAGE_REPEAT] != 0, fields[PAGE_MODIFIERS],
+                         event)) {
+      return true;
+    }
   }
   event = NativeEvent{};
-  event.kind = static_cast<NativeEvent::Kind>(fields[KIND]);
-  event.key = static_cast<uint32_t>(fields[KEY]);
-  event.repeat = fields[REPEAT] != 0;
-  event.modifiers = static_cast<uint32_t>(fields[MODIFIERS]);
-  event.wheel = fields[WHEEL];
+  event.kind = static_cast<NativeEvent::Kind>(fields[PAGE_KIND]);
+  event.key = static_cast<uint32_t>(fields[PAGE_KEY]);
+  event.repeat = fields[PAGE_REPEAT] != 0;
+  event.modifiers = static_cast<uint32_t>(fields[PAGE_MODIFIERS]);
+  event.wheel = fields[PAGE_WHEEL];
   switch (event.kind) {
     case NativeEvent::Kind::MouseDown:
     case NativeEvent::Kind::MouseUp:
     case NativeEvent::Kind::MouseMove:
-      event.x = m_scaling.FrameX(fields[X] - m_roomX);
-      event.y = m_scaling.FrameY(fields[Y] - m_roomY);
+      event.x = m_scaling.FrameX(fields[PAGE_X] - m_roomX);
+      event.y = m_scaling.FrameY(fields[PAGE_Y] - m_roomY);
       break;
     case NativeEvent::Kind::Resized:
       MeasureScaling();
@@ -184,7 +180,7 @@ bool WebScreen::NextEvent(NativeEvent& event) {
   return true;
 }
 
-void WebScreen::Wake() { PagePushWake(); }
+void WebScreen::Wake() { PagePushKind(static_cast<int32_t>(NativeEvent::Kind::Wake)); }
 
 void WebScreen::Present(const uint16_t* firstRow, int32_t width, int32_t height, std::ptrdiff_t rowStep,
                         int32_t changedTop, int32_t changedBottom) {
