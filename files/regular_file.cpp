@@ -7,6 +7,25 @@
 
 #include "files/file_error.h"
 
+namespace {
+
+// The open file when it is a regular one (whatever the path showed before it was opened); else it
+// is closed again, and -1 with the reason in error.
+int KeptIfRegular(int fd, FileSystem& files, std::error_code& error) {
+  struct stat status {};
+  if (files.Status(fd, &status) != 0) {
+    error = LastSystemError();
+  } else if (!S_ISREG(status.st_mode)) {
+    error = FileError::NotRegularFile;
+  } else {
+    return fd;
+  }
+  files.Close(fd);
+  return -1;
+}
+
+}  // namespace
+
 int OpenRegularFile(const FileInFolder& file, int flags, FileSystem& files, std::error_code& error) {
   // A file without a folder is not there.
   if (!file.folder.IsOpen()) {
@@ -28,15 +47,7 @@ int OpenRegularFile(const FileInFolder& file, int flags, FileSystem& files, std:
     error = LastSystemError();
     return -1;
   }
-  if (files.Status(fd, &status) != 0) {
-    error = LastSystemError();
-  } else if (!S_ISREG(status.st_mode)) {
-    error = FileError::NotRegularFile;
-  } else {
-    return fd;
-  }
-  files.Close(fd);
-  return -1;
+  return KeptIfRegular(fd, files, error);
 }
 
 std::error_code ReadUpTo(FileSystem& files, int fd, std::span<uint8_t> buffer, std::size_t& filled) {
@@ -62,16 +73,7 @@ int CreateRegularFile(const FileInFolder& file, int flags, FileSystem& files, st
     error = errno == ELOOP ? std::error_code(FileError::SymbolicLink) : LastSystemError();
     return -1;
   }
-  struct stat status {};
-  if (files.Status(fd, &status) != 0) {
-    error = LastSystemError();
-  } else if (!S_ISREG(status.st_mode)) {
-    error = FileError::NotRegularFile;
-  } else {
-    return fd;
-  }
-  files.Close(fd);
-  return -1;
+  return KeptIfRegular(fd, files, error);
 }
 
 SmallFileRead ReadSmallFile(const FileInFolder& file, std::size_t limit, FileSystem& files) {
