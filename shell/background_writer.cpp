@@ -7,6 +7,7 @@
 #include <span>
 
 #include "files/replace_file.h"
+#include "shell/finish_within.h"
 
 struct BackgroundWriter::Shared {
   Shared(FileSystem& fileSystem, int file, FailureReport report)
@@ -84,15 +85,5 @@ void BackgroundWriter::WriteUntilFinished(const std::shared_ptr<Shared>& shared)
 
 bool BackgroundWriter::Finish(std::chrono::milliseconds limit) {
   if (!m_thread.joinable()) return false;
-  std::unique_lock lock(m_shared->mutex);
-  m_shared->finishing = true;
-  m_shared->changed.notify_all();
-  const bool ended = m_shared->changed.wait_for(lock, limit, [this] { return m_shared->ended; });
-  lock.unlock();
-  if (ended) {
-    m_thread.join();
-  } else {
-    m_thread.detach();
-  }
-  return ended;
+  return FinishWithin(m_thread, *m_shared, limit);
 }

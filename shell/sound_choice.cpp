@@ -10,6 +10,7 @@
 
 #include "persist/settings_file.h"
 #include "platform/win/native_screen.h"
+#include "shell/finish_within.h"
 
 namespace {
 
@@ -126,15 +127,5 @@ void SoundChoice::KeepUntilFinished(const std::shared_ptr<Shared>& shared) {
 
 bool SoundChoice::Finish(std::chrono::milliseconds limit) {
   if (!m_writer.joinable()) return true;
-  std::unique_lock lock(m_shared->mutex);
-  m_shared->finishing = true;
-  m_shared->changed.notify_all();
-  const bool ended = m_shared->changed.wait_for(lock, limit, [this] { return m_shared->ended; });
-  lock.unlock();
-  if (ended) {
-    m_writer.join();
-  } else {
-    m_writer.detach();
-  }
-  return ended;
+  return FinishWithin(m_writer, *m_shared, limit);
 }
