@@ -17,6 +17,13 @@ class DropwheelGame : public GameFields {
 
   // The tick: everything the view's timer does every 25 ms. Allocates nothing.
   void OnTimer();
+  // The counter value of the first tick from the next one on that may change anything: a field,
+  // the well, the frame, a cue or the state. Until something from outside the game comes (a key, a
+  // wheel step, a focus change, a New, a tilt source plugged in), the ticks before it find nothing
+  // to do, so the program need not wake for them; it still runs each of them, in order. Looks at
+  // most MostTicksLookedAhead ticks ahead.
+  int32_t NextEventfulTick();
+  static constexpr int32_t MostTicksLookedAhead = 40;
 
   void OnCmdLeft();
   void OnCmdRight();
@@ -27,6 +34,8 @@ class DropwheelGame : public GameFields {
   void OnCmdPause();
 
  private:
+  bool CanTickChangeAnything(int32_t state, int32_t n) const;
+  bool CanInputStepChangeAnything() const;
   void InputStep();
   void ReadTilt();
   void ConvertWheel();
@@ -39,4 +48,6 @@ class DropwheelGame : public GameFields {
 
   GameHost& m_host;
   WheelState& m_wheel;  // the application's wheel angle and restart flag
+  // What the last tilt reading said; until the first one, a source is taken to be there.
+  bool m_tiltSourceAttached = true;
 };

@@ -9,6 +9,9 @@
 struct TiltSample {
   int16_t portraitTilt = 0;
   int16_t landscapeTilt = 0;
+  // The sensor named a source it read (a reading off level always has one). Without one, every
+  // reading stays level until something from outside (a gamepad plugged in) changes that.
+  bool fromSource = false;
 };
 
 // A COLORREF-style colour, 0x00BBGGRR.
