@@ -3,9 +3,11 @@
 #include <array>
 #include <optional>
 
+#include "game/tick_phases.h"
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
 #include "platform/win/tick_count.h"
+#include "platform/win/timers.h"
 #include "res/resources.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
@@ -99,6 +101,12 @@ void CDropwheelView::OnInitialUpdate() {
         doc->m_state == GAME_RESUMABLE ? std::optional(EncodeSavedGame(SavedGameOf(m_game, g_board))) : std::nullopt);
   }
   SetTimer(ID_VIEW_TIMER, VIEW_TIMER_PERIOD_MS, nullptr);
+  // The ticks that will find nothing to do need not wake the program: it runs them when it wakes.
+  SetTimerQuietFirings(m_hWnd, ID_VIEW_TIMER, [this] { return QuietTicks(); });
+}
+
+DWORD CDropwheelView::QuietTicks() {
+  return static_cast<uint32_t>(m_game.NextEventfulTick()) - static_cast<uint32_t>(NextTickCount(g_tickCounter));
 }
 
 void CDropwheelView::OnDraw(CDC* pDC) {
@@ -163,5 +171,5 @@ void CDropwheelView::PlayCue(SoundCue cue) { theApp.m_sound.Play(cue); }
 TiltSample CDropwheelView::ReadSensor() {
   SensorSample sample{};
   m_pBridge->ReadSensor(&sample);
-  return {sample.portraitTilt, sample.landscapeTilt};
+  return {sample.portraitTilt, sample.landscapeTilt, NamesTiltSource(sample)};
 }

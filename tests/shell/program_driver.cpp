@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "persist/save_path.h"
@@ -14,6 +15,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
 #include "platform/win/test_seams.h"
+#include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
 #include "shell/program_window.h"
 #include "tests/support/window_pixels.h"
@@ -127,7 +129,9 @@ ProgramDriver& ProgramDriver::Ticks(int count) {
   for (int i = 0; i < count; ++i) {
     Add([](DWORD timeoutMs) {
       ASSERT_NE(timeoutMs, INFINITE) << "no timer runs";
-      g_clock += timeoutMs;
+      // The next tick is never more than a period away, though the loop may mean to sleep
+      // through it.
+      g_clock += std::min<DWORD>(timeoutMs, VIEW_TIMER_PERIOD_MS);
     });
   }
   return *this;
