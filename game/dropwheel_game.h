@@ -34,8 +34,8 @@ class DropwheelGame : public GameFields {
   void OnCmdPause();
 
  private:
-  bool CanTickChangeAnything(int32_t state, int32_t n) const;
-  bool CanInputStepChangeAnything() const;
+  bool CanTickChangeAnything(int32_t state, int32_t n, bool readingsMatter) const;
+  bool CanInputStepChangeAnything();
   void InputStep();
   void ReadTilt();
   void ConvertWheel();
@@ -48,6 +48,4 @@ class DropwheelGame : public GameFields {
 
   GameHost& m_host;
   WheelState& m_wheel;  // the application's wheel angle and restart flag
-  // What the last tilt reading said; until the first one, a source is taken to be there.
-  bool m_tiltSourceAttached = true;
 };

@@ -9,9 +9,6 @@
 struct TiltSample {
   int16_t portraitTilt = 0;
   int16_t landscapeTilt = 0;
-  // The sensor named a source it read (a reading off level always has one). Without one, every
-  // reading stays level until something from outside (a gamepad plugged in) changes that.
-  bool fromSource = false;
 };
 
 // A COLORREF-style colour, 0x00BBGGRR.
@@ -47,6 +44,9 @@ class GameHost {
   // The view holds a bridge whose tilt sensor is open and whose wheel hook is in place.
   virtual bool HasBridge() = 0;
   virtual TiltSample ReadSensor() = 0;
+  // The bridge's sensor has something to read the tilt from. Without it every reading is level,
+  // until something from outside the game (a gamepad plugged in) changes that.
+  virtual bool HasTiltSource() = 0;
 
   // Hands over a sound the moment its event happens. It must return at once: it never waits on a
   // device, and a host without sound simply forgets the cue.

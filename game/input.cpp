@@ -38,8 +38,8 @@ void DropwheelGame::OnCmdPause() {
 
 // A level reading changes nothing, and without a source every reading is level; a wheel angle is
 // handed over once.
-bool DropwheelGame::CanInputStepChangeAnything() const {
-  if (m_tiltSourceAttached) return true;
+bool DropwheelGame::CanInputStepChangeAnything() {
+  if (m_host.HasTiltSource()) return true;
   if (m_wheel.m_bWheelRestart) return false;
   return m_rotateRequest != 0 || m_wheel.m_nWheelAngle / 60 != 0;
 }
@@ -53,7 +53,6 @@ void DropwheelGame::InputStep() {
 // the same side, or any level on the other side. Level 0 keeps the stored level.
 void DropwheelGame::ReadTilt() {
   const TiltSample sample = m_host.ReadSensor();
-  m_tiltSourceAttached = sample.fromSource || sample.portraitTilt != 0 || sample.landscapeTilt != 0;
   const int32_t reading = m_host.IsLandscape() ? sample.landscapeTilt : sample.portraitTilt;
   const int32_t level = reading / 100;
   if (level < 0) {

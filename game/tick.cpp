@@ -49,14 +49,15 @@ int32_t DropwheelGame::NextEventfulTick() {
   int32_t n = NextTickCount(g_tickCounter);
   // A running game whose frame lost the foreground is paused by the next tick.
   if (state == GAME_RUNNING && !m_host.IsFrameForeground()) return n;
-  for (int32_t ahead = 1; ahead < MostTicksLookedAhead && !CanTickChangeAnything(state, n); ++ahead) {
+  const bool readingsMatter = m_host.HasBridge() && CanInputStepChangeAnything();
+  for (int32_t ahead = 1; ahead < MostTicksLookedAhead && !CanTickChangeAnything(state, n, readingsMatter); ++ahead) {
     n = NextTickCount(n);
   }
   return n;
 }
 
-bool DropwheelGame::CanTickChangeAnything(int32_t state, int32_t n) const {
-  if (m_host.HasBridge() && IsReadingTick(n) && CanInputStepChangeAnything()) return true;
+bool DropwheelGame::CanTickChangeAnything(int32_t state, int32_t n, bool readingsMatter) const {
+  if (readingsMatter && IsReadingTick(n)) return true;
   switch (state) {
     case GAME_IDLE:
     case GAME_PAUSED:

@@ -171,5 +171,14 @@ void CDropwheelView::PlayCue(SoundCue cue) { theApp.m_sound.Play(cue); }
 TiltSample CDropwheelView::ReadSensor() {
   SensorSample sample{};
   m_pBridge->ReadSensor(&sample);
-  return {sample.portraitTilt, sample.landscapeTilt, NamesTiltSource(sample)};
+  m_bTiltSource = NamesTiltSource(sample) || sample.portraitTilt != 0 || sample.landscapeTilt != 0;
+  return {sample.portraitTilt, sample.landscapeTilt};
+}
+
+// What the tick's last reading said; while that was none, the sensor is asked again, since a
+// gamepad may have been plugged in since.
+bool CDropwheelView::HasTiltSource() {
+  if (m_pBridge == nullptr) return false;
+  if (!m_bTiltSource) ReadSensor();
+  return m_bTiltSource;
 }

@@ -26,6 +26,7 @@ class NullHost : public GameHost {
   bool IsLandscape() override { return false; }
   bool HasBridge() override { return false; }
   TiltSample ReadSensor() override { return {}; }
+  bool HasTiltSource() override { return false; }
   void PlayCue(SoundCue) override {}
 };
 

@@ -66,15 +66,11 @@ struct Game {
     game.m_level = level;
     PlacePiece(g_board, UprightI);
   }
-  // A bridge whose sensor has been read once, saying what it says from then on.
-  void Bridge(TiltSample tilt) {
+  // A bridge, with or without something to read the tilt from.
+  void Bridge(bool tiltSource, TiltSample tilt = {}) {
     host.bridge = true;
+    host.tiltSource = tiltSource;
     host.tilt = tilt;
-    const int32_t state = host.state;
-    host.state = GAME_UNINIT;
-    g_tickCounter = 0;
-    game.OnTimer();  // tick 1 reads the sensor and does nothing else
-    host.state = state;
   }
 };
 
@@ -87,8 +83,6 @@ struct Situation {
 };
 
 void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
-
-const TiltSample NoSource{};
 
 const Situation Situations[] = {
     {"before start-up", [](Game& g) { g.host.state = GAME_UNINIT; }},
@@ -146,53 +140,48 @@ const Situation Situations[] = {
        g.host.state = GAME_PAUSED;
        g.host.foreground = false;
      }},
-    {"idle with a bridge and no tilt source", [](Game& g) { g.Bridge(NoSource); }},
+    {"idle with a bridge and no tilt source", [](Game& g) { g.Bridge(false); }},
     {"falling with a bridge and no tilt source",
      [](Game& g) {
        g.Running(1);
-       g.Bridge(NoSource);
+       g.Bridge(false);
      }},
     {"over with a bridge and no tilt source",
      [](Game& g) {
        g.host.state = GAME_OVER;
-       g.Bridge(NoSource);
+       g.Bridge(false);
      }},
-    {"idle with a tilt source held level",
-     [](Game& g) {
-       g.Bridge({0, 0, true});
-     },
-     false},
+    {"idle with a tilt source held level", [](Game& g) { g.Bridge(true); }, false},
     {"falling with a tilt source held level",
      [](Game& g) {
        g.Running(1);
-       g.Bridge({0, 0, true});
+       g.Bridge(true);
      },
      false},
-    {"idle with a tilt source that names none, off level",
+    {"idle with a tilt source held off level",
      [](Game& g) {
-       g.Bridge({250, 0, false});
-       g.host.tilt = {-150, 0, false};  // it moves on its own: a reading off level has a source
+       g.Bridge(true, {250, 0});
      }},
     {"idle with two wheel steps to hand over",
      [](Game& g) {
-       g.Bridge(NoSource);
+       g.Bridge(false);
        g.wheel.m_nWheelAngle = 60;
      }},
     {"idle with one wheel step, worth no turn",
      [](Game& g) {
-       g.Bridge(NoSource);
+       g.Bridge(false);
        g.wheel.m_nWheelAngle = -30;
      }},
     {"idle with the wheel's angle handed over",
      [](Game& g) {
-       g.Bridge(NoSource);
+       g.Bridge(false);
        g.wheel.m_nWheelAngle = 120;
        g.wheel.m_bWheelRestart = 1;
      }},
     {"paused with a turn pending and the wheel not handed over",
      [](Game& g) {
        g.host.state = GAME_PAUSED;
-       g.Bridge(NoSource);
+       g.Bridge(false);
        g.game.m_rotateRequest = 1;
      }},
 };
