@@ -9,7 +9,8 @@
 
 const char* const SimUsage =
     "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE] [--cues]\n"
-    "                     [--write-in FOLDER] [--video FILE [--scale N]] [SCRIPT]\n"
+    "                     [--write-in FOLDER] [--sleeping | --check-schedule]\n"
+    "                     [--video FILE [--scale N]] [SCRIPT]\n"
     "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
     "missing), one command a line: tick [N], key left|right|down|up|enter|pause, wheel N,\n"
     "tilt P L, focus on|off, new [yes|no|ask], answer yes|no, size W H, clock MS,\n"
@@ -20,7 +21,11 @@ const char* const SimUsage =
     "and only inside FOLDER (--write-in . for the current one); a name without a leading / is taken\n"
     "in FOLDER. --video FILE writes the run's frames as an animated PNG, 40 a second, magnified\n"
     "N times (1 to 8) with --scale. A script that 'dropwheel --record' wrote replays the recorded\n"
-    "game. --cues prints each sound the game asks for, when it asks, as a line 'cue TICK NAME'.\n";
+    "game. --cues prints each sound the game asks for, when it asks, as a line 'cue TICK NAME'.\n"
+    "--sleeping plays as the program runs: a tick that would find nothing to do runs only when a\n"
+    "tick that may do something or another line comes, and a cue is printed with the tick whose\n"
+    "time it is. --check-schedule plays the script both ways and compares every line printed and\n"
+    "every frame shown; it prints nothing but the first difference, and ends with status 3 then.\n";
 
 namespace {
 
@@ -63,6 +68,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       result.options.devices = true;
     } else if (argument == "--cues") {
       result.options.cues = true;
+    } else if (argument == "--sleeping") {
+      result.options.sleeping = true;
+    } else if (argument == "--check-schedule") {
+      result.checkSchedule = true;
     } else if (argument == "--size") {
       const std::string& value = arguments[++i];
       if (!ParseSize(value, result.options)) {
@@ -102,6 +111,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (haveScale && result.video.empty()) return Error("--scale magnifies the video: it needs --video FILE");
+  if (result.checkSchedule && (result.options.sleeping || !result.video.empty())) {
+    return Error("--check-schedule plays both schedules and films neither: not with --sleeping or --video");
+  }
   if (!result.video.empty()) {
     result.options.videoScale = result.scale;
     if (const std::optional<std::string> tooLarge =

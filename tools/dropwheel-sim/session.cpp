@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "game/new_game_request.h"
+#include "game/tick_phases.h"
 #include "persist/save_file.h"
 #include "persist/save_game_in_progress.h"
 #include "tools/dropwheel-sim/dump.h"
@@ -17,7 +18,8 @@ SimSession::SimSession(const SimOptions& options)
       m_cues(options.cues),
       m_load(options.load),
       m_writeIn(options.writeIn),
-      m_videoScale(options.videoScale) {}
+      m_videoScale(options.videoScale),
+      m_sleeping(options.sleeping) {}
 
 SimStep SimSession::Start(std::ostream& err) {
   if (!m_writeIn.empty()) {
@@ -108,9 +110,21 @@ SimStep SimSession::WriteFrame(const std::filesystem::path& file, std::ostream& 
 void SimSession::Tick() {
   if (!m_ticked) ShowFrame();
   m_ticked = true;
-  m_game.OnTimer();
   m_clock += 25;
+  ++m_ticksBehind;
+  // The tick due now is quiet when the game's next eventful one lies beyond it.
+  const uint32_t quiet =
+      static_cast<uint32_t>(m_game.NextEventfulTick()) - static_cast<uint32_t>(NextTickCount(g_tickCounter));
+  if (!m_sleeping || quiet < m_ticksBehind) CatchUp();
   ShowFrame();
+}
+
+void SimSession::CatchUp() {
+  while (m_ticksBehind > 0) {
+    --m_ticksBehind;
+    m_host.SetTicksBehind(m_ticksBehind);
+    m_game.OnTimer();
+  }
 }
 
 void SimSession::PressKey(ScriptCommand::Key key) {
@@ -126,6 +140,8 @@ void SimSession::PressKey(ScriptCommand::Key key) {
 
 SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err) {
   if (m_cues) m_host.PrintCuesTo(&out);  // among the dumps, in the order things happened
+  // Anything but a tick comes after the ticks whose time has come, as what wakes the program does.
+  if (command.kind != ScriptCommand::Kind::Tick && command.kind != ScriptCommand::Kind::Skip) CatchUp();
   switch (command.kind) {
     case ScriptCommand::Kind::Skip: break;
     case ScriptCommand::Kind::Tick:
