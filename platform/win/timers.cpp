@@ -74,11 +74,15 @@ void KillTimersOf(HWND hWnd) {
 
 namespace {
 
+// The first firing due by `now`; with sleptThroughOnly, the first the loop slept through that came
+// due before `now`.
 bool TakeTimer(DWORD now, MSG* msg, bool sleptThroughOnly) {
   auto& timers = Timers();
   Timer* first = nullptr;
   for (Timer& timer : timers) {
-    if (Later(now, timer.due) < 0 || (sleptThroughOnly && Later(timer.wakeDue, timer.due) <= 0)) continue;
+    const bool due = sleptThroughOnly ? Later(now, timer.due) > 0 && Later(timer.wakeDue, timer.due) > 0
+                                      : Later(now, timer.due) >= 0;
+    if (!due) continue;
     if (first == nullptr || Later(first->due, timer.due) > 0) first = &timer;
   }
   if (first == nullptr) return false;

@@ -26,7 +26,8 @@ BOOL SetTimerQuietFirings(HWND hWnd, UINT_PTR nIDEvent, std::function<DWORD()> q
 void KillTimersOf(HWND hWnd);
 // Takes the first timer due at `now` into msg; false when none is due.
 bool TakeDueTimer(DWORD now, MSG* msg);
-// The same, for the firings that the loop slept through (see TimeToNextTimer) alone.
+// The same, for the firings that the loop slept through (see TimeToNextTimer) and that came due
+// before `now`.
 bool TakeSleptThroughTimer(DWORD now, MSG* msg);
 // Milliseconds from `now` to the next firing the loop must wake for (0 when one is due); INFINITE
 // without timers. The firings before it, which find nothing to do, count as slept through.
