@@ -32,47 +32,14 @@ std::vector<Timer>& Timers() {
   return timers;
 }
 
+// The timer (window, id), or the end of the table.
+std::vector<Timer>::iterator FindTimer(HWND hWnd, UINT_PTR id) {
+  auto& timers = Timers();
+  return std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hWnd == hWnd && t.id == id; });
+}
+
 // Signed distance on the wrapping millisecond clock.
 int32_t Later(DWORD a, DWORD b) { return static_cast<int32_t>(a - b); }
-
-}  // namespace
-
-UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, void* /*lpTimerFunc*/) {
-  if (!IsWindow(hWnd)) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
-  const DWORD period = std::max<DWORD>(uElapse, 1);
-  const DWORD due = GetTickCount() + period;
-  auto& timers = Timers();
-  const auto found =
-      std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hWnd == hWnd && t.id == nIDEvent; });
-  if (found != timers.end()) {
-    *found = {hWnd, nIDEvent, period, due, due, {}};
-  } else {
-    timers.push_back({hWnd, nIDEvent, period, due, due, {}});
-  }
-  return nIDEvent == 0 ? 1 : nIDEvent;
-}
-
-BOOL SetTimerQuietFirings(HWND hWnd, UINT_PTR nIDEvent, std::function<DWORD()> quietFirings) {
-  auto& timers = Timers();
-  const auto found =
-      std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hWnd == hWnd && t.id == nIDEvent; });
-  if (found == timers.end()) return FALSE;
-  found->quietFirings = std::move(quietFirings);
-  return TRUE;
-}
-
-BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
-  return std::erase_if(Timers(), [&](const Timer& t) { return t.hWnd == hWnd && t.id == uIDEvent; }) > 0 ? TRUE : FALSE;
-}
-
-void KillTimersOf(HWND hWnd) {
-  std::erase_if(Timers(), [&](const Timer& t) { return t.hWnd == hWnd; });
-}
-
-namespace {
 
 // The first firing due by `now`; with sleptThroughOnly, the first the loop slept through that came
 // due before `now`.
@@ -98,6 +65,38 @@ bool TakeTimer(DWORD now, MSG* msg, bool sleptThroughOnly) {
 }
 
 }  // namespace
+
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, void* /*lpTimerFunc*/) {
+  if (!IsWindow(hWnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  const DWORD period = std::max<DWORD>(uElapse, 1);
+  const DWORD due = GetTickCount() + period;
+  auto& timers = Timers();
+  const auto found = FindTimer(hWnd, nIDEvent);
+  if (found != timers.end()) {
+    *found = {hWnd, nIDEvent, period, due, due, {}};
+  } else {
+    timers.push_back({hWnd, nIDEvent, period, due, due, {}});
+  }
+  return nIDEvent == 0 ? 1 : nIDEvent;
+}
+
+BOOL SetTimerQuietFirings(HWND hWnd, UINT_PTR nIDEvent, std::function<DWORD()> quietFirings) {
+  const auto found = FindTimer(hWnd, nIDEvent);
+  if (found == Timers().end()) return FALSE;
+  found->quietFirings = std::move(quietFirings);
+  return TRUE;
+}
+
+BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
+  return std::erase_if(Timers(), [&](const Timer& t) { return t.hWnd == hWnd && t.id == uIDEvent; }) > 0 ? TRUE : FALSE;
+}
+
+void KillTimersOf(HWND hWnd) {
+  std::erase_if(Timers(), [&](const Timer& t) { return t.hWnd == hWnd; });
+}
 
 bool TakeDueTimer(DWORD now, MSG* msg) { return TakeTimer(now, msg, false); }
 
