@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_screen.h"
 #include "platform/win/desktop.h"
 #include "platform/win/messages.h"
+#include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/dropwheel_app.h"
 #include "tests/persist/saved_game_fixture.h"
