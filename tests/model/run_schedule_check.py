@@ -19,6 +19,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from cases import CASES  # noqa: E402
+from run_model_check import part_of  # noqa: E402
 from script_gen import generate  # noqa: E402
 
 # The sim's status when the two schedules differ.
@@ -58,13 +59,6 @@ def random_scripts(seeds):
     for seed in seeds:
         options, lines, _, _ = generate(seed)
         yield "random script of seed %d" % seed, options.arguments(), "\n".join(lines) + "\n"
-
-
-def part_of(text):
-    number, count = (int(value) for value in text.split("/"))
-    if not 1 <= number <= count:
-        raise argparse.ArgumentTypeError("a part is K/P with 1 <= K <= P, not %r" % text)
-    return number, count
 
 
 def main():
