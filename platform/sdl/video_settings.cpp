@@ -12,6 +12,9 @@ void ApplyVideoSettings(const std::string& appId) {
   // The program handles SIGTERM and SIGINT itself while it runs (CloseOnSignals); outside that,
   // for instance under a message box at start-up, they end it as they end any program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL's own wait would look at a plugged-in gamepad every millisecond, waking the program a
+  // thousand times a second; the screen looks at the gamepads itself (SdlScreen::GatherEvents).
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
   if (!appId.empty()) {
     setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
