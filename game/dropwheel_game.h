@@ -24,6 +24,8 @@ class DropwheelGame : public GameFields {
   // most MostTicksLookedAhead ticks ahead.
   int32_t NextEventfulTick();
   static constexpr int32_t MostTicksLookedAhead = 40;
+  // How many of the coming ticks come before that one: those the program may sleep through.
+  uint32_t QuietTicksAhead();
 
   void OnCmdLeft();
   void OnCmdRight();

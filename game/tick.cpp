@@ -56,6 +56,10 @@ int32_t DropwheelGame::NextEventfulTick() {
   return n;
 }
 
+uint32_t DropwheelGame::QuietTicksAhead() {
+  return static_cast<uint32_t>(NextEventfulTick()) - static_cast<uint32_t>(NextTickCount(g_tickCounter));
+}
+
 bool DropwheelGame::CanTickChangeAnything(int32_t state, int32_t n, bool readingsMatter) const {
   if (readingsMatter && IsReadingTick(n)) return true;
   switch (state) {

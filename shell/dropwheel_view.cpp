@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "game/tick_phases.h"
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
 #include "platform/win/tick_count.h"
@@ -102,11 +101,7 @@ void CDropwheelView::OnInitialUpdate() {
   }
   SetTimer(ID_VIEW_TIMER, VIEW_TIMER_PERIOD_MS, nullptr);
   // The ticks that will find nothing to do need not wake the program: it runs them when it wakes.
-  SetTimerQuietFirings(m_hWnd, ID_VIEW_TIMER, [this] { return QuietTicks(); });
-}
-
-DWORD CDropwheelView::QuietTicks() {
-  return static_cast<uint32_t>(m_game.NextEventfulTick()) - static_cast<uint32_t>(NextTickCount(g_tickCounter));
+  SetTimerQuietFirings(m_hWnd, ID_VIEW_TIMER, [this] { return m_game.QuietTicksAhead(); });
 }
 
 void CDropwheelView::OnDraw(CDC* pDC) {

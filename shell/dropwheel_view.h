@@ -45,8 +45,6 @@ class CDropwheelView : public CView, private FrameHost {
 
  private:
   SavedGame SavedGameOfDocument(const CDropwheelDoc& doc) const;
-  // How many of the timer's coming ticks will find nothing to do.
-  DWORD QuietTicks();
   void OnDestroy();
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void OnCmdLeft();

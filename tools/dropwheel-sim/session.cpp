@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "game/new_game_request.h"
-#include "game/tick_phases.h"
 #include "persist/save_file.h"
 #include "persist/save_game_in_progress.h"
 #include "tools/dropwheel-sim/dump.h"
@@ -112,10 +111,9 @@ void SimSession::Tick() {
   m_ticked = true;
   m_clock += 25;
   ++m_ticksBehind;
-  // The tick due now is quiet when the game's next eventful one lies beyond it.
-  const uint32_t quiet =
-      static_cast<uint32_t>(m_game.NextEventfulTick()) - static_cast<uint32_t>(NextTickCount(g_tickCounter));
-  if (!m_sleeping || quiet < m_ticksBehind) CatchUp();
+  // The tick due now, after those not run yet, is quiet when the game's next eventful one lies
+  // beyond it.
+  if (!m_sleeping || m_game.QuietTicksAhead() < m_ticksBehind) CatchUp();
   ShowFrame();
 }
 
