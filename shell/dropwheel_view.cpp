@@ -8,6 +8,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/native_screen.h"
 #include "platform/win/tick_count.h"
+#include "platform/win/timers.h"
 #include "res/resources.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
@@ -102,6 +103,8 @@ void CDropwheelView::OnInitialUpdate() {
         doc->m_state == GAME_RESUMABLE ? std::optional(EncodeSavedGame(SavedGameOf(m_game, g_board))) : std::nullopt);
   }
   SetTimer(ID_VIEW_TIMER, VIEW_TIMER_PERIOD_MS, nullptr);
+  // The ticks that will find nothing to do need not wake the program: it runs them when it wakes.
+  SetTimerQuietFirings(m_hWnd, ID_VIEW_TIMER, [this] { return m_game.QuietTicksAhead(); });
 }
 
 void CDropwheelView::OnDraw(CDC* pDC) {
@@ -170,5 +173,14 @@ void CDropwheelView::PlayCue(SoundCue cue) { theApp.m_sound.Play(cue); }
 TiltSample CDropwheelView::ReadSensor() {
   SensorSample sample{};
   m_pBridge->ReadSensor(&sample);
+  m_bTiltSource = NamesTiltSource(sample) || sample.portraitTilt != 0 || sample.landscapeTilt != 0;
   return {sample.portraitTilt, sample.landscapeTilt};
+}
+
+// What the tick's last reading said; while that was none, the sensor is asked again, since a
+// gamepad may have been plugged in since.
+bool CDropwheelView::HasTiltSource() {
+  if (m_pBridge == nullptr) return false;
+  if (!m_bTiltSource) ReadSensor();
+  return m_bTiltSource;
 }

@@ -64,6 +64,7 @@ class CDropwheelView : public CView, private FrameHost {
   bool IsFrameForeground() override;
   bool HasBridge() override;
   TiltSample ReadSensor() override;
+  bool HasTiltSource() override;
   void PlayCue(SoundCue cue) override;
 
   RecordingHost m_recordingHost;  // the game's host: this view, with --record's recording in between
@@ -71,4 +72,5 @@ class CDropwheelView : public CView, private FrameHost {
   TouchGestures m_gestures;
   int32_t m_noState = GAME_UNINIT;  // the state seen while there is no document
   bool m_bClosed = false;           // SaveAtClose has run
+  bool m_bTiltSource = false;       // the sensor's last reading came from a source
 };

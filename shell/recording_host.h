@@ -24,6 +24,7 @@ class RecordingHost : public GameHost {
   int32_t ClientHeight() override { return m_view.ClientHeight(); }
   bool IsLandscape() override { return m_view.IsLandscape(); }
   bool HasBridge() override { return m_view.HasBridge(); }
+  bool HasTiltSource() override { return m_view.HasTiltSource(); }
   void PlayCue(SoundCue cue) override { m_view.PlayCue(cue); }
 
   bool IsFrameForeground() override;

@@ -18,7 +18,8 @@ SimSession::SimSession(const SimOptions& options)
       m_cues(options.cues),
       m_load(options.load),
       m_writeIn(options.writeIn),
-      m_videoScale(options.videoScale) {
+      m_videoScale(options.videoScale),
+      m_sleeping(options.sleeping) {
   m_host.SetTilePatterns(options.patterns);
 }
 
@@ -123,12 +124,23 @@ SimStep SimSession::WriteFrame(const std::filesystem::path& file, std::ostream& 
 void SimSession::Tick() {
   if (!m_ticked) ShowFrame();
   m_ticked = true;
-  const int32_t before = m_state;
-  m_game.OnTimer();
-  // As the program's document does when a game ends.
-  if (before != GAME_OVER && m_state == GAME_OVER) m_bSaveEmptied = true;
   m_clock += 25;
+  ++m_ticksBehind;
+  // The tick due now, after those not run yet, is quiet when the game's next eventful one lies
+  // beyond it.
+  if (!m_sleeping || m_game.QuietTicksAhead() < m_ticksBehind) CatchUp();
   ShowFrame();
+}
+
+void SimSession::CatchUp() {
+  while (m_ticksBehind > 0) {
+    --m_ticksBehind;
+    m_host.SetTicksBehind(m_ticksBehind);
+    const int32_t before = m_state;
+    m_game.OnTimer();
+    // As the program's document does when a game ends.
+    if (before != GAME_OVER && m_state == GAME_OVER) m_bSaveEmptied = true;
+  }
 }
 
 void SimSession::PressKey(ScriptCommand::Key key) {
@@ -144,6 +156,8 @@ void SimSession::PressKey(ScriptCommand::Key key) {
 
 SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err) {
   if (m_cues) m_host.PrintCuesTo(&out);  // among the dumps, in the order things happened
+  // Anything but a tick comes after the ticks whose time has come, as what wakes the program does.
+  if (command.kind != ScriptCommand::Kind::Tick && command.kind != ScriptCommand::Kind::Skip) CatchUp();
   switch (command.kind) {
     case ScriptCommand::Kind::Skip: break;
     case ScriptCommand::Kind::Tick:

@@ -21,5 +21,7 @@ void SimHost::SetClientSize(int32_t width, int32_t height) {
 }
 
 void SimHost::PlayCue(SoundCue cue) {
-  if (m_cues != nullptr) *m_cues << "cue " << g_tickCounter << ' ' << SoundCueName(cue) << '\n';
+  if (m_cues == nullptr) return;
+  const auto heardAt = static_cast<int32_t>(static_cast<uint32_t>(g_tickCounter) + m_ticksBehind);
+  *m_cues << "cue " << heardAt << ' ' << SoundCueName(cue) << '\n';
 }
