@@ -5,6 +5,10 @@
 #include "device/zev.h"
 #include "platform/win/win_types.h"
 
+// The library named the source of the reading (its first byte of its own, see zev.h); a reading
+// without one is level, and so are the ones after it until a source is plugged in.
+inline bool NamesTiltSource(const SensorSample& sample) { return sample.reserved[0] != 0; }
+
 // The commands of CDeviceBridge::DoCommand.
 inline constexpr int32_t BRIDGE_OPEN_TILT = 1;
 inline constexpr int32_t BRIDGE_HOOK_WHEEL = 5;

@@ -22,7 +22,10 @@ typedef struct HWND__* HWND;
 typedef struct SensorSample {
   int16_t portraitTilt;  /* the reading used while the screen is taller than wide */
   int16_t landscapeTilt; /* the reading used while the screen is wider than tall */
-  uint8_t reserved[16];  /* the library's own; the program does not read them */
+  /* The library's own. Our libraries say in the first byte which source they read, 0 for none
+   * (both readings then 0); the program reads that byte alone, to know that it need not wake
+   * for readings that will stay level. */
+  uint8_t reserved[16];
 } SensorSample;
 
 #ifdef __cplusplus

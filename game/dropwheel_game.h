@@ -17,6 +17,15 @@ class DropwheelGame : public GameFields {
 
   // The tick: everything the view's timer does every 25 ms. Allocates nothing.
   void OnTimer();
+  // The counter value of the first tick from the next one on that may change anything: a field,
+  // the well, the frame, a cue or the state. Until something from outside the game comes (a key, a
+  // wheel step, a focus change, a New, a tilt source plugged in), the ticks before it find nothing
+  // to do, so the program need not wake for them; it still runs each of them, in order. Looks at
+  // most MostTicksLookedAhead ticks ahead.
+  int32_t NextEventfulTick();
+  static constexpr int32_t MostTicksLookedAhead = 40;
+  // How many of the coming ticks come before that one: those the program may sleep through.
+  uint32_t QuietTicksAhead();
 
   void OnCmdLeft();
   void OnCmdRight();
@@ -27,6 +36,8 @@ class DropwheelGame : public GameFields {
   void OnCmdPause();
 
  private:
+  bool CanTickChangeAnything(int32_t state, int32_t n, bool readingsMatter) const;
+  bool CanInputStepChangeAnything();
   void InputStep();
   void ReadTilt();
   void ConvertWheel();

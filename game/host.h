@@ -44,6 +44,9 @@ class GameHost {
   // The view holds a bridge whose tilt sensor is open and whose wheel hook is in place.
   virtual bool HasBridge() = 0;
   virtual TiltSample ReadSensor() = 0;
+  // The bridge's sensor has something to read the tilt from. Without it every reading is level,
+  // until something from outside the game (a gamepad plugged in) changes that.
+  virtual bool HasTiltSource() = 0;
 
   // Hands over a sound the moment its event happens. It must return at once: it never waits on a
   // device, and a host without sound simply forgets the cue.

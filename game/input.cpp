@@ -36,6 +36,14 @@ void DropwheelGame::OnCmdPause() {
   m_host.PlayCue(SoundCue::Pause);
 }
 
+// A level reading changes nothing, and without a source every reading is level; a wheel angle is
+// handed over once.
+bool DropwheelGame::CanInputStepChangeAnything() {
+  if (m_host.HasTiltSource()) return true;
+  if (m_wheel.m_bWheelRestart) return false;
+  return m_rotateRequest != 0 || m_wheel.m_nWheelAngle / 60 != 0;
+}
+
 void DropwheelGame::InputStep() {
   ReadTilt();
   ConvertWheel();

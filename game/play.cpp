@@ -1,11 +1,10 @@
 #include "game/dropwheel_game.h"
 
-#include <algorithm>
-
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/moves.h"
 #include "game/pieces.h"
+#include "game/tick_phases.h"
 
 void DropwheelGame::PlayStep(int32_t n) {
   if (m_landed) {
@@ -74,14 +73,9 @@ void DropwheelGame::FallingPhase(int32_t n) {
     m_host.PlayCue(SoundCue::Drop);
     changed = true;
   } else {
-    int32_t divisor = 26 - m_level;
     const bool playerStep = m_stepRequest != 0;
-    if (playerStep) {
-      divisor = 1;
-      m_stepRequest = 0;
-    }
-    divisor = std::max(divisor, 1);
-    if (n % divisor == 0) {
+    m_stepRequest = 0;
+    if (n % (playerStep ? 1 : GravityDivisor(m_level)) == 0) {
       // Gravity's own steps are silent; the player's step and every landing are heard.
       if (!MoveDown(g_board, m_current)) {
         m_landed = 1;

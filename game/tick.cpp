@@ -2,6 +2,7 @@
 #include "game/dropwheel_game.h"
 #include "game/game_state.h"
 #include "game/pieces.h"
+#include "game/tick_phases.h"
 
 namespace {
 
@@ -12,11 +13,10 @@ constexpr TextColour GameOverColour = 0x008080FF;  // (255, 128, 128)
 }  // namespace
 
 void DropwheelGame::OnTimer() {
-  // The counter wraps instead of overflowing after some 600 days of play.
-  g_tickCounter = static_cast<int32_t>(static_cast<uint32_t>(g_tickCounter) + 1u);
+  g_tickCounter = NextTickCount(g_tickCounter);
   const int32_t n = g_tickCounter;
 
-  if (m_host.HasBridge() && n % 5 != 0) InputStep();
+  if (m_host.HasBridge() && IsReadingTick(n)) InputStep();
 
   int32_t& state = m_host.State();
   if (state == GAME_RUNNING && !m_host.IsFrameForeground()) {
@@ -42,6 +42,39 @@ void DropwheelGame::OnTimer() {
   }
 }
 
+// The tick above, asked only whether it would do anything, for each tick to come while nothing from
+// outside the game changes what it finds.
+int32_t DropwheelGame::NextEventfulTick() {
+  const int32_t state = m_host.State();
+  int32_t n = NextTickCount(g_tickCounter);
+  // A running game whose frame lost the foreground is paused by the next tick.
+  if (state == GAME_RUNNING && !m_host.IsFrameForeground()) return n;
+  const bool readingsMatter = m_host.HasBridge() && CanInputStepChangeAnything();
+  for (int32_t ahead = 1; ahead < MostTicksLookedAhead && !CanTickChangeAnything(state, n, readingsMatter); ++ahead) {
+    n = NextTickCount(n);
+  }
+  return n;
+}
+
+uint32_t DropwheelGame::QuietTicksAhead() {
+  return static_cast<uint32_t>(NextEventfulTick()) - static_cast<uint32_t>(NextTickCount(g_tickCounter));
+}
+
+bool DropwheelGame::CanTickChangeAnything(int32_t state, int32_t n, bool readingsMatter) const {
+  if (readingsMatter && IsReadingTick(n)) return true;
+  switch (state) {
+    case GAME_IDLE:
+    case GAME_PAUSED:
+    case GAME_OVER: return IsBlinkTick(n);
+    case GAME_RESUMABLE:  // becomes GAME_PAUSED
+    case GAME_NEW: return true;
+    case GAME_RUNNING:
+      return m_landed != 0 || m_rotateRequest != 0 || m_moveRequest != 0 || m_dropRequest != 0 || m_stepRequest != 0 ||
+             n % GravityDivisor(m_level) == 0;
+    default: return false;
+  }
+}
+
 void DropwheelGame::ComposeFullFrame() {
   m_host.RedrawAll();
   m_host.DrawBoard();
@@ -51,8 +84,7 @@ void DropwheelGame::ComposeFullFrame() {
 
 // The message is on for 5 ticks of 10 and off for the other 5; only the two switching ticks draw.
 void DropwheelGame::Blink(int32_t n, bool fullFrame, const wchar_t* message, TextColour colour) {
-  const int32_t phase = n % 10;
-  if (phase != 0 && phase != 5) return;
+  if (!IsBlinkTick(n)) return;
   // The rectangle comes from the size stored before this tick's composition.
   const int32_t width = m_host.ClientWidth();
   const int32_t middle = m_host.ClientHeight() / 2;
@@ -62,7 +94,7 @@ void DropwheelGame::Blink(int32_t n, bool fullFrame, const wchar_t* message, Tex
   } else {
     m_host.RedrawAll();
   }
-  if (phase == 0) m_host.DrawMessage(message, colour, rect);
+  if (n % 10 == 0) m_host.DrawMessage(message, colour, rect);
   m_host.Invalidate();
 }
 

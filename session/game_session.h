@@ -76,6 +76,9 @@ class GameSession {
   // The answer to the question that New left open; true when a new game was requested.
   bool Answer(bool yes);
   bool QuestionOpen() const { return m_bQuestionOpen; }
+  // How many ticks from now on will find nothing to do (DropwheelGame::QuietTicksAhead): the
+  // window may sleep through them and run them when it wakes.
+  uint32_t QuietTicksAhead() { return m_game.QuietTicksAhead(); }
 
   // The close: a game in progress is written to the player's saved game (after moving aside one
   // that could not be read), and nothing else is written. A folder that could not be flushed after
@@ -102,6 +105,8 @@ class GameSession {
   int32_t State() const { return m_state; }
   const WheelState& Wheel() const { return m_wheel; }
   const FrameComposer& Frame() const { return m_host.Frame(); }
+  // Frames composed so far: the frame shown changes only when this does.
+  uint64_t Compositions() const { return m_host.Compositions(); }
   const SessionFiles& Files() const { return m_files; }
   // The best scores; null when the session keeps none.
   const ScoreKeeper* Scores() const { return m_scores ? &*m_scores : nullptr; }
@@ -120,6 +125,7 @@ class GameSession {
     bool IsFrameForeground() override { return false; }
     bool HasDevices() override { return false; }
     TiltSample ReadSensor() override { return {}; }
+    bool HasTiltSource() override { return false; }
     uint32_t Clock() override { return 0; }
     void Invalidate() override {}
     void KeepScreenOn(bool) override {}

@@ -28,6 +28,13 @@ class SessionHost : public FrameHost {
   bool IsFrameForeground() override;
   bool HasBridge() override { return m_bridge; }
   TiltSample ReadSensor() override;
+  bool HasTiltSource() override { return m_window->HasTiltSource(); }
+  // Every composition starts with RedrawAll: the frames composed so far, counted by it.
+  void RedrawAll() override {
+    ++m_compositions;
+    FrameHost::RedrawAll();
+  }
+  uint64_t Compositions() const { return m_compositions; }
   void PlayCue(SoundCue cue) override { m_window->PlayCue(cue); }
 
  private:
@@ -35,4 +42,5 @@ class SessionHost : public FrameHost {
   int32_t& m_state;
   Note m_note;
   bool m_bridge = false;
+  uint64_t m_compositions = 0;
 };

@@ -21,6 +21,8 @@ class SessionWindow {
   virtual bool HasDevices() = 0;
   // One reading of the tilt sensor; asked only while HasDevices said yes.
   virtual TiltSample ReadSensor() = 0;
+  // Whether the sensor has something to read the tilt from (see GameHost::HasTiltSource).
+  virtual bool HasTiltSource() = 0;
   // The millisecond clock every new game's generator is seeded from.
   virtual uint32_t Clock() = 0;
 

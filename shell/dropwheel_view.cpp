@@ -6,6 +6,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/native_screen.h"
 #include "platform/win/tick_count.h"
+#include "platform/win/timers.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
 #include "shell/program_run.h"
@@ -79,6 +80,11 @@ void CDropwheelView::OnInitialUpdate() {
     doc->Session().InitialUpdate();
   }
   SetTimer(ID_VIEW_TIMER, VIEW_TIMER_PERIOD_MS, nullptr);
+  // The ticks that will find nothing to do need not wake the program: it runs them when it wakes.
+  SetTimerQuietFirings(m_hWnd, ID_VIEW_TIMER, [this] {
+    CDropwheelDoc* doc = GetDocument();
+    return doc != nullptr ? doc->Session().QuietTicksAhead() : 0;
+  });
 }
 
 void CDropwheelView::OnDraw(CDC* pDC) {
@@ -124,5 +130,14 @@ void CDropwheelView::PlayCue(SoundCue cue) { theApp.ThisRun().m_sound.Play(cue);
 TiltSample CDropwheelView::ReadSensor() {
   SensorSample sample{};
   m_pBridge->ReadSensor(&sample);
+  m_bTiltSource = NamesTiltSource(sample) || sample.portraitTilt != 0 || sample.landscapeTilt != 0;
   return {sample.portraitTilt, sample.landscapeTilt};
+}
+
+// What the tick's last reading said; while that was none, the sensor is asked again, since a
+// gamepad may have been plugged in since.
+bool CDropwheelView::HasTiltSource() {
+  if (m_pBridge == nullptr) return false;
+  if (!m_bTiltSource) ReadSensor();
+  return m_bTiltSource;
 }

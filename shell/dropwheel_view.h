@@ -63,11 +63,13 @@ class CDropwheelView : public CView, private SessionWindow {
   bool IsFrameForeground() override;
   bool HasDevices() override { return m_pBridge != nullptr; }
   TiltSample ReadSensor() override;
+  bool HasTiltSource() override;
   uint32_t Clock() override;
   void Invalidate() override;
   void KeepScreenOn(bool on) override;
   void PlayCue(SoundCue cue) override;
 
   TouchGestures m_gestures;
-  bool m_bClosed = false;  // SaveAtClose has run
+  bool m_bClosed = false;      // SaveAtClose has run
+  bool m_bTiltSource = false;  // the sensor's last reading came from a source
 };

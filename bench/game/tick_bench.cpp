@@ -1,6 +1,6 @@
 // Ticks per second of a running game with a host that draws nothing, so that the figure is the
 // game's own cost: falling ticks (mostly quiet, a gravity step now and then) and landed ticks that
-// remove a row each.
+// remove a row each; and the cost of asking which tick will next do something.
 #include <benchmark/benchmark.h>
 
 #include "game/board.h"
@@ -26,6 +26,7 @@ class NullHost : public GameHost {
   bool IsLandscape() override { return false; }
   bool HasBridge() override { return false; }
   TiltSample ReadSensor() override { return {}; }
+  bool HasTiltSource() override { return false; }
   void PlayCue(SoundCue) override {}
 };
 
@@ -70,5 +71,17 @@ void LandedTicksRemovingRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * rowsPerRound);
 }
 BENCHMARK(LandedTicksRemovingRows);
+
+// The question the loop asks before every sleep: the next tick that may change anything, for a
+// piece falling at level 1 with nothing pending, the longest look ahead a game makes.
+void NextEventfulTickWhileFalling(benchmark::State& state) {
+  NullHost host;
+  WheelState wheel;
+  DropwheelGame game(host, wheel);
+  game.m_level = 1;
+  g_tickCounter = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(game.NextEventfulTick());
+}
+BENCHMARK(NextEventfulTickWhileFalling);
 
 }  // namespace

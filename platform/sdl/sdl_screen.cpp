@@ -13,6 +13,10 @@
 
 namespace {
 
+// How often a wait looks at the gamepads while one is plugged in: about once a frame of the
+// screen, well within a tick.
+constexpr uint32_t GamepadLookMs = 16;
+
 // Where the window may go on the display it is on (the first before it opens), and its frame once
 // the window manager has framed it.
 Desk DeskOf(SDL_Window* window) {
@@ -135,15 +139,30 @@ void SdlScreen::MeasureScaling() {
 
 void SdlScreen::GatherEvents(uint32_t timeoutMs) {
   // The wait ends in time for a held d-pad direction's next repeat.
-  timeoutMs = std::min(timeoutMs, m_gamepads->TimeToNextRepeat(GetTickCount()));
+  const uint32_t started = GetTickCount();
+  timeoutMs = std::min(timeoutMs, m_gamepads->TimeToNextRepeat(started));
+  // SDL looks at the gamepads only when asked (SDL_HINT_AUTO_UPDATE_JOYSTICKS): at every look,
+  // and while one is plugged in, every GamepadLookMs of a wait.
+  SDL_JoystickUpdate();
   if (timeoutMs == 0) {
     SDL_PumpEvents();
     return;
   }
-  SDL_Event sdlEvent;
-  const int got =
-      timeoutMs == UINT32_MAX ? SDL_WaitEvent(&sdlEvent) : SDL_WaitEventTimeout(&sdlEvent, static_cast<int>(timeoutMs));
-  if (got) m_waitedFor = sdlEvent;
+  for (;;) {
+    const uint32_t waited = GetTickCount() - started;
+    const uint32_t left = timeoutMs == UINT32_MAX ? UINT32_MAX : timeoutMs - std::min(waited, timeoutMs);
+    const uint32_t slice = SDL_NumJoysticks() > 0 ? std::min(left, GamepadLookMs) : left;
+    SDL_Event sdlEvent;
+    const int got =
+        slice == UINT32_MAX ? SDL_WaitEvent(&sdlEvent) : SDL_WaitEventTimeout(&sdlEvent, static_cast<int>(slice));
+    if (got) {
+      m_waitedFor = sdlEvent;
+      return;
+    }
+    if (slice == left) return;
+    SDL_JoystickUpdate();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  }
 }
 
 bool SdlScreen::NextEvent(NativeEvent& event) {

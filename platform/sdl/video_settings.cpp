@@ -16,6 +16,9 @@ void ApplyVideoSettings(const std::string& appId) {
   // close event with a quit event of its own, and that second request would answer whatever the
   // first one asked (the question of a save that failed) as Cancel.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SDL's own wait would look at a plugged-in gamepad every millisecond, waking the program a
+  // thousand times a second; the screen looks at the gamepads itself (SdlScreen::GatherEvents).
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
   if (!appId.empty()) {
     setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);

@@ -150,15 +150,18 @@ var Module = typeof Module !== "undefined" ? Module : {};
       }
       return rounded;
     },
+    // The changed rows [top, bottom) of the frame onto the canvas, through the frame at its own size.
+    // The picture of the frame (an ImageData over the program's own pixels) is made again only when
+    // they move.
+    image: null,
     show: function (rgba, width, height, top, bottom, scale, offsetX, offsetY) {
-      if (page.frame === null || page.frame.width !== width || page.frame.height !== height) {
-        page.frame = document.createElement("canvas");
-        page.frame.width = width;
-        page.frame.height = height;
+      var image = page.image;
+      if (image === null || image.width !== width || image.height !== height || image.data.buffer !== rgba.buffer ||
+          image.data.byteOffset !== rgba.byteOffset) {
+        image = page.image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4),
+                                           width, height);
       }
-      var image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4), width, height);
-      page.frame.getContext("2d").putImageData(image, 0, 0, 0, top, width, bottom - top);
-      var context = page.canvas.getContext("2d", { alpha: false });
+      var context = page.context || (page.context = page.canvas.getContext("2d", { alpha: false }));
       context.imageSmoothingEnabled = false;
       // Only the changed rows are drawn again, unless the picture moved, grew or was lost (a canvas
       // that changes size forgets its picture).
@@ -170,6 +173,13 @@ var Module = typeof Module !== "undefined" ? Module : {};
         context.fillStyle = "#000";
         context.fillRect(0, 0, page.canvas.width, page.canvas.height);
       }
+      if (page.frame === null || page.frame.width !== width || page.frame.height !== height) {
+        page.frame = document.createElement("canvas");
+        page.frame.width = width;
+        page.frame.height = height;
+        page.frameContext = page.frame.getContext("2d");
+      }
+      page.frameContext.putImageData(image, 0, 0, 0, top, width, bottom - top);
       context.drawImage(page.frame, 0, top, width, bottom - top, offsetX, offsetY + top * scale, width * scale,
                         (bottom - top) * scale);
       page.shownFrames = (page.shownFrames || 0) + 1;
@@ -184,6 +194,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
       if (focused === page.isFocused) return;
       page.isFocused = focused;
       page.push(focused ? FOCUS_GAINED : FOCUS_LOST);
+      if (focused) PollGamepadsSoon();
     },
 
     // Where the pointer is, in the canvas's own pixels.
@@ -465,7 +476,10 @@ var Module = typeof Module !== "undefined" ? Module : {};
     ENV.XDG_CONFIG_HOME = DATA_FOLDER;
     page.restoreFiles();
   }]);
-  Module.onRuntimeInitialized = function () { page.running = true; };
+  Module.onRuntimeInitialized = function () {
+    page.running = true;
+    PollGamepadsSoon();
+  };
   Module.onExit = function (status) {
     page.running = false;
     page.ended = true;
@@ -603,11 +617,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
         Module._dropwheel_page_orientation(event.beta, event.gamma, page.screenAngle());
       }
     });
-    // Gamepads are read once a frame while any is connected.
-    window.addEventListener("gamepadconnected", function () {
-      if (!gamepadsPolled) requestAnimationFrame(PollGamepads);
-      gamepadsPolled = true;
-    });
+    window.addEventListener("gamepadconnected", PollGamepadsSoon);
     window.addEventListener("gamepaddisconnected", function (event) {
       for (var name in gamepadsHeld) {
         if (name.indexOf(event.gamepad.index + ":") === 0) delete gamepadsHeld[name];
@@ -670,7 +680,28 @@ var Module = typeof Module !== "undefined" ? Module : {};
   var GAMEPAD_STEPS = { 4: -2, 5: 2 };
   var gamepadsHeld = {};
   var gamepadsPolled = false;
+  // They are read once a frame only while one is connected and the game can have its input: the
+  // program runs and the page has the focus. Otherwise the page is left to sleep.
+  function GamepadsWanted() { return page.running && page.isFocused; }
+  function PollGamepadsSoon() {
+    if (gamepadsPolled || !GamepadsWanted()) return;
+    gamepadsPolled = true;
+    requestAnimationFrame(PollGamepads);
+  }
+  // What was held as the page stopped reading comes up, so that nothing stays pressed unseen.
+  function LetGoOfGamepads() {
+    for (var name in gamepadsHeld) {
+      var at = name.split(":");
+      if (gamepadsHeld[name] && page.running) page.push(GAMEPAD_BUTTON, Number(at[1]), false, Number(at[0]));
+    }
+    gamepadsHeld = {};
+  }
   function PollGamepads() {
+    if (!GamepadsWanted()) {
+      gamepadsPolled = false;
+      LetGoOfGamepads();
+      return;
+    }
     var pads = navigator.getGamepads ? navigator.getGamepads() : [];
     var any = false;
     for (var p = 0; p < pads.length; ++p) {

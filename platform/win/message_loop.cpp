@@ -15,6 +15,9 @@ struct Loop {
   // The native window was looked at since a message was last handed out: the next pass need not
   // look again before it hands out what is ready.
   bool looked = false;
+  // The last look's events are still to be handed out, and when it was.
+  bool gathered = false;
+  DWORD gatheredAt = 0;
   int exitCode = 0;
   std::function<void()> idleHook;
   std::function<void(DWORD)> testWait;
@@ -25,14 +28,27 @@ Loop& TheLoop() {
   return loop;
 }
 
-// One look at the native window, waiting up to timeoutMs, and its events turned into messages.
+// One look at the native window, waiting up to timeoutMs. Its events become messages once the
+// timers' firings that came due before them are handed out (see DispatchGatheredEvents).
 void LookAtNativeEvents(DWORD timeoutMs) {
   NativeScreen* screen = GetNativeScreen();
   if (screen == nullptr) return;
   screen->GatherEvents(timeoutMs == INFINITE ? UINT32_MAX : timeoutMs);
+  Loop& loop = TheLoop();
+  loop.looked = true;
+  loop.gathered = true;
+  loop.gatheredAt = GetTickCount();
+}
+
+// The last look's events turned into messages. Not before: the native window changes what the
+// program sees (its focus, the foreground) as it hands them out.
+void DispatchGatheredEvents() {
+  Loop& loop = TheLoop();
+  NativeScreen* screen = GetNativeScreen();
+  if (!loop.gathered || screen == nullptr) return;
+  loop.gathered = false;
   NativeEvent event;
   while (screen->NextEvent(event)) DispatchNativeEvent(event);
-  TheLoop().looked = true;
 }
 
 void Sleep(DWORD timeoutMs) {
@@ -60,10 +76,13 @@ bool TakePosted(MSG& msg) {
   return false;
 }
 
-// What is ready without looking at the native window.
+// What is ready without looking at the native window. A firing the loop slept through came due
+// before anything that woke it: it comes first, as it would have had the loop woken for it.
 BOOL TakeReadyMessage(MSG* lpMsg) {
-  if (TakePosted(*lpMsg)) return TRUE;
   Loop& loop = TheLoop();
+  if (TakeSleptThroughTimer(loop.gathered ? loop.gatheredAt : GetTickCount(), lpMsg)) return TRUE;
+  DispatchGatheredEvents();
+  if (TakePosted(*lpMsg)) return TRUE;
   if (loop.quit) {
     loop.quit = false;
     *lpMsg = {nullptr, WM_QUIT, static_cast<WPARAM>(loop.exitCode), 0};

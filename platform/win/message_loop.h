@@ -5,11 +5,13 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/win_types.h"
 
-// The user-interface thread's loop. GetMessageW hands out, in this order: posted messages (the
-// native window's input is turned into posted messages as it arrives), WM_QUIT once
-// PostQuitMessage was called, WM_PAINT for the first window due for painting, and WM_TIMER for a
-// due timer. With nothing to hand out it runs the idle hook, then sleeps until the next timer is
-// due or an event or a post arrives: it never spins. FALSE for WM_QUIT.
+// The user-interface thread's loop. GetMessageW hands out, in this order: the timer firings that
+// the loop slept through (see SetTimerQuietFirings) and that came due before the native window's
+// latest events, posted messages (the native window's input is turned into posted messages as it
+// arrives), WM_QUIT once PostQuitMessage was called, WM_PAINT for the first window due for
+// painting, and WM_TIMER for a due timer. With nothing to hand out it runs the idle hook, then
+// sleeps until the next timer firing it must wake for is due or an event or a post arrives: it
+// never spins. FALSE for WM_QUIT.
 BOOL GetMessageW(MSG* lpMsg);
 // The same without sleeping: FALSE when nothing is there to hand out.
 BOOL PeekAnyMessage(MSG* lpMsg);

@@ -20,6 +20,7 @@ class FakeHost : public GameHost {
   bool bridge = false;
   bool landscape = false;
   TiltSample tilt{};
+  bool tiltSource = false;
   int32_t width = 480;
   int32_t height = 588;
   std::string calls;
@@ -46,6 +47,7 @@ class FakeHost : public GameHost {
   bool IsLandscape() override { return landscape; }
   bool HasBridge() override { return bridge; }
   TiltSample ReadSensor() override { return tilt; }
+  bool HasTiltSource() override { return tiltSource; }
   void PlayCue(SoundCue cue) override { cues.emplace_back(g_tickCounter, cue); }
 };
 

@@ -21,6 +21,7 @@ class TestWindow : public SessionWindow {
   bool IsFrameForeground() override { return foreground; }
   bool HasDevices() override { return true; }
   TiltSample ReadSensor() override { return tilt; }
+  bool HasTiltSource() override { return tilt.portraitTilt != 0 || tilt.landscapeTilt != 0; }
   uint32_t Clock() override { return 7; }
   void Invalidate() override {}
   void KeepScreenOn(bool on) override { screenOn = on; }

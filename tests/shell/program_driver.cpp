@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "persist/save_path.h"
@@ -15,6 +16,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"
 #include "platform/win/test_seams.h"
+#include "shell/command_ids.h"
 #include "shell/program_window.h"
 #include "tests/support/window_pixels.h"
 
@@ -30,6 +32,7 @@ DWORD FakeClock() { return g_clock; }
 ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const ResourceSource* resources,
                              const char* videoDriver)
     : m_folder(folder) {
+  g_clock = StartClock;
   setenv("SDL_VIDEODRIVER", videoDriver, 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
   // SDL's silent sound driver, unless the test chose one: what the machine has must not matter.
@@ -40,7 +43,6 @@ ProgramDriver::ProgramDriver(const std::filesystem::path& folder, const Resource
   m_run.m_savePath = SaveFilePath(m_program);
   m_run.m_scoresPath = ScoresFileBeside(m_run.m_savePath, m_program.user);
   m_run.m_settingsPath = SettingsFilePath(m_program);
-  g_clock = StartClock;
   SetTickCountSource(&FakeClock);
   AfxSetResourceSource(resources != nullptr ? resources : &m_resources);
   SetIdleWaitForTesting([this](DWORD timeoutMs) { Idle(timeoutMs); });
@@ -129,9 +131,41 @@ ProgramDriver& ProgramDriver::Ticks(int count) {
   for (int i = 0; i < count; ++i) {
     Add([](DWORD timeoutMs) {
       ASSERT_NE(timeoutMs, INFINITE) << "no timer runs";
+      // The next tick is never more than a period away, though the loop may mean to sleep
+      // through it.
+      g_clock += std::min<DWORD>(timeoutMs, VIEW_TIMER_PERIOD_MS);
+    });
+  }
+  return *this;
+}
+
+ProgramDriver& ProgramDriver::Sleep(int count) {
+  for (int i = 0; i < count; ++i) {
+    Add([](DWORD timeoutMs) {
+      ASSERT_NE(timeoutMs, INFINITE) << "no timer runs";
       g_clock += timeoutMs;
     });
   }
+  return *this;
+}
+
+ProgramDriver& ProgramDriver::Until(DWORD ms) {
+  Add([this, ms](DWORD timeoutMs) {
+    const auto left = static_cast<int32_t>(StartClock + ms - g_clock);
+    const DWORD sleep = m_wakeEveryMillisecond ? std::min<DWORD>(timeoutMs, 1) : timeoutMs;
+    if (left > 0 && sleep != INFINITE && sleep < static_cast<DWORD>(left)) {
+      g_clock += sleep;
+      Until(ms);  // and sleeps again
+      return;
+    }
+    g_clock += static_cast<DWORD>(std::max(left, 0));
+    m_nextStepNow = true;
+  });
+  return *this;
+}
+
+ProgramDriver& ProgramDriver::WakeEveryMillisecond(bool wake) {
+  m_wakeEveryMillisecond = wake;
   return *this;
 }
 
@@ -210,6 +244,10 @@ void ProgramDriver::Idle(DWORD timeoutMs) {
     step(timeoutMs);
     m_adding = nullptr;
     m_steps.insert(m_steps.begin(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    if (m_nextStepNow) {
+      m_nextStepNow = false;
+      Idle(0);
+    }
     return;
   }
   if (!m_closing && AfxGetMainWnd() != nullptr) {

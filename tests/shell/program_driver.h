@@ -36,6 +36,14 @@ class ProgramDriver {
   ProgramDriver& Resize(int width, int height);  // the player gives the window this size
   ProgramDriver& CloseWindow();                  // the window's own close button
   ProgramDriver& Ticks(int count);               // lets `count` timer periods pass
+  // Lets the loop sleep as long as it asks, `count` times over: the ticks that will find nothing to
+  // do pass meanwhile, and it runs them when it wakes.
+  ProgramDriver& Sleep(int count);
+  // Lets the loop sleep as it asks until `ms` milliseconds after the program's start; the next step
+  // happens then, in the middle of the sleep if need be.
+  ProgramDriver& Until(DWORD ms);
+  // With true, Until ends every sleep of the loop after a millisecond at most.
+  ProgramDriver& WakeEveryMillisecond(bool wake);
   ProgramDriver& Check(std::function<void()> check);
   // A press and a release of a gamepad's button, taken by the program one after the other.
   ProgramDriver& Pad(VirtualGamepad& pad, SDL_GameControllerButton button);
@@ -82,4 +90,6 @@ class ProgramDriver {
   std::deque<std::function<void(DWORD)>> m_steps;
   std::deque<std::function<void(DWORD)>>* m_adding = nullptr;  // where steps go while one runs
   bool m_closing = false;
+  bool m_nextStepNow = false;  // the step that ran ended a sleep early: the next one happens at once
+  bool m_wakeEveryMillisecond = false;
 };

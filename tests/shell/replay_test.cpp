@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_screen.h"
 #include "platform/win/desktop.h"
 #include "platform/win/messages.h"
+#include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/dropwheel_doc.h"
 #include "shell/replay_recorder.h"
@@ -58,6 +59,30 @@ class ReplayTest : public testing::Test {
     }
     return program;
   }
+
+  // Notes the program's dump after every tick it runs, however many it runs at one wake.
+  ProgramDriver& DumpEveryTick(ProgramDriver& program) {
+    return program.Check([this, &program] {
+      g_dumping = this;
+      g_dumpingProgram = &program;
+      const HWND view = program.View()->m_hWnd;
+      g_viewProc = reinterpret_cast<WNDPROC>(
+          SetWindowLongW(view, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&ReplayTest::DumpingViewProc)));
+    });
+  }
+  static LRESULT DumpingViewProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallWindowProcW(g_viewProc, hWnd, message, wParam, lParam);
+    if (message == WM_TIMER) {
+      std::ostringstream dump;
+      WriteDump(dump, g_dumpingProgram->View()->Game(), g_dumpingProgram->State(),
+                g_dumpingProgram->Document()->Session().Wheel());
+      g_dumping->m_programDumps[g_tickCounter] = dump.str();
+    }
+    return result;
+  }
+  static inline ReplayTest* g_dumping = nullptr;
+  static inline ProgramDriver* g_dumpingProgram = nullptr;
+  static inline WNDPROC g_viewProc = nullptr;
 
   static ProgramDriver& Wheel(ProgramDriver& program, int direction) {
     return program.Check(
@@ -119,6 +144,11 @@ class ReplayTest : public testing::Test {
     const CommandOutcome outcome = RunCommand(std::string(DROPWHEEL_SIM_PATH) + " --cues --write-in " +
                                               m_folder.string() + " " + (m_folder / "replay.script").string());
     ASSERT_EQ(outcome.status, 0) << outcome.out;
+    // By the sleeping schedule too, as the program ran it: the same in every line and every frame.
+    const CommandOutcome bothWays =
+        RunCommand(std::string(DROPWHEEL_SIM_PATH) + " --cues --check-schedule --write-in " + m_folder.string() + " " +
+                   (m_folder / "replay.script").string() + " 2>&1");
+    EXPECT_EQ(bothWays.status, 0) << bothWays.out;
 
     std::istringstream dumps(outcome.out);
     std::size_t compared = 0;
@@ -178,6 +208,61 @@ TEST_F(ReplayTest, AGameWithEveryInputReplaysTickForTickAndSavesTheSameFile) {
                            "\nnew ask\n", "\nanswer no\n", "\nanswer yes\n"}) {
     EXPECT_NE(recording.find(line), std::string::npos) << "no" << line << "in the recording";
   }
+}
+
+// The program sleeps through the ticks that will find nothing to do and runs them when it wakes,
+// before what woke it: its recording still holds every tick with every input between the same two
+// ticks, and replays the same, tick for tick and by the sleeping schedule.
+TEST_F(ReplayTest, AGameRecordedWhileTheProgramSleepsThroughQuietTicksReplaysTickForTick) {
+  RecordAndReplay([this](ProgramDriver& program) {
+    DumpEveryTick(program.Focus(true)).Sleep(3);
+    program.Key(SDLK_F1).Sleep(4);  // a new game: gravity's steps wake it, one tick in 25
+    program.Key(SDLK_LEFT).Sleep(2).Key(SDLK_UP).Key(SDLK_RIGHT).Sleep(3);
+    program.Focus(false).Sleep(3).Focus(true).Key(SDLK_RETURN).Sleep(3);  // paused behind the focus, resumed
+    Wheel(Wheel(program, 1), 1).Sleep(2);
+    Tilt(program, 150, 0).Sleep(4);
+    Tilt(program, 0, 0).Sleep(2);
+    program.Key(SDLK_RETURN).Sleep(4).Key(SDLK_DOWN).Sleep(3);
+    program.Check([&program] {
+      ASSERT_EQ(program.State(), GAME_RUNNING);
+      EXPECT_GT(g_tickCounter, 200) << "the loop woke for nearly every tick";
+    });
+  });
+}
+
+// The same input at the same moments, to a program that wakes for every tick and to one that sleeps
+// through those that will find nothing to do: each key, focus change and wheel step lands between
+// the same two ticks, and the game ends the same.
+TEST_F(ReplayTest, InputLandsBetweenTheSameTicksWhetherTheProgramSleepsOrNot) {
+  const auto record = [this](bool sleeping) {
+    const std::filesystem::path folder = m_folder / (sleeping ? "asleep" : "awake");
+    std::filesystem::create_directory(folder);
+    ProgramDriver program(folder);
+    FakeDevices(program.ThisRun().m_bridge);
+    std::string error;
+    EXPECT_TRUE(program.ThisRun().m_recorder.Open(folder / "game.script", error)) << error;
+    // Awake, the loop wakes every millisecond: for every tick, each on time.
+    program.WakeEveryMillisecond(!sleeping).Focus(true);
+    // Between ticks, never on one: which of the two comes first then is anyone's guess.
+    program.Until(310).Key(SDLK_F1).Until(713).Key(SDLK_LEFT).Until(1234).Key(SDLK_UP).Key(SDLK_UP);
+    program.Until(1502).Focus(false).Until(1811).Focus(true).Until(1904).Key(SDLK_RETURN);
+    Wheel(Wheel(program.Until(2107), 1), 1).Until(2418).Key(SDLK_RIGHT).Until(3003).Key(SDLK_RETURN);
+    program.Until(3511).Key(SDLK_DOWN).Until(4000);
+    EXPECT_EQ(program.Run(), 0);
+    program.ThisRun().m_recorder.Close();
+    const std::vector<uint8_t> bytes = ReadBytes(folder / "game.script");
+    return std::pair{std::string(bytes.begin(), bytes.end()), ReadBytes(folder / "Dropwheel.dat")};
+  };
+  const auto awake = record(false);
+  const auto asleep = record(true);
+  EXPECT_EQ(asleep.first, awake.first);
+  EXPECT_EQ(asleep.second, awake.second) << "the game saved at the close";
+  std::size_t ticks = 0;
+  for (std::size_t at = awake.first.find("\ntick\n"); at != std::string::npos;
+       at = awake.first.find("\ntick\n", at + 1)) {
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 159u) << "a tick every 25 ms of the 4 s but the last, due as the close came";
 }
 
 TEST_F(ReplayTest, AResumedGameIsCarriedInTheRecording) {

@@ -1,6 +1,7 @@
 // dropwheel-sim: plays Dropwheel without a window, driven by a script, and prints what it is asked
 // to dump, optionally filming it. Exit status: 0 done (at the end of the script or at close), 1 a file could not be
-// read or written (or the memory for the frames could not be had), 2 bad arguments or script.
+// read or written (or the memory for the frames could not be had), 2 bad arguments or script, 3 the two schedules
+// of --check-schedule differ.
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -12,50 +13,13 @@
 #include <vector>
 
 #include "session/quoted.h"
-#include "session/script_line.h"
 #include "tools/dropwheel-sim/options.h"
+#include "tools/dropwheel-sim/run_script.h"
+#include "tools/dropwheel-sim/schedule_check.h"
 #include "tools/dropwheel-sim/session.h"
 #include "tools/dropwheel-sim/video_file.h"
 
 namespace {
-
-int RunScript(std::istream& script, const std::string& name, SimSession& session) {
-  std::string line;
-  long lineNumber = 0;
-  bool recording = false;  // a recording begins with its start-up
-  while (std::getline(script, line)) {
-    ++lineNumber;
-    ScriptCommand command;
-    std::string error;
-    const bool parsed = ParseScriptLine(line, command, error);
-    if (!parsed && recording && script.eof()) {
-      // The recording program stopped in the middle of writing this line.
-      std::cerr << "dropwheel-sim: line " << lineNumber << ": cut short, not played\n";
-      break;
-    }
-    const std::optional<std::string> refusal = parsed ? session.Refusal(command) : std::nullopt;
-    if (!parsed || refusal) {
-      std::cout.flush();
-      std::cerr << "dropwheel-sim: line " << lineNumber << ": " << (parsed ? *refusal : error) << '\n';
-      return 2;
-    }
-    recording = recording || command.kind == ScriptCommand::Kind::Start;
-    const SimStep step = session.Execute(command, std::cout, std::cerr);
-    if (step == SimStep::Fail) {
-      std::cout.flush();
-      return 1;
-    }
-    if (step == SimStep::End) break;
-  }
-  const int readError = errno;
-  std::cout.flush();
-  // A script that could not be read to its end (a folder, a read error) did not run.
-  if (script.bad()) {
-    std::cerr << "dropwheel-sim: cannot read script " << Quoted(name) << ": " << std::strerror(readError) << '\n';
-    return 1;
-  }
-  return std::cout ? 0 : 1;
-}
 
 int Run(const std::vector<std::string>& arguments) {
   const CommandLine commandLine = ParseCommandLine(arguments);
@@ -75,12 +39,14 @@ int Run(const std::vector<std::string>& arguments) {
     }
   }
   std::ios::sync_with_stdio(false);
+  std::istream& script = commandLine.script == "-" ? std::cin : file;
+  if (commandLine.checkSchedule) return CheckSchedule(script, commandLine.script, commandLine.options, std::cerr);
   SimSession session(commandLine.options);
   std::optional<VideoFile> video;
   if (!commandLine.video.empty()) video.emplace(session, commandLine.video, commandLine.scale);
   if (video && !video->CheckTarget(std::cerr)) return 1;
   if (session.Start(std::cerr) == SimStep::Fail) return 1;
-  const int status = RunScript(commandLine.script == "-" ? std::cin : file, commandLine.script, session);
+  const int status = RunScript(script, commandLine.script, session, std::cout, std::cerr);
   if (status != 0 || !video) return status;
   return video->Write(session, std::cerr) ? 0 : 1;
 }

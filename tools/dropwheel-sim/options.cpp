@@ -9,7 +9,8 @@
 
 const char* const SimUsage =
     "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE] [--cues]\n"
-    "                     [--patterns] [--write-in FOLDER] [--video FILE [--scale N]] [SCRIPT]\n"
+    "                     [--patterns] [--write-in FOLDER] [--sleeping | --check-schedule]\n"
+    "                     [--video FILE [--scale N]] [SCRIPT]\n"
     "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
     "missing), one command a line: tick [N], key left|right|down|up|enter|pause, wheel N,\n"
     "tilt P L, focus on|off, new [yes|no|ask], answer yes|no, size W H, clock MS,\n"
@@ -22,7 +23,11 @@ const char* const SimUsage =
     "leading / is taken in FOLDER. --video FILE writes the run's frames as an animated PNG, 40 a\n"
     "second, magnified N times (1 to 8) with --scale. A script that 'dropwheel --record' wrote replays the recorded\n"
     "game. --cues prints each sound the game asks for, when it asks, as a line 'cue TICK NAME'.\n"
-    "--patterns draws each colour's cells with a mark of its own, in the frames and the video.\n";
+    "--patterns draws each colour's cells with a mark of its own, in the frames and the video.\n"
+    "--sleeping plays as the program runs: a tick that would find nothing to do runs only when a\n"
+    "tick that may do something or another line comes, and a cue is printed with the tick whose\n"
+    "time it is. --check-schedule plays the script both ways and compares every line printed and\n"
+    "every frame shown; it prints nothing but the first difference, and ends with status 3 then.\n";
 
 namespace {
 
@@ -67,6 +72,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       result.options.cues = true;
     } else if (argument == "--patterns") {
       result.options.patterns = TilePatterns::On;
+    } else if (argument == "--sleeping") {
+      result.options.sleeping = true;
+    } else if (argument == "--check-schedule") {
+      result.checkSchedule = true;
     } else if (argument == "--size") {
       const std::string& value = arguments[++i];
       if (!ParseSize(value, result.options)) {
@@ -106,6 +115,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (haveScale && result.video.empty()) return Error("--scale magnifies the video: it needs --video FILE");
+  if (result.checkSchedule && (result.options.sleeping || !result.video.empty())) {
+    return Error("--check-schedule plays both schedules and films neither: not with --sleeping or --video");
+  }
   if (!result.video.empty()) {
     result.options.videoScale = result.scale;
     if (const std::optional<std::string> tooLarge =

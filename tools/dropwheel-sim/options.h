@@ -10,9 +10,10 @@ struct CommandLine {
   enum class Action { Run, Help, Error };
   Action action = Action::Run;
   SimOptions options;
-  std::string script = "-";  // "-" reads standard input
-  std::string video;         // the animated PNG written at the end; empty for none
-  int32_t scale = 1;         // the video's magnification
+  std::string script = "-";    // "-" reads standard input
+  std::string video;           // the animated PNG written at the end; empty for none
+  int32_t scale = 1;           // the video's magnification
+  bool checkSchedule = false;  // play the script by ticks and by the sleeping schedule and compare
   std::string error;
 };
 

@@ -15,7 +15,8 @@ SimSession::SimSession(const SimOptions& options)
       m_cues(options.cues),
       m_load(options.load),
       m_writeIn(options.writeIn),
-      m_videoScale(options.videoScale) {
+      m_videoScale(options.videoScale),
+      m_sleeping(options.sleeping) {
   m_session.AttachWindow(m_window);
   m_session.SetTilePatterns(options.patterns);
 }
@@ -106,9 +107,20 @@ SimStep SimSession::WriteFrame(const std::filesystem::path& file, std::ostream& 
 void SimSession::Tick() {
   if (!m_ticked) ShowFrame();
   m_ticked = true;
-  m_session.Tick();
   m_window.AfterTick();
+  ++m_ticksBehind;
+  // The tick due now, after those not run yet, is quiet when the game's next eventful one lies
+  // beyond it.
+  if (!m_sleeping || m_session.QuietTicksAhead() < m_ticksBehind) CatchUp();
   ShowFrame();
+}
+
+void SimSession::CatchUp() {
+  while (m_ticksBehind > 0) {
+    --m_ticksBehind;
+    m_window.SetTicksBehind(m_ticksBehind);
+    m_session.Tick();
+  }
 }
 
 void SimSession::AskNew(std::optional<bool> answer) {
@@ -120,6 +132,8 @@ void SimSession::AskNew(std::optional<bool> answer) {
 SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std::ostream& err) {
   using Kind = ScriptCommand::Kind;
   if (m_cues) m_window.PrintCuesTo(&out);  // among the dumps, in the order things happened
+  // Anything but a tick comes after the ticks whose time has come, as what wakes the program does.
+  if (command.kind != Kind::Tick && command.kind != Kind::Skip) CatchUp();
   switch (command.kind) {
     case Kind::Skip: break;
     case Kind::Tick:

@@ -30,6 +30,11 @@ struct SimOptions {
   int32_t videoScale = 0;                     // the magnification of the video the frames are filmed for; 0 for none
   bool cues = false;                          // print each sound cue as the game hands it over
   TilePatterns patterns = TilePatterns::Off;  // each colour's tiles also carry its mark
+  // Play by the program's sleeping schedule: a tick that the game says will find nothing to do
+  // runs only when a tick that may do something or another line of the script comes, as the
+  // program runs the ticks it slept through when it wakes. The frame shown for its 25 ms is the
+  // one before it, and a cue is printed with the tick whose time it is when it is heard.
+  bool sleeping = false;
 };
 
 // What the script does after a command.
@@ -63,10 +68,15 @@ class SimSession {
   // the one after every tick.
   void WatchFrames(std::function<void(const FrameComposer&)> watcher) { m_watcher = std::move(watcher); }
 
+  // Runs the ticks whose time has come and that the sleeping schedule has not run yet.
+  void CatchUp();
+
   const DropwheelGame& Game() const { return m_session.Game(); }
   int32_t State() const { return m_session.State(); }
   const WheelState& Wheel() const { return m_session.Wheel(); }
   const FrameComposer& Frame() const { return m_session.Frame(); }
+  // Frames composed so far: the frame shown changes only when this does.
+  uint64_t Compositions() const { return m_session.Compositions(); }
 
  private:
   // Where a file of the script goes, or nothing, with the reason, when it may not be written.
@@ -90,5 +100,7 @@ class SimSession {
   std::optional<WriteFolder> m_writeFolder;
   int32_t m_videoScale;
   bool m_ticked = false;
+  bool m_sleeping;
+  uint32_t m_ticksBehind = 0;  // ticks whose time has come, not yet run
   std::function<void(const FrameComposer&)> m_watcher;
 };

@@ -24,6 +24,9 @@ class SimWindow : public SessionWindow {
   void SetClock(uint32_t clock) { m_clock = clock; }
   // The clock goes up by 25 with every tick.
   void AfterTick() { m_clock += 25; }
+  // How many ticks whose time has come are still to run after the one running now: a cue is heard
+  // at the time of the last of them.
+  void SetTicksBehind(uint32_t ticks) { m_ticksBehind = ticks; }
   // --cues: each cue the game hands over becomes a line "cue TICK NAME" there; null hears nothing.
   void PrintCuesTo(std::ostream* out) { m_cues = out; }
 
@@ -31,6 +34,8 @@ class SimWindow : public SessionWindow {
   bool IsFrameForeground() override { return m_foreground; }
   bool HasDevices() override { return m_devices; }
   TiltSample ReadSensor() override { return m_tilt; }
+  // The script's sensor changes only at its tilt lines: while it reads level, nothing can come of it.
+  bool HasTiltSource() override { return m_tilt.portraitTilt != 0 || m_tilt.landscapeTilt != 0; }
   uint32_t Clock() override { return m_clock; }
   void Invalidate() override {}
   void KeepScreenOn(bool) override {}
@@ -44,4 +49,5 @@ class SimWindow : public SessionWindow {
   bool m_foreground = true;
   TiltSample m_tilt{};
   std::ostream* m_cues = nullptr;
+  uint32_t m_ticksBehind = 0;
 };
