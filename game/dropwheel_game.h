@@ -14,6 +14,8 @@ class DropwheelGame : public GameFields {
   DropwheelGame(GameHost& host, WheelState& wheel) : m_host(host), m_wheel(wheel) {}
 
   Random m_random;
+  // The player's choices that change the game; none of them is part of a saved game.
+  GameOptions m_options;
 
   // The tick: everything the view's timer does every 25 ms. Allocates nothing.
   void OnTimer();

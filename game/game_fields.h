@@ -7,6 +7,14 @@
 inline constexpr int32_t MaxScore = 999999;
 inline constexpr int32_t MaxLevel = 20;
 
+// What the player may choose beyond the phone's game; each default is the phone's.
+struct GameOptions {
+  // The level every new game starts at, 1..MaxLevel; a saved game keeps its own.
+  int32_t startingLevel = 1;
+  // The waiting messages stay on at every blink tick instead of going off on every other.
+  bool steadyMessages = false;
+};
+
 // The game in progress, as the view holds it. The saved-game file stores the pieces, the score
 // and the level; the landed flag, the chain and the requests always start at 0.
 struct GameFields {

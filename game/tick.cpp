@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/board.h"
 #include "game/dropwheel_game.h"
 #include "game/game_state.h"
@@ -83,6 +85,7 @@ void DropwheelGame::ComposeFullFrame() {
 }
 
 // The message is on for 5 ticks of 10 and off for the other 5; only the two switching ticks draw.
+// Steady messages compose the same frame on both, with the message.
 void DropwheelGame::Blink(int32_t n, bool fullFrame, const wchar_t* message, TextColour colour) {
   if (!IsBlinkTick(n)) return;
   // The rectangle comes from the size stored before this tick's composition.
@@ -94,13 +97,13 @@ void DropwheelGame::Blink(int32_t n, bool fullFrame, const wchar_t* message, Tex
   } else {
     m_host.RedrawAll();
   }
-  if (n % 10 == 0) m_host.DrawMessage(message, colour, rect);
+  if (n % 10 == 0 || m_options.steadyMessages) m_host.DrawMessage(message, colour, rect);
   m_host.Invalidate();
 }
 
 void DropwheelGame::NewGameStep() {
   m_score = 0;
-  m_level = 1;
+  m_level = std::clamp(m_options.startingLevel, 1, MaxLevel);
   m_landed = 0;
   m_chain = 0;
   // This frame still shows the previous game's cells, without the NEXT box and the panel.

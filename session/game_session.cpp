@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <ostream>
@@ -96,6 +97,11 @@ void GameSession::Tick() {
 void GameSession::Press(GameKeyId key) {
   Note({.kind = Kind::Key, .key = key});
   (m_game.*GameKeyOf(key).press)();
+}
+
+void GameSession::SetStartingLevel(int32_t level) {
+  m_game.m_options.startingLevel = std::clamp(level, 1, MaxLevel);
+  Note({.kind = Kind::Level, .count = m_game.m_options.startingLevel});
 }
 
 void GameSession::WheelStep(int32_t direction) {

@@ -112,6 +112,11 @@ class GameSession {
   const ScoreKeeper* Scores() const { return m_scores ? &*m_scores : nullptr; }
   // The player's choice of how pieces look, from the next frame on.
   void SetTilePatterns(TilePatterns patterns) { m_host.SetTilePatterns(patterns); }
+  // The level the games started from now on start at (held to 1..MaxLevel); the recording hears
+  // of it, since it changes the game. A game in progress, or a saved one, keeps its own level.
+  void SetStartingLevel(int32_t level);
+  // Whether the waiting messages stay on, from the next blink on.
+  void SetSteadyMessages(bool steady) { m_game.m_options.steadyMessages = steady; }
 
   // The words at the head of every saved game written: the program's version.
   int32_t m_versionMajor = DropwheelVersionMajor;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/game_fields.h"
 #include "persist/saved_game_hex.h"
 #include "session/quoted.h"
 
@@ -163,6 +164,11 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
     if (!command.start) error = "'start' takes 'none' or a saved game: " + error;
     return command.start.has_value();
   }
+  if (verb == word::Level) {
+    if (!ExpectArguments(words, 1, 1, error)) return false;
+    command.kind = ScriptCommand::Kind::Level;
+    return ParseArgument(words[1], "level", 1, MaxLevel, command.count, error);
+  }
   if (verb == word::Size) {
     if (!ExpectArguments(words, 2, 2, error)) return false;
     int64_t width = 0;
@@ -227,6 +233,7 @@ std::string ScriptLineOf(const ScriptCommand& command) {
       return line(word::Start, command.start ? SavedGameHex(EncodeSavedGame(*command.start)) : std::string(word::None));
     case Kind::Ask: return line(word::New, std::string(word::Ask));
     case Kind::Answer: return line(word::Answer, OnOff(command.on, word::Yes, word::No));
+    case Kind::Level: return line(word::Level, std::to_string(command.count));
   }
   return {};
 }

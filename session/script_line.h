@@ -27,12 +27,14 @@ struct ScriptCommand {
     Devices,
     Start,
     Ask,
-    Answer
+    Answer,
+    Level
   };
   using Key = GameKeyId;
 
   Kind kind = Kind::Skip;
-  int64_t count = 0;  // tick: N >= 1; wheel: nonzero, its sign the direction; clock: milliseconds
+  // tick: N >= 1; wheel: nonzero, its sign the direction; clock: milliseconds; level: 1..MaxLevel
+  int64_t count = 0;
   Key key = Key::Left;
   int16_t portraitTilt = 0;  // tilt
   int16_t landscapeTilt = 0;

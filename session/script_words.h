@@ -26,6 +26,7 @@ inline constexpr std::string_view Frame = "frame";
 inline constexpr std::string_view Clock = "clock";
 inline constexpr std::string_view Devices = "devices";
 inline constexpr std::string_view Start = "start";
+inline constexpr std::string_view Level = "level";  // level N: the level the games started from now on start at
 // Their arguments.
 inline constexpr std::string_view On = "on";
 inline constexpr std::string_view Off = "off";
@@ -36,7 +37,7 @@ inline constexpr std::string_view None = "none";  // start none: no saved game w
 
 // Every command, for whoever lists or checks them.
 inline constexpr std::array Commands{Tick, Key,  Wheel, Tilt,  Focus, New,     Answer, Size,
-                                     Dump, Save, Close, Frame, Clock, Devices, Start};
+                                     Dump, Save, Close, Frame, Clock, Devices, Start,  Level};
 }  // namespace script_word
 
 // The game's keys. Each is one row of GameKeys, which is the only place that names it: the

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <span>
+#include <utility>
 
 #include "files/folder_handle.h"
 #include "files/regular_file.h"
@@ -82,6 +83,9 @@ void ReplayRecorder::Record(const ScriptCommand& command) {
       return;
     case Kind::Focus:
       if (Changed(m_written.foreground, command.on)) Write(ScriptLineOf(command));
+      return;
+    case Kind::Level:
+      if (std::exchange(m_written.startingLevel, command.count) != command.count) Write(ScriptLineOf(command));
       return;
     case Kind::New: m_written.held = ScriptLineOf(command); return;
     case Kind::Answer:

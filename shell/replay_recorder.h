@@ -42,8 +42,10 @@ class ReplayRecorder : public SessionRecording {
   // Every input and reading of the game's session, as the line that replays it: the seeding's
   // clock with the devices before it (only a change of them), the start-up with the saved game it
   // resumed, the client size, the tilt and the focus (only changes), the keys, the wheel steps,
-  // the ticks, and New: a New with no question, or the question's yes, is held until the clock of
-  // the initial update that follows it, since the replay seeds its new game when it reads it.
+  // the ticks, the starting level (only changes from 1, so that games started at level 1 are
+  // recorded as they always were), and New: a New with no question, or the question's yes, is
+  // held until the clock of the initial update that follows it, since the replay seeds its new
+  // game when it reads it.
   void Record(const ScriptCommand& command) override;
 
  private:
@@ -58,6 +60,7 @@ class ReplayRecorder : public SessionRecording {
     std::optional<std::pair<int32_t, int32_t>> size;
     std::optional<std::pair<int16_t, int16_t>> tilt;
     std::optional<bool> foreground;
+    int64_t startingLevel = 1;  // a recording of games that all start at level 1 never says so
   };
 
   std::ostream& m_err;

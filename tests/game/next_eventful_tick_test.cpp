@@ -89,6 +89,16 @@ const Situation Situations[] = {
     {"idle", [](Game& g) { g.host.state = GAME_IDLE; }},
     {"paused", [](Game& g) { g.host.state = GAME_PAUSED; }},
     {"over", [](Game& g) { g.host.state = GAME_OVER; }},
+    {"idle with steady messages",
+     [](Game& g) {
+       g.host.state = GAME_IDLE;
+       g.game.m_options.steadyMessages = true;
+     }},
+    {"paused with steady messages",
+     [](Game& g) {
+       g.host.state = GAME_PAUSED;
+       g.game.m_options.steadyMessages = true;
+     }},
     {"a saved game just read back", [](Game& g) { g.host.state = GAME_RESUMABLE; }},
     {"a new game asked for", [](Game& g) { g.host.state = GAME_NEW; }},
     {"falling at level 1", [](Game& g) { g.Running(1); }},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "fake_host.h"
 #include "game/pieces.h"
 #include "sample_pieces.h"
@@ -81,6 +84,23 @@ INSTANTIATE_TEST_SUITE_P(
                   L"Game Over", 0x008080FF}),
     [](const testing::TestParamInfo<BlinkCase>& param) { return std::string(param.param.name); });
 
+// Steady messages: the same ticks compose the same frames, each with the message.
+TEST_P(BlinkTest, SteadyMessagesAreOnAtEveryBlinkTick) {
+  const BlinkCase& c = GetParam();
+  game.m_options.steadyMessages = true;
+  host.state = c.state;
+  std::string calls;
+  for (int n = 1; n <= 20; ++n) calls += std::to_string(n) + ":" + TickAt(n) + " ";
+  std::string steady = c.callsOverTwentyTicks;
+  for (const char* off : {" 5:", " 15:"}) {
+    const std::size_t at = steady.find(off);
+    steady.insert(steady.find(' ', at + 1) - 1, "M");
+  }
+  EXPECT_EQ(calls, steady);
+  EXPECT_EQ(host.lastMessage, c.message);
+  EXPECT_EQ(host.state, c.state);
+}
+
 TEST_F(TickTest, ARestoredGameIsPausedOnTheFirstTickEvenWhenItDrawsNothing) {
   host.state = GAME_RESUMABLE;
   EXPECT_EQ(TickAt(1), "");
@@ -114,6 +134,20 @@ TEST_F(TickTest, ANewGameClearsTheWellDrawsTwoPiecesAndPlaysInTheSameTick) {
   EXPECT_EQ(g_board.At(0, 17), 0);
   EXPECT_EQ(g_board.At(4, 0), 3);
   EXPECT_EQ(g_board.At(4, 1), 3);
+}
+
+// A new game starts at the chosen level, whatever the last game reached; a level no game has is
+// held to the nearest one.
+TEST_F(TickTest, ANewGameStartsAtTheStartingLevel) {
+  for (const auto& [chosen, level] : {std::pair{12, 12}, {20, 20}, {1, 1}, {0, 1}, {21, 20}}) {
+    ResetProgramWideGame();
+    game.m_level = 5;
+    game.m_options.startingLevel = chosen;
+    host.state = GAME_NEW;
+    TickAt(1);
+    EXPECT_EQ(game.m_level, level) << chosen;
+    EXPECT_EQ(game.m_score, 0);
+  }
 }
 
 TEST_F(TickTest, AGameStartingOnAMultipleOfTwentyFiveFallsOnItsFirstTick) {

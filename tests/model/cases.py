@@ -127,6 +127,30 @@ def case_first_step_on_a_gravity_tick():
     return Options(clock=3), lines, expect
 
 
+def case_gravity_at_every_starting_level():
+    """Each starting level, from a new game on: its level shown, and a step down on every tick whose
+    counter is a multiple of 26 - level."""
+    lines = []
+    for level in range(1, 21):
+        lines += ["level %d" % level, "new"] + ["tick", "dump"] * 52
+
+    def expect(outcome, run):
+        d = Dumps(outcome)
+        if len(d) != 20 * 52:
+            return "%d dumps, expected %d" % (len(d), 20 * 52)
+        for level in range(1, 21):
+            first = (level - 1) * 52
+            if d[first]["level"] != level:
+                return "a game started at level %d shows level %d" % (level, d[first]["level"])
+            falls = [d[i]["tick"] for i in range(first + 1, first + 52)
+                     if d[i]["current"][1] == d[i - 1]["current"][1] + 1]
+            wanted = [d[i]["tick"] for i in range(first + 1, first + 52) if d[i]["tick"] % (26 - level) == 0]
+            if falls != wanted:
+                return "at level %d the piece fell on ticks %s, expected %s" % (level, falls, wanted)
+        return None
+    return Options(clock=99), lines, expect
+
+
 # --- landing, rows and score ------------------------------------------------------------------
 
 def case_two_full_rows_take_two_ticks():
@@ -435,7 +459,7 @@ def case_no_tilt_or_wheel_without_devices():
 
 BAD_LINES = ("tick 0", "tick -3", "tick x", "tick 1 2", "wheel 0", "wheel", "tilt 32768 0",
              "tilt 0 -32769", "tilt 1", "key jump", "key", "focus", "focus maybe", "new maybe",
-             "jump", "dump extra", "size -1 10", "size 10 32768", "size 10")
+             "jump", "dump extra", "size -1 10", "size 10 32768", "size 10", "level 0", "level 21", "level")
 
 
 def case_bad_lines_stop_the_script():
@@ -451,7 +475,7 @@ def case_bad_lines_stop_the_script():
 
 
 CASES = (case_three_turns_take_three_ticks, case_down_while_a_drop_is_pending,
-         case_first_step_on_a_gravity_tick, case_two_full_rows_take_two_ticks,
+         case_first_step_on_a_gravity_tick, case_gravity_at_every_starting_level, case_two_full_rows_take_two_ticks,
          case_score_of_exactly_500_keeps_level_1, case_game_over_on_a_blocked_entry,
          case_level_stops_at_20, case_score_stops_at_999999, case_pause_and_resume,
          case_a_restored_game_waits_for_enter, case_a_new_game_starts_even_without_focus,

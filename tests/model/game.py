@@ -36,6 +36,7 @@ class Game:
         self.state = UNINIT
         self.tick_counter = 0
         self.score, self.level, self.landed, self.chain = 0, 1, 0, 0
+        self.starting_level = 1
         self.current, self.next = Piece(), Piece()
         self.rotate_request = self.move_request = self.drop_request = self.step_request = 0
         self.wheel_angle = 0
@@ -165,7 +166,7 @@ class Game:
             self.refresh_layout()
 
     def new_game_step(self, n):
-        self.score, self.level, self.landed, self.chain = 0, 1, 0, 0
+        self.score, self.level, self.landed, self.chain = 0, self.starting_level, 0, 0
         self.refresh_layout()
         self.board.clear()
         self.rotate_request = self.move_request = self.drop_request = self.step_request = 0

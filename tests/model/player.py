@@ -15,7 +15,7 @@ KEYS = ("left", "right", "down", "up", "enter")
 # The program's other keys: the model plays none of them, so no script of the model's presses one.
 UNMODELLED_KEYS = ("pause",)
 # The commands the model plays; the player's others start, write files or record the window.
-COMMANDS = ("tick", "key", "wheel", "tilt", "focus", "new", "size", "dump")
+COMMANDS = ("tick", "key", "wheel", "tilt", "focus", "new", "size", "level", "dump")
 # The arguments of focus and new.
 ARGUMENTS = ("on", "off", "yes", "no")
 
@@ -70,6 +70,8 @@ def parse_line(line):
     if name == "size" and len(args) == 2:
         return ("size", _integer(args[0], range(1, 2 ** 15), "width"),
                 _integer(args[1], range(1, 2 ** 15), "height"))
+    if name == "level" and len(args) == 1:
+        return ("level", _integer(args[0], range(1, 21), "level"))
     if name == "dump" and not args:
         return ("dump",)
     raise ScriptError("unknown command %r" % line.strip())
@@ -115,6 +117,8 @@ def apply(game, command, out):
         game.command_new(command[1])
     elif kind == "size":
         game.width, game.height = command[1], command[2]
+    elif kind == "level":
+        game.starting_level = command[1]
     elif kind == "dump":
         out.append(dump(game))
 

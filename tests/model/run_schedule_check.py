@@ -3,7 +3,8 @@
 sleeping schedule (a tick that would find nothing to do runs only when something wakes the
 program) and compares every line printed (dumps and cues) and every frame shown.
 
-    run_schedule_check.py --sim PATH --tree ROOT               every script in the tree and the model's cases
+    run_schedule_check.py --sim PATH --tree ROOT               every script in the tree and the model's cases,
+                                                               as they are and with --steady
     run_schedule_check.py --sim PATH [--scripts N] [--seed S] [--part K/P]   the random scripts
 
 The random scripts are the model check's (the same seeds). Stops at the first script on which
@@ -49,10 +50,12 @@ def tree_scripts(root):
 
 
 def fixed_scripts(root):
-    yield from ((name, [], text) for name, text in tree_scripts(root))
-    for case in CASES:
-        options, lines, _ = case()
-        yield case.__name__, options.arguments(), "\n".join(lines) + "\n"
+    # Each also with the waiting messages held steady: the blink ticks still compose a frame.
+    for steady in ([], ["--steady"]):
+        yield from ((name, steady, text) for name, text in tree_scripts(root))
+        for case in CASES:
+            options, lines, _ = case()
+            yield case.__name__, options.arguments() + steady, "\n".join(lines) + "\n"
 
 
 def random_scripts(seeds):

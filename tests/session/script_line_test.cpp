@@ -69,6 +69,10 @@ TEST(ScriptLine, TheLinesOfARecording) {
   const ScriptCommand resumed = Parse("start " + SavedGameHex(FixtureBytes()));
   ASSERT_TRUE(resumed.start.has_value());
   EXPECT_EQ(*resumed.start, FixtureGame());
+  const ScriptCommand level = Parse("level 12");
+  EXPECT_EQ(level.kind, Kind::Level);
+  EXPECT_EQ(level.count, 12);
+  EXPECT_EQ(ScriptLineOf(level), "level 12");
 }
 
 struct BadLine {
@@ -104,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"clock 4294967296", "bad clock"}, BadLine{"devices", "takes 1 argument"},
                     BadLine{"answer", "takes 1 argument"}, BadLine{"answer ask", "'yes' or 'no'"},
                     BadLine{"start", "takes 1 argument"}, BadLine{"start 00ff", "440 hexadecimal digits, got 4"},
-                    BadLine{"start none 1", "takes 1 argument"}));
+                    BadLine{"start none 1", "takes 1 argument"}, BadLine{"level 0", "bad level '0'"},
+                    BadLine{"level 21", "from 1 to 20"}, BadLine{"level", "takes 1 argument"}));
 
 // A NUL would cut a file name short where the system reads it: no line may hold one.
 TEST(ScriptLine, ALineThatHoldsANulIsBad) {

@@ -314,8 +314,8 @@ std::string PlayUntilTheWellIsFull() {
   return script;
 }
 
-TEST_F(FrameCommand, EachMessageBlinksInItsColourOverItsFrame) {
-  const BlinkCase cases[] = {
+std::vector<BlinkCase> BlinkCases() {
+  return {
       {"idle", "--size 480x588", "tick 10\ndump\n", "GAME_IDLE", Portrait, false, {255, 255, 0}},
       {"paused",
        "--clock 7 --size 640x480",
@@ -326,7 +326,15 @@ TEST_F(FrameCommand, EachMessageBlinksInItsColourOverItsFrame) {
        {0, 255, 255}},
       {"over", "--clock 3", PlayUntilTheWellIsFull() + "dump\ntick 10\n", "GAME_OVER", Portrait, true, {255, 128, 128}},
   };
-  for (const BlinkCase& c : cases) {
+}
+
+std::vector<char> FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(FrameCommand, EachMessageBlinksInItsColourOverItsFrame) {
+  for (const BlinkCase& c : BlinkCases()) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string> dumps = Run(c.options, c.script + "frame " + Path("on.bmp").string() +
                                                               "\ntick 5\nframe " + Path("off.bmp").string() + "\n");
@@ -342,6 +350,22 @@ TEST_F(FrameCommand, EachMessageBlinksInItsColourOverItsFrame) {
       ExpectPanelTexts(off, c.layout);
     }
     ExpectMessage(on, off, c.colour);
+  }
+}
+
+// --steady: where the message would go off, the frame is the one with the message, pixel for pixel.
+TEST_F(FrameCommand, WithSteadyMessagesEachMessageStaysOnOverTheSameFrame) {
+  for (const BlinkCase& c : BlinkCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string frames = "frame " + Path("on.bmp").string() + "\ntick 5\nframe " + Path("off.bmp").string() +
+                               "\ntick 5\nframe " + Path("on again.bmp").string() + "\n";
+    ASSERT_EQ(Run(c.options + " --steady", c.script + frames).size(), 1u);
+    const std::vector<char> on = FileBytes(Path("on.bmp"));
+    EXPECT_EQ(FileBytes(Path("off.bmp")), on) << "the message went off";
+    EXPECT_EQ(FileBytes(Path("on again.bmp")), on);
+    ASSERT_EQ(Run(c.options, c.script + frames).size(), 1u);
+    EXPECT_EQ(FileBytes(Path("on.bmp")), on) << "the message is not the blinking one's";
+    EXPECT_NE(FileBytes(Path("off.bmp")), on);
   }
 }
 

@@ -17,12 +17,15 @@ TEST(SimCommandLine, DefaultsArePortraitClockZeroNoDevicesStandardInput) {
   EXPECT_EQ(line.options.clock, 0u);
   EXPECT_EQ(line.options.load, "");
   EXPECT_EQ(line.options.patterns, TilePatterns::Off);
+  EXPECT_EQ(line.options.startingLevel, 1);
+  EXPECT_FALSE(line.options.steadyMessages);
   EXPECT_EQ(line.script, "-");
 }
 
 TEST(SimCommandLine, ReadsEveryOption) {
-  const CommandLine line = ParseCommandLine({"--devices", "--size", "640x480", "--clock", "4294967295", "--load",
-                                             "saved game.dat", "--write-in", "shots", "--patterns", "game.txt"});
+  const CommandLine line =
+      ParseCommandLine({"--devices", "--size", "640x480", "--clock", "4294967295", "--load", "saved game.dat",
+                        "--write-in", "shots", "--patterns", "--level", "12", "--steady", "game.txt"});
   EXPECT_EQ(line.options.writeIn, "shots");
   EXPECT_EQ(line.action, Action::Run);
   EXPECT_TRUE(line.options.devices);
@@ -31,6 +34,8 @@ TEST(SimCommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.options.clock, 4294967295u);
   EXPECT_EQ(line.options.load, "saved game.dat");
   EXPECT_EQ(line.options.patterns, TilePatterns::On);
+  EXPECT_EQ(line.options.startingLevel, 12);
+  EXPECT_TRUE(line.options.steadyMessages);
   EXPECT_EQ(line.script, "game.txt");
 }
 
@@ -47,6 +52,9 @@ TEST(SimCommandLine, BadArgumentsAreErrors) {
                                                        {"--write-in"},
                                                        {"--write-in", ""},
                                                        {"--size", "32768x10"},
+                                                       {"--level"},
+                                                       {"--level", "0"},
+                                                       {"--level", "21"},
                                                        // The video's canvas is at most 32767 pixels a side.
                                                        {"--size", "8192x8192", "--scale", "8", "--video", "game.png"}};
   for (const auto& arguments : cases) {

@@ -3,18 +3,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/game_fields.h"
 #include "session/quoted.h"
 #include "session/script_line.h"
 #include "tools/dropwheel-sim/video.h"
 
 const char* const SimUsage =
     "usage: dropwheel-sim [--devices] [--size WxH] [--clock MS] [--load FILE] [--cues]\n"
-    "                     [--patterns] [--write-in FOLDER] [--sleeping | --check-schedule]\n"
-    "                     [--video FILE [--scale N]] [SCRIPT]\n"
+    "                     [--level N] [--patterns] [--steady] [--write-in FOLDER]\n"
+    "                     [--sleeping | --check-schedule] [--video FILE [--scale N]] [SCRIPT]\n"
     "Plays a game without a window, driven by SCRIPT (or standard input when SCRIPT is '-' or\n"
     "missing), one command a line: tick [N], key left|right|down|up|enter|pause, wheel N,\n"
     "tilt P L, focus on|off, new [yes|no|ask], answer yes|no, size W H, clock MS,\n"
-    "devices on|off, start none|RECORD, dump, save FILE, close FILE, frame FILE.\n"
+    "devices on|off, start none|RECORD, level N, dump, save FILE, close FILE, frame FILE.\n"
     "--load FILE reads a saved game at start-up; the file is only read. save FILE writes the game\n"
     "whatever the state; close FILE writes it only while it runs or is paused, empties FILE when a\n"
     "confirmed New or a game's end has emptied the program's saved game since the start, and ends.\n"
@@ -23,7 +24,9 @@ const char* const SimUsage =
     "leading / is taken in FOLDER. --video FILE writes the run's frames as an animated PNG, 40 a\n"
     "second, magnified N times (1 to 8) with --scale. A script that 'dropwheel --record' wrote replays the recorded\n"
     "game. --cues prints each sound the game asks for, when it asks, as a line 'cue TICK NAME'.\n"
+    "--level N (1 to 20) starts new games at level N, as a line 'level N' does from where it stands.\n"
     "--patterns draws each colour's cells with a mark of its own, in the frames and the video.\n"
+    "--steady keeps the waiting messages on instead of blinking.\n"
     "--sleeping plays as the program runs: a tick that would find nothing to do runs only when a\n"
     "tick that may do something or another line comes, and a cue is printed with the tick whose\n"
     "time it is. --check-schedule plays the script both ways and compares every line printed and\n"
@@ -61,7 +64,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool takesValue = argument == "--size" || argument == "--clock" || argument == "--load" ||
-                            argument == "--video" || argument == "--scale" || argument == "--write-in";
+                            argument == "--video" || argument == "--scale" || argument == "--write-in" ||
+                            argument == "--level";
     if (takesValue && i + 1 == arguments.size()) return Error(argument + " needs a value");
     if (argument == "--help" || argument == "-h") {
       result.action = CommandLine::Action::Help;
@@ -72,6 +76,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       result.options.cues = true;
     } else if (argument == "--patterns") {
       result.options.patterns = TilePatterns::On;
+    } else if (argument == "--steady") {
+      result.options.steadyMessages = true;
+    } else if (argument == "--level") {
+      const std::string& value = arguments[++i];
+      int64_t level = 0;
+      if (!ParseInteger(value, 1, MaxLevel, level)) {
+        return Error("bad --level " + Quoted(value) + ": expected a level from 1 to " + std::to_string(MaxLevel));
+      }
+      result.options.startingLevel = static_cast<int32_t>(level);
     } else if (argument == "--sleeping") {
       result.options.sleeping = true;
     } else if (argument == "--check-schedule") {

@@ -19,6 +19,8 @@ SimSession::SimSession(const SimOptions& options)
       m_sleeping(options.sleeping) {
   m_session.AttachWindow(m_window);
   m_session.SetTilePatterns(options.patterns);
+  m_session.SetStartingLevel(options.startingLevel);
+  m_session.SetSteadyMessages(options.steadyMessages);
 }
 
 SimStep SimSession::Start(std::ostream& err) {
@@ -157,6 +159,7 @@ SimStep SimSession::Execute(const ScriptCommand& command, std::ostream& out, std
     case Kind::Clock: m_window.SetClock(static_cast<uint32_t>(command.count)); break;
     case Kind::Devices: m_window.SetDevices(command.on); break;
     case Kind::Start: m_session.StartUpWith(command.start); break;
+    case Kind::Level: m_session.SetStartingLevel(static_cast<int32_t>(command.count)); break;
     case Kind::Dump: WriteDump(out, Game(), State(), Wheel()); break;
     case Kind::Save:
     case Kind::Close:

@@ -30,6 +30,8 @@ struct SimOptions {
   int32_t videoScale = 0;                     // the magnification of the video the frames are filmed for; 0 for none
   bool cues = false;                          // print each sound cue as the game hands it over
   TilePatterns patterns = TilePatterns::Off;  // each colour's tiles also carry its mark
+  int32_t startingLevel = 1;                  // the level new games start at
+  bool steadyMessages = false;                // the waiting messages stay on
   // Play by the program's sleeping schedule: a tick that the game says will find nothing to do
   // runs only when a tick that may do something or another line of the script comes, as the
   // program runs the ticks it slept through when it wakes. The frame shown for its 25 ms is the
