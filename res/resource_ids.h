@@ -37,6 +37,7 @@ inline constexpr uint16_t ID_CMD_PAUSE = 0x8009;  // P, Pause, and a gamepad's Y
 inline constexpr uint16_t ID_CMD_ROTATE = 0x800A;
 inline constexpr uint16_t ID_CMD_SOUND = 0x800B;        // M: sound off and on
 inline constexpr uint16_t ID_APP_BEST_SCORES = 0x8010;  // "Best scores..." in the menu
+inline constexpr uint16_t ID_APP_PREFERENCES = 0x8011;  // "Preferences..." in the menu
 inline constexpr uint16_t IDM_MENU = 402;               // the "Menu" soft key: it opens the popup, nothing handles it
 
 // The framework's commands that the menus and keys send.

@@ -1,5 +1,6 @@
 #include "res/resource_tables.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dropwheel/version.h"
@@ -19,37 +20,23 @@ constexpr std::array Strings{
     StringEntry{IDS_APP_TITLE, L"Dropwheel"},
 };
 
-// Virtual-key codes as the accelerator table stores them.
-constexpr uint16_t KeyReturn = 0x0D;
-constexpr uint16_t KeyPause = 0x13;
-constexpr uint16_t KeyLeft = 0x25;
-constexpr uint16_t KeyUp = 0x26;
-constexpr uint16_t KeyRight = 0x27;
-constexpr uint16_t KeyDown = 0x28;
-
 constexpr uint8_t Plain = AcceleratorResource::VirtKey | AcceleratorResource::NoInvert;
 constexpr uint8_t Ctrl = Plain | AcceleratorResource::Control;
+constexpr uint8_t Button = AcceleratorResource::PadButton | AcceleratorResource::NoInvert;
 
 namespace fw = framework_command;
 
-constexpr std::array MainAccelerators{
-    AcceleratorResource{Plain, KeyLeft, ID_CMD_LEFT},
-    AcceleratorResource{Plain, KeyReturn, ID_CMD_ENTER},
-    AcceleratorResource{Plain, KeyRight, ID_CMD_RIGHT},
-    AcceleratorResource{Plain, KeyDown, ID_CMD_DOWN},
-    AcceleratorResource{Ctrl, 'C', fw::EditCopy},
-    AcceleratorResource{Ctrl, 'X', fw::EditCut},
-    AcceleratorResource{Ctrl, 'V', fw::EditPaste},
-    AcceleratorResource{Ctrl, 'Z', fw::EditUndo},
+// The entries that no player's choice changes.
+constexpr std::array EditAccelerators{
+    AcceleratorResource{Ctrl, 'C', fw::EditCopy},  AcceleratorResource{Ctrl, 'X', fw::EditCut},
+    AcceleratorResource{Ctrl, 'V', fw::EditPaste}, AcceleratorResource{Ctrl, 'Z', fw::EditUndo},
     AcceleratorResource{Ctrl, 'N', fw::FileNew},
-    AcceleratorResource{Plain, KeyUp, ID_CMD_ROTATE},
-    AcceleratorResource{Plain, 'P', ID_CMD_PAUSE},
-    AcceleratorResource{Plain, KeyPause, ID_CMD_PAUSE},
-    // A held M turns the sound off or on once, not at the keyboard's repeat rate.
-    AcceleratorResource{Plain | AcceleratorResource::Once, 'M', ID_CMD_SOUND},
 };
+// A held M turns the sound off or on once, not at the keyboard's repeat rate.
+constexpr AcceleratorResource SoundAccelerator{Plain | AcceleratorResource::Once, 'M', ID_CMD_SOUND};
 
 constexpr std::array MainMenuItems{
+    MenuItemResource{L"Preferences...", ID_APP_PREFERENCES},
     MenuItemResource{L"Best scores...", ID_APP_BEST_SCORES},
     MenuItemResource{L"About Dropwheel...", fw::AppAbout},
     MenuItemResource{L"Exit", fw::AppExit},
@@ -138,8 +125,34 @@ std::wstring_view FindStringResource(uint16_t id) {
   return {};
 }
 
+std::vector<AcceleratorResource> AcceleratorsFor(const ControlMap& controls) {
+  std::vector<AcceleratorResource> table;
+  const auto keysOf = [&](ControlId id) {
+    for (const uint16_t key : controls[id].keys) {
+      if (key != NoKey) table.push_back({Plain, key, ControlInfoOf(id).command});
+    }
+  };
+  // The keyboard's entries in the phone's order; the soft keys' are the bar's own.
+  for (const ControlId id : {ControlId::Left, ControlId::Drop, ControlId::Right, ControlId::Down}) keysOf(id);
+  table.insert(table.end(), EditAccelerators.begin(), EditAccelerators.end());
+  for (const ControlId id : {ControlId::Turn, ControlId::Pause}) keysOf(id);
+  table.push_back(SoundAccelerator);
+  for (const ControlInfo& control : Controls) {
+    if (IsSoftKeyCommand(control.command)) continue;
+    for (const uint8_t button : controls[control.id].buttons) {
+      if (button != NoButton) table.push_back({Button, button, control.command});
+    }
+  }
+  return table;
+}
+
+bool IsSoftKeyCommand(uint16_t command) {
+  return std::ranges::any_of(MainMenuBarButtons, [command](const auto& button) { return button.command == command; });
+}
+
 std::span<const AcceleratorResource> FindAcceleratorResource(uint16_t id) {
-  if (id == IDR_MAINFRAME) return MainAccelerators;
+  static const std::vector<AcceleratorResource> phone = AcceleratorsFor(DefaultControls());
+  if (id == IDR_MAINFRAME) return phone;
   return {};
 }
 

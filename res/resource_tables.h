@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "res/control_map.h"
 #include "res/resource_ids.h"
 
 // The program's resource tables (strings, menu, menu bar, accelerators, dialog templates and
@@ -20,15 +22,22 @@ struct AcceleratorResource {
   static constexpr uint8_t NoInvert = 0x02;
   static constexpr uint8_t Shift = 0x04;
   static constexpr uint8_t Control = 0x08;
-  static constexpr uint8_t Once = 0x40;  // not the phone's: a held key gives the command once
+  static constexpr uint8_t Once = 0x40;       // not the phone's: a held key gives the command once
+  static constexpr uint8_t PadButton = 0x80;  // not the phone's: key is a gamepad's button (ControlMap)
 
   uint8_t flags;
-  uint16_t key;  // a virtual-key code when VirtKey is set
+  uint16_t key;  // a virtual-key code when VirtKey is set, a gamepad's button when PadButton is
   uint16_t command;
 };
 
-// The entries of accelerator table id in table order; empty when there is no such table.
+// The entries of accelerator table id in table order; empty when there is no such table. The
+// main frame's is the one of the phone's keys, AcceleratorsFor(DefaultControls()).
 std::span<const AcceleratorResource> FindAcceleratorResource(uint16_t id);
+// The main frame's accelerator table for these keys and buttons: the game's commands, and the
+// entries no choice changes (the edit commands and Ctrl+N, and M for the sound).
+std::vector<AcceleratorResource> AcceleratorsFor(const ControlMap& controls);
+// Whether the command is a soft key's (New, Menu): the bar takes its keys, not the accelerators.
+bool IsSoftKeyCommand(uint16_t command);
 
 struct MenuItemResource {
   std::wstring_view text;

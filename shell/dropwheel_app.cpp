@@ -42,7 +42,7 @@ BOOL CDropwheelApp::InitInstance() {
     std::cerr << "dropwheel: cannot record to '" << run.m_recordPath << "': " << error << '\n';
     return FALSE;
   }
-  run.m_soundChoice.Load(run.m_settingsPath, std::cerr);
+  run.m_settings.Load(run.m_settingsPath, std::cerr);
   AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"),
                                                       RuntimeClassOf<CMainFrame>("CMainFrame"),
                                                       RuntimeClassOf<CDropwheelView>("CDropwheelView")));
@@ -53,7 +53,7 @@ BOOL CDropwheelApp::InitInstance() {
   m_pMainWnd->UpdateWindow();
   // Only once the window shows, and off the game's thread: a sound server can keep a program that
   // connects to it waiting for half a minute.
-  run.m_sound.Open(run.m_bMute || !run.m_soundChoice.SoundOn(), std::cerr);
+  run.m_sound.Open(run.m_bMute || !run.m_settings.SoundOn(), std::cerr);
   TellOfUnreadGame();
   TellOfForeignScores();
   return TRUE;
@@ -93,7 +93,7 @@ int CDropwheelApp::ExitInstance() {
   // The game was saved as the frame went, before this: a sound device that does not close in time
   // is left behind and costs nothing.
   m_pRun->m_sound.Close();
-  if (!m_pRun->m_soundChoice.Finish()) {
+  if (!m_pRun->m_settings.Finish()) {
     std::cerr << "dropwheel: the last sound choice did not reach the settings in time.\n";
   }
   return m_pRun->m_bGameLost ? 1 : CWinApp::ExitInstance();
@@ -113,7 +113,7 @@ void CDropwheelApp::OnCmdSound() {
   ProgramSound& sound = m_pRun->m_sound;
   const bool soundOn = sound.IsMuted();
   sound.SetMuted(!soundOn);
-  m_pRun->m_soundChoice.Keep(soundOn);
+  m_pRun->m_settings.Keep(soundOn);
 }
 
 void CDropwheelApp::OnAppAbout() {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/fw/cmd_target.h"
+#include "platform/win/native_screen.h"
 #include "shell/best_scores_dlg.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
@@ -24,10 +25,18 @@ BOOL CDropwheelDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
   if (m_session.State() == GAME_UNINIT) {
     const ProgramRun& run = theApp.ThisRun();
+    UsePreferences(run.m_settings.Chosen());
     m_session.StartUp({.savedGame = run.m_savePath, .scores = run.m_scoresPath});
     return TRUE;
   }
   return m_session.New() ? TRUE : FALSE;
+}
+
+void CDropwheelDoc::UsePreferences(const Preferences& chosen) {
+  m_session.SetStartingLevel(chosen.startingLevel);
+  m_session.SetTilePatterns(chosen.patterns ? TilePatterns::On : TilePatterns::Off);
+  const NativeScreen* screen = GetNativeScreen();
+  m_session.SetSteadyMessages(chosen.steadyMessages.value_or(screen != nullptr && screen->PrefersLessMotion()));
 }
 
 void CDropwheelDoc::OnBestScores() {

@@ -3,6 +3,7 @@
 #include "platform/fw/document.h"
 #include "session/game_session.h"
 #include "shell/confirm_new.h"
+#include "shell/preferences.h"
 
 // The document holds the game session, and with it the game state, the saved game and the best
 // scores; it lives from before the frame and its view until after them, so the view's close
@@ -19,6 +20,11 @@ class CDropwheelDoc : public CDocument {
   // declined.
   BOOL OnNewDocument() override;
   const MessageMap* GetMessageMap() const override;
+
+  // The player's preferences that the game goes by: the starting level for the games started from
+  // now on, the patterns from the next frame, steady messages (or, until chosen, what the system
+  // prefers) from the next blink.
+  void UsePreferences(const Preferences& chosen);
 
   GameSession& Session() { return m_session; }
   const GameSession& Session() const { return m_session; }

@@ -1,18 +1,24 @@
 #include "shell/program_resources.h"
 
-#include "res/resource_tables.h"
 #include "res/resources.h"
 
 std::wstring ProgramResources::LoadString(UINT id) const {
   return std::wstring(FindStringResource(static_cast<uint16_t>(id)));
 }
 
-std::vector<ACCEL> ProgramResources::LoadAccelerators(UINT id) const {
+// The resources' flags are the framework's, the framework's own included.
+static_assert(AcceleratorResource::VirtKey == FVIRTKEY && AcceleratorResource::Shift == FSHIFT &&
+              AcceleratorResource::Control == FCONTROL && AcceleratorResource::Once == FONCE &&
+              AcceleratorResource::PadButton == FPADBUTTON);
+
+std::vector<ACCEL> AcceleratorTableOf(std::span<const AcceleratorResource> entries) {
   std::vector<ACCEL> table;
-  for (const AcceleratorResource& entry : FindAcceleratorResource(static_cast<uint16_t>(id))) {
-    table.push_back({entry.flags, entry.key, entry.command});
-  }
+  for (const AcceleratorResource& entry : entries) table.push_back({entry.flags, entry.key, entry.command});
   return table;
+}
+
+std::vector<ACCEL> ProgramResources::LoadAccelerators(UINT id) const {
+  return AcceleratorTableOf(FindAcceleratorResource(static_cast<uint16_t>(id)));
 }
 
 std::vector<SoftKey> ProgramResources::LoadMenuBar(UINT id) const {

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "platform/fw/resources.h"
+#include "res/resource_tables.h"
+
+// The framework's entries of an accelerator table of the resources'.
+std::vector<ACCEL> AcceleratorTableOf(std::span<const AcceleratorResource> entries);
 
 // The framework's view of the program's resource tables and artwork (res/).
 class ProgramResources : public ResourceSource {

@@ -6,11 +6,11 @@
 #include "files/folder_handle.h"
 #include "shell/program_sound.h"
 #include "shell/replay_recorder.h"
-#include "shell/sound_choice.h"
+#include "shell/settings_keeper.h"
 
 // Everything one run of the program keeps outside its game: the player's files as main found them,
-// what the command line asked for, the device bridge, the recording, the sounds and the sound
-// choice, and whether the game was lost at close. main builds it before the framework's entry and
+// what the command line asked for, the device bridge, the recording, the sounds and the player's
+// settings, and whether the game was lost at close. main builds it before the framework's entry and
 // destroys it after, and for that long it is theApp's run, so that every run (the shell's tests
 // make many in one process) starts as the first one did. The game itself is the document's
 // session.
@@ -29,8 +29,8 @@ class ProgramRun {
   FileInFolder m_savePath;
   // The best scores beside it (ScoresFileBeside), found with it; not set for nowhere.
   FileInFolder m_scoresPath;
-  // Where the sound choice is kept (SettingsFilePath), found once before the start; not set for
-  // nowhere.
+  // Where the player's settings are kept (SettingsFilePath), found once before the start; not set
+  // for nowhere.
   FileInFolder m_settingsPath;
   // --record: opened once this is the one running copy, before anything else is written.
   std::string m_recordPath;
@@ -39,6 +39,6 @@ class ProgramRun {
   CDeviceBridge m_bridge;
   ReplayRecorder m_recorder;
   ProgramSound m_sound;
-  SoundChoice m_soundChoice;
-  bool m_bGameLost = false;  // a game in progress could not be saved at close
+  SettingsKeeper m_settings;  // the sound's choice and the preferences
+  bool m_bGameLost = false;   // a game in progress could not be saved at close
 };

@@ -10,10 +10,14 @@ BOOL CAcceleratorTable::Translate(HWND hWndTarget, const MSG& msg) const {
   const bool control = GetKeyState(static_cast<int>(VK_CONTROL)) < 0;
   const bool shift = GetKeyState(static_cast<int>(VK_SHIFT)) < 0;
   const bool alt = GetKeyState(static_cast<int>(VK_MENU)) < 0;
+  const int32_t button = PadButtonOfKey(msg.lParam);
   for (const ACCEL& entry : m_entries) {
-    if (!(entry.fVirt & FVIRTKEY) || entry.key != msg.wParam) continue;
-    if (((entry.fVirt & FCONTROL) != 0) != control || ((entry.fVirt & FSHIFT) != 0) != shift ||
-        ((entry.fVirt & FALT) != 0) != alt) {
+    if (entry.fVirt & FPADBUTTON) {
+      if (button < 0 || entry.key != button) continue;
+    } else if (!(entry.fVirt & FVIRTKEY) || button >= 0 || entry.key != msg.wParam) {
+      continue;
+    } else if (((entry.fVirt & FCONTROL) != 0) != control || ((entry.fVirt & FSHIFT) != 0) != shift ||
+               ((entry.fVirt & FALT) != 0) != alt) {
       continue;
     }
     const bool repeated = (msg.lParam & KEY_WAS_DOWN) != 0;

@@ -6,11 +6,6 @@
 #include "platform/fw/paint_dc.h"
 #include "platform/fw/popup_menu.h"
 #include "platform/fw/ui_style.h"
-#include "platform/win/virtual_keys.h"
-
-namespace {
-constexpr UINT SoftKeyCodes[] = {VK_F1, VK_F2};
-}  // namespace
 
 const MessageMap* CCommandBar::GetMessageMap() const {
   static constexpr std::array entries{
@@ -37,8 +32,8 @@ BOOL CCommandBar::AddAdornments(DWORD dwFlags) { return dwFlags == 0 ? TRUE : FA
 int32_t CCommandBar::BarHeight() const { return ui_style::BarHeight; }
 
 BOOL CCommandBar::PreTranslateKey(const MSG& msg) {
-  for (size_t i = 0; i < m_keys.size() && i < std::size(SoftKeyCodes); ++i) {
-    if (msg.wParam == SoftKeyCodes[i]) {
+  for (size_t i = 0; i < m_keys.size() && i < m_presses.size(); ++i) {
+    if (m_presses[i].Match(msg)) {
       PressSoftKey(i);
       return TRUE;
     }
@@ -60,7 +55,7 @@ void CCommandBar::PressSoftKey(size_t index) {
     ClientToScreen(m_hWnd, &right, &top);
     CPopupMenu menu(key.popup);
     frame->SendMessage(WM_INITMENUPOPUP, 0, static_cast<LPARAM>(index));
-    command = menu.Track(right, top, index < std::size(SoftKeyCodes) ? SoftKeyCodes[index] : 0);
+    command = menu.Track(right, top, index < m_presses.size() ? m_presses[index] : KeyPresses{});
     if (command == 0) return;
   }
   frame->PostMessage(WM_COMMAND, command);

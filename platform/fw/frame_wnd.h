@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/fw/accelerators.h"
@@ -30,6 +31,8 @@ class CFrameWnd : public CWnd {
   // of pContext. FALSE when the window could not be created.
   BOOL LoadFrame(UINT nIDResource, CCreateContext* pContext);
   CView* GetActiveView() const { return m_pViewActive; }
+  // Replaces the accelerator table that LoadFrame loaded.
+  void SetAccelerators(std::vector<ACCEL> entries) { m_accelerators = CAcceleratorTable(std::move(entries)); }
 
   // The view's initial update, then the frame is shown when bMakeVisible is set.
   void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);

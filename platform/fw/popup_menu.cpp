@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/fw/modal_loop.h"
 #include "platform/fw/paint_dc.h"
@@ -27,9 +28,9 @@ const MessageMap* CPopupMenu::GetMessageMap() const {
 
 int32_t CPopupMenu::ItemHeight() const { return ui_style::BarHeight; }
 
-UINT CPopupMenu::Track(int32_t right, int32_t bottom, UINT closeKey) {
+UINT CPopupMenu::Track(int32_t right, int32_t bottom, KeyPresses closeKeys) {
   if (m_items.empty()) return 0;
-  m_closeKey = closeKey;
+  m_closeKeys = std::move(closeKeys);
   m_chosen = 0;
   m_ended = false;
   m_highlight = 0;
@@ -64,7 +65,7 @@ BOOL CPopupMenu::PreTranslateMessage(MSG* pMsg) {
     m_highlight = (m_highlight + 1) % count;
   } else if (pMsg->wParam == VK_RETURN) {
     Close(m_items[m_highlight].command);
-  } else if (pMsg->wParam == VK_ESCAPE || pMsg->wParam == m_closeKey) {
+  } else if (pMsg->wParam == VK_ESCAPE || m_closeKeys.Match(*pMsg)) {
     Close(0);
   }
   Invalidate(FALSE);

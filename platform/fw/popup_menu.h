@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fw/key_presses.h"
 #include "platform/fw/resources.h"
 #include "platform/fw/wnd.h"
 
@@ -15,8 +16,8 @@ class CPopupMenu : public CWnd {
   explicit CPopupMenu(std::vector<MenuItem> items) : m_items(std::move(items)) {}
 
   // Shows the menu with its bottom-right corner at (right, bottom) of the screen and returns the
-  // chosen item's command, or 0 when the menu was closed without a choice. closeKey also closes.
-  UINT Track(int32_t right, int32_t bottom, UINT closeKey);
+  // chosen item's command, or 0 when the menu was closed without a choice. closeKeys also close it.
+  UINT Track(int32_t right, int32_t bottom, KeyPresses closeKeys);
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
   const MessageMap* GetMessageMap() const override;
@@ -31,7 +32,7 @@ class CPopupMenu : public CWnd {
 
   std::vector<MenuItem> m_items;
   size_t m_highlight = 0;
-  UINT m_closeKey = 0;
+  KeyPresses m_closeKeys;
   UINT m_chosen = 0;
   bool m_ended = false;
 };

@@ -12,8 +12,8 @@
 // the framework a ResourceSource that finds them by id (AfxSetResourceSource).
 
 struct ACCEL {
-  uint8_t fVirt;  // FVIRTKEY, FSHIFT, FCONTROL, FALT, FONCE
-  uint16_t key;
+  uint8_t fVirt;  // FVIRTKEY, FSHIFT, FCONTROL, FALT, FONCE, FPADBUTTON
+  uint16_t key;   // a virtual-key code with FVIRTKEY, a gamepad button (GamepadButton) with FPADBUTTON
   uint16_t cmd;
 };
 inline constexpr uint8_t FVIRTKEY = 0x01;
@@ -23,6 +23,9 @@ inline constexpr uint8_t FALT = 0x10;
 // The framework's own: a key held down gives the command once, its auto-repeats none (for a
 // command that turns something on and off).
 inline constexpr uint8_t FONCE = 0x40;
+// The framework's own: the entry is a gamepad's button, whatever key it stands for; an entry with
+// FVIRTKEY is a key of the keyboard only.
+inline constexpr uint8_t FPADBUTTON = 0x80;
 
 struct MenuItem {
   std::wstring text;

@@ -27,6 +27,9 @@ EM_JS(void, PagePushKind, (int32_t kind), { Module.page.push(kind); });
 EM_JS(void, PageMeasure, (int32_t* room), { Module.page.measure(HEAP32, room >> 2); });
 EM_JS(void, PageKeepAwake, (int on), { Module.page.keepAwake(on !== 0); });
 EM_JS(int, PageFocused, (), { return Module.page.focused() ? 1 : 0; });
+EM_JS(int, PagePrefersLessMotion, (), {
+  return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
 EM_JS(int, PageHasOwnClock, (), { return Module.page.clock !== null ? 1 : 0; });
 EM_JS(DWORD, PageClock, (), { return Module.page.clock >>> 0; });
 EM_JS(void, PageIdle, (DWORD now), { Module.page.idle(now); });
@@ -122,6 +125,8 @@ void WebScreen::KeepScreenOn(bool on) {
   m_keptOn = on;
   PageKeepAwake(on ? 1 : 0);
 }
+
+bool WebScreen::PrefersLessMotion() const { return PagePrefersLessMotion() != 0; }
 
 void WebScreen::GatherEvents(uint32_t timeoutMs) {
   // The one place the program waits: the browser runs its own tasks (events, painting) meanwhile.

@@ -31,6 +31,7 @@ class WebScreen : public NativeScreen {
   void Show() override {}
   void Raise() override {}
   void KeepScreenOn(bool on) override;
+  bool PrefersLessMotion() const override;
 
  private:
   WebScreen() = default;

@@ -14,11 +14,12 @@ bool IsDirection(GamepadButton button) {
 // Whether `time` has come at `now`, on a clock that wraps.
 bool HasCome(uint32_t time, uint32_t now) { return static_cast<int32_t>(now - time) >= 0; }
 
-NativeEvent KeyEvent(NativeEvent::Kind kind, uint32_t key, bool repeat) {
+NativeEvent KeyEvent(NativeEvent::Kind kind, GamepadButton button, uint32_t key, bool repeat) {
   NativeEvent event;
   event.kind = kind;
   event.key = key;
   event.repeat = repeat;
+  event.padButton = static_cast<int32_t>(button);
   return event;
 }
 
@@ -47,9 +48,9 @@ bool GamepadButtons::Translate(int32_t gamepad, GamepadButton button, bool press
   std::erase_if(m_held, same);
   if (pressed) {
     if (IsDirection(button)) m_held.push_back({gamepad, button, key, now + FirstRepeatMs});
-    event = KeyEvent(NativeEvent::Kind::KeyDown, key, false);
+    event = KeyEvent(NativeEvent::Kind::KeyDown, button, key, false);
   } else {
-    event = KeyEvent(NativeEvent::Kind::KeyUp, key, false);
+    event = KeyEvent(NativeEvent::Kind::KeyUp, button, key, false);
   }
   return true;
 }
@@ -60,7 +61,7 @@ bool GamepadButtons::TakeRepeat(uint32_t now, NativeEvent& event) {
   if (due == m_held.end()) return false;
   // A loop that fell behind gets one repeat, not a burst of the ones it missed.
   due->due = HasCome(due->due + RepeatMs, now) ? now + RepeatMs : due->due + RepeatMs;
-  event = KeyEvent(NativeEvent::Kind::KeyDown, due->key, true);
+  event = KeyEvent(NativeEvent::Kind::KeyDown, due->button, due->key, true);
   return true;
 }
 

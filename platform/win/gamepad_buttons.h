@@ -25,9 +25,11 @@ enum class GamepadButton : uint8_t {
 };
 
 // A gamepad's buttons as the keys of the phone's d-pad and soft keys, so that everything that
-// answers a key answers the button alike. D-pad directions held down repeat as a held key does:
-// the first repeat after FirstRepeatMs, then one every RepeatMs. Every gamepad is kept apart, so
-// two players' pads never stop or start each other's repeats.
+// answers a key answers the button alike: the dialogs and menus by the key it stands for, the
+// game's commands by the button itself, which each key event carries (padButton). D-pad
+// directions held down repeat as a held key does: the first repeat after FirstRepeatMs, then one
+// every RepeatMs. Every gamepad is kept apart, so two players' pads never stop or start each
+// other's repeats.
 class GamepadButtons {
  public:
   static constexpr uint32_t FirstRepeatMs = 250;
@@ -53,5 +55,6 @@ class GamepadButtons {
   std::vector<Held> m_held;
 };
 
-// The virtual-key code a gamepad button stands for; 0 for buttons that stand for none.
+// The virtual-key code a gamepad button stands for (in the dialogs and menus, which a gamepad steers
+// as the d-pad and its Enter do); 0 for buttons that stand for none, and give no key events.
 uint32_t VirtualKeyOfButton(GamepadButton button);

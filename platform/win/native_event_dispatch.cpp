@@ -68,7 +68,8 @@ void DispatchNativeEvent(const NativeEvent& event) {
       const HWND target = desktop.focus != nullptr ? desktop.focus : desktop.active;
       if (target == nullptr) return;
       const bool down = event.kind == NativeEvent::Kind::KeyDown;
-      PostMessageW(target, down ? WM_KEYDOWN : WM_KEYUP, event.key, 1 | (event.repeat || !down ? KEY_WAS_DOWN : 0));
+      PostMessageW(target, down ? WM_KEYDOWN : WM_KEYUP, event.key,
+                   1 | (event.repeat || !down ? KEY_WAS_DOWN : 0) | KeyPadButtonBits(event.padButton));
       return;
     }
     case NativeEvent::Kind::MouseDown: PostMouse(WM_LBUTTONDOWN, event.x, event.y); return;

@@ -23,8 +23,8 @@ enum NativeModifier : uint32_t {
 
 struct NativeEvent {
   enum class Kind {
-    KeyDown,      // key, repeat, modifiers
-    KeyUp,        // key, modifiers
+    KeyDown,      // key, repeat, modifiers, padButton
+    KeyUp,        // key, modifiers, padButton
     MouseDown,    // x, y: the left button or a touch went down
     MouseUp,      // x, y
     MouseMove,    // x, y
@@ -45,6 +45,7 @@ struct NativeEvent {
   int32_t wheel = 0;
   int32_t width = 0;
   int32_t height = 0;
+  int32_t padButton = -1;  // the gamepad button (GamepadButton's number) that gave the key; -1: the keyboard
 };
 
 // What the window's whole-number zoom must leave the program, in frame pixels: the smallest
@@ -110,6 +111,10 @@ class NativeScreen {
   // Whether the display should stay lit and unlocked although nobody touches it: while a game runs.
   // A desktop's window keeps its screen saver off anyway (SDL's default); a browser page asks.
   virtual void KeepScreenOn(bool on) { static_cast<void>(on); }
+  // Whether the player asked the system for less motion on the screen (a browser's
+  // prefers-reduced-motion): what the program goes by until the player chooses for it. A desktop
+  // window has no such wish to read.
+  virtual bool PrefersLessMotion() const { return false; }
 };
 
 // Opens the native window. Null when that is impossible (no display, no canvas): error then says

@@ -47,6 +47,18 @@ inline constexpr int SW_SHOW = 5;
 // Bit 30 of a key message's lParam: the key was already down (the keyboard's auto-repeat).
 inline constexpr LPARAM KEY_WAS_DOWN = LPARAM{1} << 30;
 
+// A key message that a gamepad's button gave carries the button (its GamepadButton number, plus
+// one) in the bits of the scan code, 16 to 23: what answers the key answers the button alike,
+// and what cares can still tell the button, and the keyboard's keys from it.
+inline constexpr int KEY_PAD_BUTTON_SHIFT = 16;
+inline constexpr LPARAM KeyPadButtonBits(int32_t button) {
+  return button < 0 ? 0 : LPARAM{(button + 1) & 0xFF} << KEY_PAD_BUTTON_SHIFT;
+}
+// The gamepad button that gave a key message; -1 for the keyboard.
+inline constexpr int32_t PadButtonOfKey(LPARAM lParam) {
+  return static_cast<int32_t>((lParam >> KEY_PAD_BUTTON_SHIFT) & 0xFF) - 1;
+}
+
 // Size and place of a new window: CW_USEDEFAULT makes a top-level window fill the screen.
 inline constexpr int CW_USEDEFAULT = INT32_MIN;
 

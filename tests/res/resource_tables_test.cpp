@@ -32,11 +32,13 @@ TEST(ResourceTablesTest, MenuBarButtonsNameExistingStringsAndPopups) {
   }
   EXPECT_EQ(bar->buttons[0].command, framework_command::FileNew);
   EXPECT_EQ(bar->buttons[1].submenu, 0);
-  ASSERT_EQ(popups[0].items.size(), 3u);
-  EXPECT_EQ(popups[0].items[0].text, L"Best scores...");
-  EXPECT_EQ(popups[0].items[0].command, ID_APP_BEST_SCORES);
-  EXPECT_EQ(popups[0].items[1].text, L"About Dropwheel...");
-  EXPECT_EQ(popups[0].items[2].command, framework_command::AppExit);
+  ASSERT_EQ(popups[0].items.size(), 4u);
+  EXPECT_EQ(popups[0].items[0].text, L"Preferences...");
+  EXPECT_EQ(popups[0].items[0].command, ID_APP_PREFERENCES);
+  EXPECT_EQ(popups[0].items[1].text, L"Best scores...");
+  EXPECT_EQ(popups[0].items[1].command, ID_APP_BEST_SCORES);
+  EXPECT_EQ(popups[0].items[2].text, L"About Dropwheel...");
+  EXPECT_EQ(popups[0].items[3].command, framework_command::AppExit);
 }
 
 TEST(ResourceTablesTest, EveryDialogControlLiesInsideItsDialog) {

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr uint16_t Highlight = 0x0193;              // (0, 51, 153) in 5-6-5: the marked row's band
-constexpr int BestScoresItemY = 588 - 3 * 52 + 26;  // the top one of the menu's three items
+constexpr int BestScoresItemY = 588 - 3 * 52 + 26;  // the second of the menu's four items
 
 std::string ReadText(const std::filesystem::path& path) {
   const std::vector<uint8_t> bytes = ReadBytes(path);
@@ -91,9 +91,16 @@ TEST_F(BestScoresTest, TheMenuOpensItByKeysAndByGamepadAndItClosesTheWaysAboutDo
     std::function<void()> open;
     std::function<void()> close;
   } ways[] = {
-      {"F2, Enter; Enter", [&] { program.Key(SDLK_F2).Key(SDLK_RETURN); }, [&] { program.Key(SDLK_RETURN); }},
-      {"F2, Enter; Escape", [&] { program.Key(SDLK_F2).Key(SDLK_RETURN); }, [&] { program.Key(SDLK_ESCAPE); }},
-      {"Back, A; B", [&] { program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_A); },
+      {"F2, Down, Enter; Enter", [&] { program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN); },
+       [&] { program.Key(SDLK_RETURN); }},
+      {"F2, Down, Enter; Escape", [&] { program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN); },
+       [&] { program.Key(SDLK_ESCAPE); }},
+      {"Back, Down, A; B",
+       [&] {
+         program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK)
+             .Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)
+             .Pad(pad, SDL_CONTROLLER_BUTTON_A);
+       },
        [&] { program.Pad(pad, SDL_CONTROLLER_BUTTON_B); }},
   };
   program.Focus(true).Key(SDLK_F1).Ticks(1);
@@ -154,7 +161,7 @@ TEST_F(BestScoresTest, AGameThatEndsEntersInItsPlaceMarkedAndKeptForTheNextStart
       EXPECT_EQ(games[2].score, 4321);
       EXPECT_EQ(games[2].level, 9);
     });
-    program.Key(SDLK_F2).Key(SDLK_RETURN).Ticks(1).Check([&] {
+    program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN).Ticks(1).Check([&] {
       EXPECT_EQ(program.ShownPixel(places.bandX, places.rowY[3]), Highlight) << "the third row is marked";
       for (int row : {0, 1, 2, 4, 5}) {
         EXPECT_EQ(program.ShownPixel(places.bandX, places.rowY[row]), 0xFFFF) << "row " << row;
@@ -172,7 +179,7 @@ TEST_F(BestScoresTest, AGameThatEndsEntersInItsPlaceMarkedAndKeptForTheNextStart
 
   ProgramDriver next(m_folder);
   next.Check([&] { EXPECT_EQ(next.State(), GAME_IDLE) << "the ended game is offered again, to enter twice"; });
-  next.Focus(true).Ticks(1).Key(SDLK_F2).Key(SDLK_RETURN).Ticks(1).Check([&] {
+  next.Focus(true).Ticks(1).Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN).Ticks(1).Check([&] {
     EXPECT_GT(InkInRow(next, places.rowY[4]), 20) << "the four games survive the restart";
     EXPECT_EQ(next.ShownPixel(places.bandX, places.rowY[3]), 0xFFFF) << "no game of this run is marked";
   });

@@ -112,7 +112,7 @@ TEST_F(GamepadProgramTest, ThePadAloneAnswersTheQuestionOpensAboutAndExits) {
   program.Ticks(1).Check([&] { EXPECT_EQ(program.State(), GAME_RUNNING); });
   // Back, down, A: "About Dropwheel..."; A closes it, and the game waits paused behind it.
   program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  program.Pad(pad, SDL_CONTROLLER_BUTTON_A).Ticks(1).Check([&] {
+  program.Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN).Pad(pad, SDL_CONTROLLER_BUTTON_A).Ticks(1).Check([&] {
     EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "About is up";
     EXPECT_EQ(program.State(), GAME_PAUSED);
   });

@@ -265,7 +265,7 @@ TEST_F(ProgramTest, AboutOpensFromTheMenuAndClosesByEnterAndByEscapeWithTheGameP
   ProgramDriver program(m_folder);
   StartGame(program);
   for (SDL_Keycode close : {SDLK_RETURN, SDLK_ESCAPE}) {
-    program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN).Ticks(2).Check([&] {
+    program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_DOWN).Key(SDLK_RETURN).Ticks(2).Check([&] {
       EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "About is up";
       EXPECT_EQ(program.State(), GAME_PAUSED);
     });
@@ -294,7 +294,7 @@ TEST_F(ProgramTest, TheSavedGameStartsWithTheDocumentsVersionWords) {
 TEST_F(ProgramTest, AboutClosesByItsTitleBarOk) {
   ProgramDriver program(m_folder);
   const POINT ok = PlacesOfTheQuestion().titleOk;
-  StartGame(program).Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN).Check([&] {
+  StartGame(program).Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_DOWN).Key(SDLK_RETURN).Check([&] {
     EXPECT_NE(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd) << "About is up";
   });
   program.Click(ok.x, ok.y).Check([&] { EXPECT_EQ(program.ActiveWindow(), AfxGetMainWnd()->m_hWnd); });
@@ -381,7 +381,8 @@ TEST_F(ProgramTest, ClosingTheWindowKeepsTheGameWhateverIsOpen) {
   } cases[] = {
       {"the game alone", [](ProgramDriver&) {}},
       {"the new-game question", [](ProgramDriver& program) { program.Key(SDLK_F1); }},
-      {"About", [](ProgramDriver& program) { program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_RETURN).Ticks(2); }},
+      {"About",
+       [](ProgramDriver& program) { program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_DOWN).Key(SDLK_RETURN).Ticks(2); }},
   };
   for (const auto& situation : cases) {
     SCOPED_TRACE(situation.name);
@@ -451,7 +452,7 @@ TEST_F(ProgramTest, AResizeOrTheWholeScreenClosesTheMenuAndADialogFollowsTheScre
     // (SDL's headless driver reports no new size on the way back: the Xvfb tests see it.)
   });
   // About over the game is as large as the screen, before and after.
-  program.Key(SDLK_F2).Key(SDLK_RETURN).Resize(480, 640).Check([&] {
+  program.Key(SDLK_F2).Key(SDLK_DOWN).Key(SDLK_DOWN).Key(SDLK_RETURN).Resize(480, 640).Check([&] {
     const HWND about = GetActiveWindow();
     ASSERT_NE(about, AfxGetMainWnd()->m_hWnd) << "About is not open";
     EXPECT_TRUE(ScreenRectOf(about) == phone);

@@ -507,7 +507,7 @@ TEST_F(XvfbTest, AGameThatEndsInTheWindowEntersTheBestScoresMarked) {
   };
   ASSERT_TRUE(m_display.Xdotool("key F2"));
   ASSERT_TRUE(WaitFor([&] { return GameMenuShown(m_display, window); })) << "F2 opened no menu";
-  ASSERT_TRUE(m_display.Xdotool("key Return"));
+  ASSERT_TRUE(m_display.Xdotool("key Down Return"));
   EXPECT_TRUE(WaitFor([&] { return markedPixels() >= 20; })) << "no marked row";
   ASSERT_TRUE(m_display.Xdotool("key Escape"));
   ASSERT_TRUE(WaitFor([&] { return markedPixels() == 0; })) << "Escape left the best scores open";

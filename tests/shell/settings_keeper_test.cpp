@@ -1,6 +1,7 @@
-// The sound choice kept in the settings file: read in any case, damaged lines named, and written
-// off the game's thread, from the file as it is by then, with only the last choice counting.
-#include "shell/sound_choice.h"
+// The player's settings kept in the settings file: the sound's choice and the preferences, read in
+// any case, damaged lines named, and written off the game's thread, from the file as it is by then,
+// with only the last choice counting.
+#include "shell/settings_keeper.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class SoundChoiceTest : public testing::Test {
   TempFolder m_folder;
   const std::filesystem::path m_path = m_folder / "settings";
   std::ostringstream m_err;
-  SoundChoice m_choice;
+  SettingsKeeper m_choice;
 };
 
 struct ReadCase {
@@ -92,7 +93,7 @@ TEST_F(SoundChoiceTest, TheCloseKeepsTheLastChoiceAndWaitsForAHungDiskOnlySoLong
   // Never destroyed: the writer left to end on its own outlives the test.
   static StallingFiles* const stalling = new StallingFiles;
   StallingFiles& files = *stalling;
-  SoundChoice hung;
+  SettingsKeeper hung;
   hung.Load(FileAt(m_path), m_err, files);
   files.StopAnswering();
   hung.Keep(true);

@@ -1,0 +1,20 @@
+#include "platform/fw/key_presses.h"
+
+#include <algorithm>
+
+#include "platform/win/gamepad_buttons.h"
+#include "platform/win/window_messages.h"
+
+KeyPresses KeyPresses::OfKey(uint32_t key) {
+  KeyPresses presses{{key}, {}};
+  for (int32_t button = 0; button <= static_cast<int32_t>(GamepadButton::DpadRight); ++button) {
+    if (VirtualKeyOfButton(static_cast<GamepadButton>(button)) == key) presses.padButtons.push_back(button);
+  }
+  return presses;
+}
+
+bool KeyPresses::Match(const MSG& msg) const {
+  const int32_t button = PadButtonOfKey(msg.lParam);
+  if (button >= 0) return std::ranges::find(padButtons, button) != padButtons.end();
+  return std::ranges::find(keys, static_cast<uint32_t>(msg.wParam)) != keys.end();
+}
