@@ -42,6 +42,7 @@ class FrameComposer {
   // Whether the cell tiles carry their colours' marks; Off, the phone's look, until set. Takes
   // effect from the next frame on, also when the tiles are built already.
   void SetTilePatterns(TilePatterns patterns);
+  TilePatterns Patterns() const { return m_patterns; }
 
   // Refreshes the layout, brings the background cache up to date for the game state, and copies
   // it into the back buffer, wiping the previous frame.

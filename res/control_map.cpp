@@ -63,10 +63,10 @@ constexpr std::array AllButtons{
     ButtonName{pad::Y, "Y", L"Y"},
     ButtonName{pad::Back, "Back", L"Back"},
     ButtonName{pad::Start, "Start", L"Start"},
-    ButtonName{pad::DpadUp, "DpadUp", L"D-pad \u2191"},
-    ButtonName{pad::DpadDown, "DpadDown", L"D-pad \u2193"},
-    ButtonName{pad::DpadLeft, "DpadLeft", L"D-pad \u2190"},
-    ButtonName{pad::DpadRight, "DpadRight", L"D-pad \u2192"},
+    ButtonName{pad::DpadUp, "DpadUp", L"Pad \u2191"},
+    ButtonName{pad::DpadDown, "DpadDown", L"Pad \u2193"},
+    ButtonName{pad::DpadLeft, "DpadLeft", L"Pad \u2190"},
+    ButtonName{pad::DpadRight, "DpadRight", L"Pad \u2192"},
 };
 
 // Names are read in any case.

@@ -21,12 +21,27 @@ inline constexpr uint16_t IDD_ABOUTBOX = 100;
 inline constexpr uint16_t IDD_CONFIRM_NEW = 134;
 inline constexpr uint16_t IDD_ABOUTBOX_WIDE = 200;
 inline constexpr uint16_t IDD_BEST_SCORES = 102;
+inline constexpr uint16_t IDD_PREFERENCES = 103;
 
 // The best-scores table's items: the note shown while it is empty, and the cells, row by row
 // (the heading row first), four to a row: rank, score, level, date.
 inline constexpr uint16_t IDC_SCORES_NONE = 1000;
 inline constexpr uint16_t IDC_SCORES_CELL = 1001;
 inline constexpr uint16_t SCORES_COLUMNS = 4;
+
+// The preferences' items: the starting level and its buttons, the choices that are on or off, the
+// line that tells what a press did, and each command's key and pad button (IDC_PREF_KEY plus the
+// command's ControlId, res/control_map.h).
+inline constexpr uint16_t IDC_PREF_LEVEL = 1100;
+inline constexpr uint16_t IDC_PREF_LEVEL_DOWN = 1101;
+inline constexpr uint16_t IDC_PREF_LEVEL_UP = 1102;
+inline constexpr uint16_t IDC_PREF_PATTERNS = 1103;
+inline constexpr uint16_t IDC_PREF_STEADY = 1104;
+inline constexpr uint16_t IDC_PREF_SOUND = 1105;
+inline constexpr uint16_t IDC_PREF_DEFAULTS = 1106;
+inline constexpr uint16_t IDC_PREF_STATUS = 1107;
+inline constexpr uint16_t IDC_PREF_KEY = 1110;
+inline constexpr uint16_t IDC_PREF_PAD = 1120;
 
 // The program's own commands.
 inline constexpr uint16_t ID_CMD_DOWN = 0x8003;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "dropwheel/version.h"
 
@@ -109,6 +110,58 @@ constexpr auto BestScoresControls = [] {
 constexpr DialogResource BestScoresDialog{
     0, 0, 156, 129, L"Best scores", L"MS Sans Serif", 8, true, BestScoresControls};
 
+// The preferences: one row for each choice, in one column of 156 units, 9 apart; a wide screen
+// shows them in two columns (shell/preferences_dlg.cpp lays the rows out to fill the screen). The
+// texts of the buttons and the value are the choices', set when the dialog opens.
+constexpr int16_t PrefRow = 9;
+constexpr int16_t PrefLabelWidth = 60;
+constexpr int16_t PrefChoiceLeft = 66;
+constexpr int16_t PrefHalf = 42;
+constexpr int16_t PrefRight = 152;
+constexpr int16_t PrefControlsTop = 2 + PrefRow;
+constexpr int16_t PrefChoicesTop = PrefControlsTop + static_cast<int16_t>(Controls.size()) * PrefRow;
+
+constexpr DialogControlResource PrefLabel(int16_t y, std::wstring_view text) {
+  return {DialogControlKind::Static, -1, 4, y, PrefLabelWidth, 8, text, 0, false};
+}
+constexpr DialogControlResource PrefButton(int16_t id, int16_t x, int16_t y, int16_t cx) {
+  return {DialogControlKind::PushButton, id, x, y, cx, 8, L"", 0, true};
+}
+
+constexpr auto PreferencesControls = [] {
+  std::array<DialogControlResource, 4 + 3 * Controls.size() + 6 + 1 + 2> controls{};
+  std::size_t at = 0;
+  controls[at++] = PrefLabel(2, L"Starting level");
+  controls[at++] = {DialogControlKind::PushButton, IDC_PREF_LEVEL_DOWN, PrefChoiceLeft, 2, 18, 8, L"\u2212", 0, true};
+  controls[at++] = {DialogControlKind::CenteredStatic, IDC_PREF_LEVEL, PrefChoiceLeft + 20, 2, 46, 8, L"", 0, false};
+  controls[at++] = {DialogControlKind::PushButton, IDC_PREF_LEVEL_UP, PrefRight - 18, 2, 18, 8, L"+", 0, true};
+  for (const ControlInfo& control : Controls) {
+    const auto index = static_cast<int16_t>(control.id);
+    const auto y = static_cast<int16_t>(PrefControlsTop + index * PrefRow);
+    controls[at++] = PrefLabel(y, control.label);
+    controls[at++] = PrefButton(static_cast<int16_t>(IDC_PREF_KEY + index), PrefChoiceLeft, y, PrefHalf);
+    controls[at++] = PrefButton(static_cast<int16_t>(IDC_PREF_PAD + index), PrefRight - PrefHalf, y, PrefHalf);
+  }
+  const std::array<std::pair<std::wstring_view, int16_t>, 3> choices{
+      std::pair{std::wstring_view(L"Pieces"), static_cast<int16_t>(IDC_PREF_PATTERNS)},
+      std::pair{std::wstring_view(L"Messages"), static_cast<int16_t>(IDC_PREF_STEADY)},
+      std::pair{std::wstring_view(L"Sound"), static_cast<int16_t>(IDC_PREF_SOUND)},
+  };
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const auto y = static_cast<int16_t>(PrefChoicesTop + static_cast<int16_t>(i) * PrefRow);
+    controls[at++] = PrefLabel(y, choices[i].first);
+    controls[at++] = PrefButton(choices[i].second, PrefChoiceLeft, y, PrefRight - PrefChoiceLeft);
+  }
+  const auto statusY = static_cast<int16_t>(PrefChoicesTop + 3 * PrefRow);
+  controls[at++] = {DialogControlKind::Static, IDC_PREF_STATUS, 4, statusY, PrefRight - 4, 8, L"", 0, false};
+  const auto lastY = static_cast<int16_t>(statusY + PrefRow);
+  controls[at++] = {DialogControlKind::PushButton, IDC_PREF_DEFAULTS, 4, lastY, 72, 8, L"Defaults", 0, true};
+  controls[at++] = {DialogControlKind::PushButton, 1, PrefRight - 72, lastY, 72, 8, L"Done", 0, true};
+  return controls;
+}();
+constexpr DialogResource PreferencesDialog{
+    0, 0, 156, 129, L"Preferences", L"MS Sans Serif", 8, true, PreferencesControls};
+
 constexpr VersionResource Version{
     {1, 0, 0, 1}, {1, 0, 0, 1}, L"The Dropwheel team",
     L"Dropwheel", L"dropwheel", L"Copyright \u00A9 2026 the Dropwheel team",
@@ -169,6 +222,7 @@ const DialogResource* FindDialogResource(uint16_t id) {
     case IDD_ABOUTBOX: return &About;
     case IDD_ABOUTBOX_WIDE: return &AboutWide;
     case IDD_BEST_SCORES: return &BestScoresDialog;
+    case IDD_PREFERENCES: return &PreferencesDialog;
     default: return nullptr;
   }
 }

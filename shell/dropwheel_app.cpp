@@ -109,10 +109,12 @@ void CDropwheelApp::OnLeaving() {
   if (view != nullptr) view->KeepGame();
 }
 
-void CDropwheelApp::OnCmdSound() {
-  ProgramSound& sound = m_pRun->m_sound;
-  const bool soundOn = sound.IsMuted();
-  sound.SetMuted(!soundOn);
+void CDropwheelApp::OnCmdSound() { SetSoundOn(!SoundOn()); }
+
+bool CDropwheelApp::SoundOn() const { return !m_pRun->m_sound.IsMuted(); }
+
+void CDropwheelApp::SetSoundOn(bool soundOn) {
+  m_pRun->m_sound.SetMuted(!soundOn);
   m_pRun->m_settings.Keep(soundOn);
 }
 

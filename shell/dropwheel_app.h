@@ -33,6 +33,9 @@ class CDropwheelApp : public CWinApp {
   CDropwheelView* MainView() const;
   // Its document; null when there is no view.
   CDropwheelDoc* MainDocument() const;
+  // Whether sound is on, and turning it off or on, kept for the next runs (M's choice).
+  bool SoundOn() const;
+  void SetSoundOn(bool soundOn);
 
  private:
   void OnAppAbout();

@@ -8,7 +8,19 @@
 #include "shell/best_scores_dlg.h"
 #include "shell/command_ids.h"
 #include "shell/dropwheel_app.h"
+#include "shell/main_frame.h"
+#include "shell/preferences_dlg.h"
 #include "shell/program_run.h"
+
+namespace {
+
+// Until the player chooses, the messages stand still when the system asks for less motion.
+bool SteadyMessagesOf(const Preferences& chosen) {
+  const NativeScreen* screen = GetNativeScreen();
+  return chosen.steadyMessages.value_or(screen != nullptr && screen->PrefersLessMotion());
+}
+
+}  // namespace
 
 CDropwheelDoc::CDropwheelDoc()
     : m_session(m_question, theApp.m_pRun != nullptr ? &theApp.m_pRun->m_recorder : nullptr, std::cerr) {}
@@ -16,7 +28,8 @@ CDropwheelDoc::CDropwheelDoc()
 const CRuntimeClass* CDropwheelDoc::GetRuntimeClass() const { return RuntimeClassOf<CDropwheelDoc>("CDropwheelDoc"); }
 
 const MessageMap* CDropwheelDoc::GetMessageMap() const {
-  static constexpr std::array entries{::OnCommand<&CDropwheelDoc::OnBestScores>(ID_APP_BEST_SCORES)};
+  static constexpr std::array entries{::OnCommand<&CDropwheelDoc::OnBestScores>(ID_APP_BEST_SCORES),
+                                      ::OnCommand<&CDropwheelDoc::OnPreferences>(ID_APP_PREFERENCES)};
   static const MessageMap map{CDocument::GetMessageMap(), entries};
   return &map;
 }
@@ -35,8 +48,19 @@ BOOL CDropwheelDoc::OnNewDocument() {
 void CDropwheelDoc::UsePreferences(const Preferences& chosen) {
   m_session.SetStartingLevel(chosen.startingLevel);
   m_session.SetTilePatterns(chosen.patterns ? TilePatterns::On : TilePatterns::Off);
-  const NativeScreen* screen = GetNativeScreen();
-  m_session.SetSteadyMessages(chosen.steadyMessages.value_or(screen != nullptr && screen->PrefersLessMotion()));
+  m_session.SetSteadyMessages(SteadyMessagesOf(chosen));
+}
+
+void CDropwheelDoc::OnPreferences() {
+  ProgramRun& run = theApp.ThisRun();
+  CPreferencesDlg dialog(run.m_settings.Chosen(), SteadyMessagesOf(run.m_settings.Chosen()), theApp.SoundOn());
+  dialog.DoModal();
+  run.m_settings.Keep(dialog.Chosen());
+  UsePreferences(dialog.Chosen());
+  if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()); frame != nullptr) {
+    frame->SetControls(dialog.Chosen().controls);
+  }
+  if (dialog.SoundOn() != theApp.SoundOn()) theApp.SetSoundOn(dialog.SoundOn());
 }
 
 void CDropwheelDoc::OnBestScores() {

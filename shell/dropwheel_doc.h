@@ -31,6 +31,8 @@ class CDropwheelDoc : public CDocument {
 
  private:
   void OnBestScores();
+  // "Preferences...": the dialog, then what it chose kept, and used by the game and the frame.
+  void OnPreferences();
 
   ConfirmNewQuestion m_question;
   GameSession m_session;

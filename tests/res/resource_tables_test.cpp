@@ -42,7 +42,7 @@ TEST(ResourceTablesTest, MenuBarButtonsNameExistingStringsAndPopups) {
 }
 
 TEST(ResourceTablesTest, EveryDialogControlLiesInsideItsDialog) {
-  for (uint16_t id : {IDD_CONFIRM_NEW, IDD_ABOUTBOX, IDD_ABOUTBOX_WIDE, IDD_BEST_SCORES}) {
+  for (uint16_t id : {IDD_CONFIRM_NEW, IDD_ABOUTBOX, IDD_ABOUTBOX_WIDE, IDD_BEST_SCORES, IDD_PREFERENCES}) {
     const DialogResource* dialog = FindDialogResource(id);
     ASSERT_NE(dialog, nullptr) << id;
     for (const DialogControlResource& control : dialog->controls) {

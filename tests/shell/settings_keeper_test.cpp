@@ -104,3 +104,82 @@ TEST_F(SoundChoiceTest, TheCloseKeepsTheLastChoiceAndWaitsForAHungDiskOnlySoLong
 }
 
 }  // namespace
+
+namespace {
+
+// The preferences' lines: each as the player wrote it, in any case, beside the sound's and lines of
+// others; two commands that would share a key are not both given it.
+TEST_F(SoundChoiceTest, ReadsThePreferencesBesideTheSound) {
+  WriteText(m_path,
+            "sound=off\nlevel=12\npatterns=ON\nsteady=off\nkey.left=a\nkey.turn=W up\npad.turn=x\n"
+            "pad.menu=dpadup\npad.left=a\ntheme=night\n");
+  m_choice.Load(FileAt(m_path), m_err);
+  EXPECT_FALSE(m_choice.SoundOn());
+  const Preferences& chosen = m_choice.Chosen();
+  EXPECT_EQ(chosen.startingLevel, 12);
+  EXPECT_TRUE(chosen.patterns);
+  EXPECT_EQ(chosen.steadyMessages, std::optional(false));
+  EXPECT_EQ(chosen.controls[ControlId::Left].keys, (std::array<uint16_t, 2>{'A', NoKey}));
+  EXPECT_EQ(chosen.controls[ControlId::Turn].keys, (std::array<uint16_t, 2>{'W', 0x26}));
+  EXPECT_EQ(chosen.controls[ControlId::Turn].buttons, (std::array<uint8_t, 2>{pad_button::X, NoButton}));
+  EXPECT_EQ(chosen.controls[ControlId::Menu].buttons, (std::array<uint8_t, 2>{pad_button::DpadUp, NoButton}));
+  // A is Drop's, so it cannot be Left's too.
+  EXPECT_EQ(chosen.controls[ControlId::Left].buttons, (std::array<uint8_t, 2>{pad_button::DpadLeft, NoButton}));
+  EXPECT_EQ(m_err.str(), "dropwheel: the line 'pad.left=a' of '" + m_path.string() +
+                             "' is damaged (it gives left a button that drop has; left keeps the phone's).\n");
+}
+
+struct DamagedCase {
+  const char* line;
+  const char* why;  // what the message says
+};
+
+void PrintTo(const DamagedCase& damaged, std::ostream* out) { *out << '"' << damaged.line << '"'; }
+
+class DamagedPreference : public SoundChoiceTest, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedPreference, IsNamedOnceAndTheChoiceIsThePhones) {
+  WriteText(m_path, std::string("sound=off\n") + GetParam().line + "\n");
+  m_choice.Load(FileAt(m_path), m_err);
+  EXPECT_FALSE(m_choice.SoundOn()) << "a damaged line costs the others nothing";
+  EXPECT_EQ(m_choice.Chosen(), Preferences{});
+  const std::string said = m_err.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(std::string("the line '") + GetParam().line + "' of '"), std::string::npos) << said;
+  EXPECT_NE(said.find(GetParam().why), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DamagedPreference,
+    testing::Values(DamagedCase{"level=0", "no level from 1 to 20"}, DamagedCase{"level=21", "no level from 1 to 20"},
+                    DamagedCase{"level=12x", "no level from 1 to 20"}, DamagedCase{"level=", "no level from 1 to 20"},
+                    DamagedCase{"patterns=maybe", "neither on nor off"}, DamagedCase{"steady=", "neither on nor off"},
+                    DamagedCase{"key.left=Nope", "names no key"}, DamagedCase{"key.left=A B C", "names no key"},
+                    DamagedCase{"key.left=A a", "names no key"}, DamagedCase{"key.left=M", "names no key"},
+                    DamagedCase{"key.left=Escape", "names no key"}, DamagedCase{"pad.left=B", "no gamepad button"},
+                    DamagedCase{"key.right=Up", "gives right a key that turn has"},
+                    DamagedCase{"pad.drop=Start", "gives drop a button that new has"}));
+
+// Only the preferences that changed are written, beside what the file holds; choosing them again
+// writes nothing.
+TEST_F(SoundChoiceTest, KeepsOnlyThePreferencesThatChanged) {
+  WriteText(m_path, "theme=night\nsound=on\n");
+  m_choice.Load(FileAt(m_path), m_err);
+  Preferences chosen = m_choice.Chosen();
+  chosen.startingLevel = 3;
+  chosen.controls[ControlId::Left].keys = {'A', NoKey};
+  chosen.controls[ControlId::Pause].buttons = {pad_button::DpadUp, NoButton};
+  chosen.controls[ControlId::Turn].buttons = {pad_button::X, NoButton};
+  m_choice.Keep(chosen);
+  ASSERT_TRUE(m_choice.Finish());
+  EXPECT_EQ(ReadText(m_path), "theme=night\nsound=on\nlevel=3\nkey.left=A\npad.turn=X\npad.pause=DpadUp\n");
+  m_choice.Load(FileAt(m_path), m_err);
+  EXPECT_EQ(m_choice.Chosen(), chosen) << "what is kept reads back the same";
+  WriteText(m_path, "# by hand\n");
+  m_choice.Keep(chosen);
+  ASSERT_TRUE(m_choice.Finish());
+  EXPECT_EQ(ReadText(m_path), "# by hand\n") << "nothing changed, nothing written";
+  EXPECT_EQ(m_err.str(), "");
+}
+
+}  // namespace
