@@ -71,12 +71,12 @@ constexpr std::array AllButtons{
 
 // Names are read in any case.
 bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return (x | 0x20) == (y | 0x20); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return (x | 0x20) == (y | 0x20); });
 }
 
 template <typename Value>
 bool Holds(const std::array<Value, MostPresses>& values, Value value, Value none) {
-  return value != none && std::ranges::find(values, value) != values.end();
+  return value != none && std::find(values.begin(), values.end(), value) != values.end();
 }
 
 }  // namespace
@@ -127,24 +127,27 @@ ControlMap DefaultControls() {
 std::span<const KeyName> KeyNames() { return AllKeys; }
 
 const KeyName* FindKeyName(uint16_t key) {
-  const auto found = std::ranges::find(AllKeys, key, &KeyName::key);
+  const auto found =
+      std::find_if(AllKeys.begin(), AllKeys.end(), [key](const KeyName& named) { return named.key == key; });
   return found == AllKeys.end() ? nullptr : &*found;
 }
 
 const KeyName* FindKeyName(std::string_view name) {
-  const auto found = std::ranges::find_if(AllKeys, [name](const KeyName& key) { return SameName(key.name, name); });
+  const auto found =
+      std::find_if(AllKeys.begin(), AllKeys.end(), [name](const KeyName& key) { return SameName(key.name, name); });
   return found == AllKeys.end() ? nullptr : &*found;
 }
 
 std::span<const ButtonName> ButtonNames() { return AllButtons; }
 
 const ButtonName* FindButtonName(uint8_t button) {
-  const auto found = std::ranges::find(AllButtons, button, &ButtonName::button);
+  const auto found = std::find_if(AllButtons.begin(), AllButtons.end(),
+                                  [button](const ButtonName& named) { return named.button == button; });
   return found == AllButtons.end() ? nullptr : &*found;
 }
 
 const ButtonName* FindButtonName(std::string_view name) {
-  const auto found =
-      std::ranges::find_if(AllButtons, [name](const ButtonName& button) { return SameName(button.name, name); });
+  const auto found = std::find_if(AllButtons.begin(), AllButtons.end(),
+                                  [name](const ButtonName& button) { return SameName(button.name, name); });
   return found == AllButtons.end() ? nullptr : &*found;
 }

@@ -200,7 +200,8 @@ std::vector<AcceleratorResource> AcceleratorsFor(const ControlMap& controls) {
 }
 
 bool IsSoftKeyCommand(uint16_t command) {
-  return std::ranges::any_of(MainMenuBarButtons, [command](const auto& button) { return button.command == command; });
+  return std::any_of(MainMenuBarButtons.begin(), MainMenuBarButtons.end(),
+                     [command](const auto& button) { return button.command == command; });
 }
 
 std::span<const AcceleratorResource> FindAcceleratorResource(uint16_t id) {

@@ -13,7 +13,15 @@ const char* const ProgramUsage =
     "A game in progress is saved when the window closes and offered again at the next start.\n"
     "--record FILE writes everything played as a script that 'dropwheel-sim FILE' replays.\n"
     "--mute starts without sound for this run; M's choice is kept in the settings file.\n"
-    "--scores prints the ten best games kept and ends, without opening a window.\n";
+    "--scores prints the ten best games kept and ends, without opening a window.\n"
+    "\"Preferences...\" in the menu chooses, and the settings file keeps, one line each:\n"
+    "  sound=on|off        M's choice\n"
+    "  level=N             the level new games start at, 1 to 20 (1)\n"
+    "  key.CMD=KEY [KEY]   the keys of left, right, down, turn, drop, pause, new and menu\n"
+    "  pad.CMD=BTN [BTN]   their gamepad buttons: A X Y Back Start DpadUp DpadDown DpadLeft\n"
+    "                      DpadRight\n"
+    "  patterns=on|off     each colour's pieces also carry a pattern (off)\n"
+    "  steady=on|off       the waiting messages stay on instead of blinking (off)\n";
 
 ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& arguments) {
   ProgramCommandLine result;

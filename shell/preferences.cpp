@@ -39,7 +39,7 @@ std::optional<std::array<Value, MostPresses>> ReadPresses(std::string_view value
   presses.fill(none);
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::optional<Value> press = find(words[i]);
-    if (!press || std::ranges::find(presses, *press) != presses.end()) return std::nullopt;
+    if (!press || std::find(presses.begin(), presses.end(), *press) != presses.end()) return std::nullopt;
     presses[i] = *press;
   }
   return presses;
@@ -80,7 +80,7 @@ void SettleClashes(ControlMap& controls, Member member, Value none, FromFile& fr
       for (std::size_t b = a + 1; b < Controls.size() && !clash; ++b) {
         for (const Value value : controls.presses[a].*member) {
           const auto& other = controls.presses[b].*member;
-          if (value != none && std::ranges::find(other, value) != other.end()) clash = std::pair{a, b};
+          if (value != none && std::find(other.begin(), other.end(), value) != other.end()) clash = std::pair{a, b};
         }
       }
     }
@@ -102,8 +102,8 @@ void SettleClashes(ControlMap& controls, Member member, Value none, FromFile& fr
 
 std::optional<bool> OnOffValue(std::string_view value) {
   const auto is = [value](std::string_view word) {
-    return value.size() == word.size() &&
-           std::ranges::equal(value, word, [](char a, char b) { return (a | 0x20) == b; });
+    return value.size() == word.size() && std::equal(value.begin(), value.end(), word.begin(), word.end(),
+                                                     [](char a, char b) { return (a | 0x20) == b; });
   };
   if (is("on")) return true;
   if (is("off")) return false;

@@ -182,7 +182,8 @@ std::vector<RECT> CPreferencesDlg::LayOut(const RECT& client) {
   const int32_t gap = std::clamp(rowHeight / 8, 1, 6);
   // Left of the choices stand the labels: as the template has them upright; lying down, in less of
   // the narrower column, on two lines where they need them, so that the choices keep their room.
-  const auto first = std::ranges::find(dialog.items, static_cast<int>(IDC_PREF_KEY), &DialogItemTemplate::id);
+  const auto first = std::find_if(dialog.items.begin(), dialog.items.end(),
+                                  [](const DialogItemTemplate& item) { return item.id == IDC_PREF_KEY; });
   const int32_t edge = first != dialog.items.end() ? first->x : dialog.cx / 2;
   const int32_t labels = wide ? columnWidth / 3 : edge * columnWidth / dialog.cx;
   const auto across = [&](int32_t x) {

@@ -15,6 +15,6 @@ KeyPresses KeyPresses::OfKey(uint32_t key) {
 
 bool KeyPresses::Match(const MSG& msg) const {
   const int32_t button = PadButtonOfKey(msg.lParam);
-  if (button >= 0) return std::ranges::find(padButtons, button) != padButtons.end();
-  return std::ranges::find(keys, static_cast<uint32_t>(msg.wParam)) != keys.end();
+  if (button >= 0) return std::find(padButtons.begin(), padButtons.end(), button) != padButtons.end();
+  return std::find(keys.begin(), keys.end(), static_cast<uint32_t>(msg.wParam)) != keys.end();
 }

@@ -752,6 +752,38 @@ class PageGame(unittest.TestCase):
         self.play(tab, ["left", 1, "right", 1])
         self.assertEqual(tab.evaluate("Module.page.cuesHeard"), [], "the choice of the last visit is kept")
 
+    def test_a_key_given_in_the_preferences_plays_and_is_kept_for_the_next_visit(self):
+        tab = self.open()
+        key_a = ("KeyA", "a", 0x41)
+        # Menu, its top item; the focus on the level's "-", then "+", then Left's key: A.
+        for step in [("F2", "F2", 0x71), "enter", "down", "down", "enter", key_a, ("Escape", "Escape", 0x1B)]:
+            self.press(tab, step)
+        self.new_game(tab)
+        self.tick(tab, 1)
+        self.press(tab, key_a)
+        self.tick(tab, 2)
+        self.press(tab, "left")  # no command's any more
+        self.tick(tab, 2)
+        self.leave(tab)
+        settings = base64.b64decode(tab.evaluate("localStorage.getItem('dropwheel:settings')")).decode()
+        self.assertIn("key.left=A\n", settings)
+        kept = self.stored_game(tab)
+        expected = run_sim(f"clock {START_CLOCK}\nnew\ntick 1\nkey left\ntick 4\nclose kept.dat\n")
+        self.assertEqual(kept.hex(), expected["kept.dat"].hex())
+        tab.close()
+
+        tab = self.open(clock=5000)
+        lines = self.play(tab, ["enter", 2, "enter", 1])
+        self.press(tab, key_a)
+        self.tick(tab, 1)
+        self.leave(tab)
+        with tempfile.NamedTemporaryFile(suffix=".dat") as start:
+            start.write(kept)
+            start.flush()
+            script = "\n".join(["clock 5000", *lines, "key left", "tick 1", "close resumed.dat"]) + "\n"
+            expected = run_sim(script, "--load", start.name)
+        self.assertEqual(self.stored_game(tab).hex(), expected["resumed.dat"].hex(), "A is Left at the next visit")
+
     def test_without_web_audio_the_game_plays_on_and_says_so_once(self):
         tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
                                     scripts=["delete window.AudioContext; delete window.webkitAudioContext;"])
