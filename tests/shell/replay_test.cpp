@@ -127,6 +127,8 @@ class ReplayTest : public testing::Test {
       std::string error;
       ASSERT_TRUE(run.m_recorder.Open(recording, error, files)) << error;
       run.m_sound.m_onCue = [this](SoundCue cue) {
+        // The menu's click is the program's own, not the game's: no replay has it.
+        if (cue == SoundCue::Menu) return;
         m_programCues += "cue " + std::to_string(g_tickCounter) + " " + SoundCueName(cue) + "\n";
       };
       play(program);
@@ -208,6 +210,32 @@ TEST_F(ReplayTest, AGameWithEveryInputReplaysTickForTickAndSavesTheSameFile) {
                            "\nnew ask\n", "\nanswer no\n", "\nanswer yes\n"}) {
     EXPECT_NE(recording.find(line), std::string::npos) << "no" << line << "in the recording";
   }
+  EXPECT_EQ(recording.find("level"), std::string::npos) << "games that start at level 1 never say so";
+}
+
+// The starting level changes the game: the recording says which level each new game starts at,
+// the one of the settings file and the one chosen in the preferences, and replays the same.
+TEST_F(ReplayTest, TheStartingLevelOfTheSettingsAndOfThePreferencesIsCarriedInTheRecording) {
+  WriteText(m_folder / "settings", "level=12\n");
+  RecordAndReplay([this](ProgramDriver& program) {
+    Play(program.Focus(true), 2);
+    Play(program.Key(SDLK_F1), 3);
+    program.Check([&program] { ASSERT_EQ(program.View()->Game().m_level, 12); });
+    Play(program.Key(SDLK_LEFT), 5);
+    // The level's "-", nine times: the next game starts at level 3.
+    program.Key(SDLK_F2).Key(SDLK_RETURN);
+    for (int i = 0; i < 9; ++i) program.Key(SDLK_RETURN);
+    Play(program.Key(SDLK_ESCAPE), 2);
+    Play(program.Key(SDLK_F1), 2);
+    Play(program.Key(SDLK_TAB).Key(SDLK_RETURN), 5);  // yes
+    program.Check([&program] {
+      ASSERT_EQ(program.State(), GAME_RUNNING);
+      ASSERT_EQ(program.View()->Game().m_level, 3);
+    });
+  });
+  const std::string recording = Recording();
+  ASSERT_NE(recording.find("\nlevel 12\n"), std::string::npos) << recording;
+  EXPECT_GT(recording.find("\nlevel 3\n"), recording.find("\nlevel 12\n")) << recording;
 }
 
 // The program sleeps through the ticks that will find nothing to do and runs them when it wakes,

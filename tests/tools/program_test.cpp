@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -348,6 +350,30 @@ TEST(SimProgram, ASaveThroughALinkReplacesItsTarget) {
   EXPECT_EQ(outcome.status, 0) << outcome.out;
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "Dropwheel.dat"));
   EXPECT_EQ(std::filesystem::file_size(folder / "kept/game.dat"), 220u);
+}
+
+// A game started at a chosen level (the recording's "level N") falls at that level's pace from its
+// first piece on: gravity steps every 26 - N ticks.
+TEST(SimProgram, AGameStartedAtALevelFallsAtThatLevelsPace) {
+  const std::regex dumped("^\\{\"tick\":(\\d+),.*\"level\":(\\d+),.*\"current\":\\[-?\\d+,(-?\\d+),");
+  for (const auto& [level, ticksPerRow] : {std::pair{1, 25}, {2, 24}, {10, 16}, {12, 14}, {20, 6}}) {
+    std::string script = "level " + std::to_string(level) + "\nnew\n";
+    for (int i = 0; i < 90; ++i) script += "tick\ndump\n";
+    const Outcome outcome = RunSim("-", script);
+    ASSERT_EQ(outcome.status, 0) << outcome.out;
+    std::vector<int> falls;  // the ticks at which the piece came a row down
+    std::optional<int> lastRow;
+    for (const std::string& line : Lines(outcome.out)) {
+      std::smatch match;
+      ASSERT_TRUE(std::regex_search(line, match, dumped)) << line;
+      EXPECT_EQ(std::stoi(match[2]), level);
+      const int row = std::stoi(match[3]);
+      if (lastRow && row != *lastRow) falls.push_back(std::stoi(match[1]));
+      lastRow = row;
+    }
+    ASSERT_GE(falls.size(), 3u) << "level " << level;
+    for (std::size_t i = 1; i < falls.size(); ++i) EXPECT_EQ(falls[i] - falls[i - 1], ticksPerRow) << "level " << level;
+  }
 }
 
 }  // namespace
