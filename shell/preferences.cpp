@@ -72,7 +72,7 @@ using FromFile = std::array<bool, Controls.size()>;
 // keeps its default instead, and its line is named.
 template <typename Value, typename Member, typename Describe>
 void SettleClashes(ControlMap& controls, Member member, Value none, FromFile& fromFile, const SettingsText& settings,
-                   const char* what, Describe lineName, std::vector<DamagedSetting>& damaged) {
+                   const std::string& what, Describe lineName, std::vector<DamagedSetting>& damaged) {
   const ControlMap defaults = DefaultControls();
   for (;;) {
     std::optional<std::pair<std::size_t, std::size_t>> clash;
@@ -96,6 +96,27 @@ void SettleClashes(ControlMap& controls, Member member, Value none, FromFile& fr
     controls.presses[loser].*member = defaults.presses[loser].*member;
     fromFile[loser] = false;
   }
+}
+
+// Every command's line of one kind (key.NAME or pad.NAME), then the clashes between them settled.
+template <typename Value, typename Member, typename LineName, typename Find>
+void ReadControlLines(const SettingsText& settings, ControlMap& controls, Member member, Value none, LineName lineName,
+                      Find find, const std::string& kind, std::vector<DamagedSetting>& damaged) {
+  FromFile fromFile{};
+  for (const ControlInfo& control : Controls) {
+    const std::string name = lineName(control);
+    const std::optional<std::string> value = settings.Value(name);
+    if (!value) continue;
+    if (const auto presses = ReadPresses<Value>(*value, none, find)) {
+      controls[control.id].*member = *presses;
+      fromFile[static_cast<std::size_t>(control.id)] = true;
+    } else {
+      damaged.push_back({name + "=" + *value, "it names no " + kind +
+                                                  ", or one a command cannot have, or more than two; " +
+                                                  std::string(control.name) + " keeps the phone's"});
+    }
+  }
+  SettleClashes(controls, member, none, fromFile, settings, "a " + kind, lineName, damaged);
 }
 
 }  // namespace
@@ -135,42 +156,20 @@ Preferences ReadPreferences(const SettingsText& settings, std::vector<DamagedSet
     chosen.steadyMessages = OnOffValue(*value);
     if (!chosen.steadyMessages) named(SteadyName, *value, "it says neither on nor off; the messages blink");
   }
-  FromFile keysFromFile{};
-  FromFile buttonsFromFile{};
-  for (const ControlInfo& control : Controls) {
-    ControlPresses& presses = chosen.controls[control.id];
-    if (const std::optional<std::string> value = settings.Value(KeyLineName(control))) {
-      const auto keys = ReadPresses<uint16_t>(*value, NoKey, [](std::string_view word) {
+  ReadControlLines<uint16_t>(
+      settings, chosen.controls, &ControlPresses::keys, NoKey, KeyLineName,
+      [](std::string_view word) {
         const KeyName* key = FindKeyName(word);
         return key != nullptr ? std::optional(key->key) : std::nullopt;
-      });
-      if (keys) {
-        presses.keys = *keys;
-        keysFromFile[static_cast<std::size_t>(control.id)] = true;
-      } else {
-        named(KeyLineName(control), *value,
-              "it names no key, or one a command cannot have, or more than two; " + std::string(control.name) +
-                  " keeps the phone's");
-      }
-    }
-    if (const std::optional<std::string> value = settings.Value(PadLineName(control))) {
-      const auto buttons = ReadPresses<uint8_t>(*value, NoButton, [](std::string_view word) {
+      },
+      "key", damaged);
+  ReadControlLines<uint8_t>(
+      settings, chosen.controls, &ControlPresses::buttons, NoButton, PadLineName,
+      [](std::string_view word) {
         const ButtonName* button = FindButtonName(word);
         return button != nullptr ? std::optional(button->button) : std::nullopt;
-      });
-      if (buttons) {
-        presses.buttons = *buttons;
-        buttonsFromFile[static_cast<std::size_t>(control.id)] = true;
-      } else {
-        named(PadLineName(control), *value,
-              "it names no gamepad button, or one a command cannot have, or more than two; " +
-                  std::string(control.name) + " keeps the phone's");
-      }
-    }
-  }
-  SettleClashes(chosen.controls, &ControlPresses::keys, NoKey, keysFromFile, settings, "a key", KeyLineName, damaged);
-  SettleClashes(chosen.controls, &ControlPresses::buttons, NoButton, buttonsFromFile, settings, "a button", PadLineName,
-                damaged);
+      },
+      "gamepad button", damaged);
   return chosen;
 }
 

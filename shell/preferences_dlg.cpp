@@ -119,9 +119,9 @@ BOOL CPreferencesDlg::PreTranslateMessage(MSG* pMsg) {
     m_waiting = Waiting::Nothing;
     Tell(LabelOf(m_waitingFor) + L" keeps what it had.");
   } else if (m_waiting == Waiting::Key && button < 0) {
-    TakeKey(static_cast<uint16_t>(pMsg->wParam));
+    Take(static_cast<uint16_t>(pMsg->wParam));
   } else if (m_waiting == Waiting::Button && button >= 0) {
-    TakeButton(static_cast<uint8_t>(button));
+    Take(static_cast<uint16_t>(button));
   } else {
     // The keyboard while a button is awaited, or the pad while a key is: it goes on steering.
     m_waiting = Waiting::Nothing;
@@ -131,37 +131,29 @@ BOOL CPreferencesDlg::PreTranslateMessage(MSG* pMsg) {
   return TRUE;
 }
 
-void CPreferencesDlg::TakeKey(uint16_t key) {
-  const KeyName* name = FindKeyName(key);
-  if (name == nullptr) {
-    Tell(L"That key cannot be given a command; press another.");
+void CPreferencesDlg::Take(uint16_t press) {
+  const bool key = m_waiting == Waiting::Key;
+  const std::wstring kind = key ? L"key" : L"button";
+  const KeyName* keyName = key ? FindKeyName(press) : nullptr;
+  const ButtonName* buttonName = key ? nullptr : FindButtonName(static_cast<uint8_t>(press));
+  if (keyName == nullptr && buttonName == nullptr) {
+    Tell(L"That " + kind + L" cannot be given a command; press another.");
     return;
   }
   m_waiting = Waiting::Nothing;
-  const std::optional<ControlId> user = m_chosen.controls.KeyUser(key);
+  const std::wstring label(key ? keyName->label : buttonName->label);
+  ControlMap& controls = m_chosen.controls;
+  const std::optional<ControlId> user = key ? controls.KeyUser(press) : controls.ButtonUser(buttonName->button);
   if (user && *user != m_waitingFor) {
-    Tell(std::wstring(name->label) + L" is already " + LabelOf(*user) + L"'s key.");
+    Tell(label + L" is already " + LabelOf(*user) + L"'s " + kind + L".");
     return;
   }
-  m_chosen.controls[m_waitingFor].keys = {key, NoKey};
-  Tell(LabelOf(m_waitingFor) + L": " + std::wstring(name->label) + L".");
-  ShowChoices();
-}
-
-void CPreferencesDlg::TakeButton(uint8_t button) {
-  const ButtonName* name = FindButtonName(button);
-  if (name == nullptr) {
-    Tell(L"That button cannot be given a command; press another.");
-    return;
+  if (key) {
+    controls[m_waitingFor].keys = {press, NoKey};
+  } else {
+    controls[m_waitingFor].buttons = {buttonName->button, NoButton};
   }
-  m_waiting = Waiting::Nothing;
-  const std::optional<ControlId> user = m_chosen.controls.ButtonUser(button);
-  if (user && *user != m_waitingFor) {
-    Tell(std::wstring(name->label) + L" is already " + LabelOf(*user) + L"'s button.");
-    return;
-  }
-  m_chosen.controls[m_waitingFor].buttons = {button, NoButton};
-  Tell(LabelOf(m_waitingFor) + L": " + std::wstring(name->label) + L".");
+  Tell(LabelOf(m_waitingFor) + L": " + label + L".");
   ShowChoices();
 }
 

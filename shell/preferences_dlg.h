@@ -40,8 +40,8 @@ class CPreferencesDlg : public CDialog {
   void ShowChoices();
   void Tell(const std::wstring& line);
   void Wait(Waiting what, ControlId control);
-  void TakeKey(uint16_t key);
-  void TakeButton(uint8_t button);
+  // The key (or the button) pressed for the command awaited: given it, or refused with a line.
+  void Take(uint16_t press);
 
   Preferences m_chosen;
   bool m_bSteadyNow;

@@ -126,7 +126,7 @@ TEST_F(SoundChoiceTest, ReadsThePreferencesBesideTheSound) {
   // A is Drop's, so it cannot be Left's too.
   EXPECT_EQ(chosen.controls[ControlId::Left].buttons, (std::array<uint8_t, 2>{pad_button::DpadLeft, NoButton}));
   EXPECT_EQ(m_err.str(), "dropwheel: the line 'pad.left=a' of '" + m_path.string() +
-                             "' is damaged (it gives left a button that drop has; left keeps the phone's).\n");
+                             "' is damaged (it gives left a gamepad button that drop has; left keeps the phone's).\n");
 }
 
 struct DamagedCase {
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"key.left=A a", "names no key"}, DamagedCase{"key.left=M", "names no key"},
                     DamagedCase{"key.left=Escape", "names no key"}, DamagedCase{"pad.left=B", "no gamepad button"},
                     DamagedCase{"key.right=Up", "gives right a key that turn has"},
-                    DamagedCase{"pad.drop=Start", "gives drop a button that new has"}));
+                    DamagedCase{"pad.drop=Start", "gives drop a gamepad button that new has"}));
 
 // Only the preferences that changed are written, beside what the file holds; choosing them again
 // writes nothing.
