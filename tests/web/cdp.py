@@ -95,10 +95,11 @@ class Browser:
                 return message.get("result", {})
             self._events.append(message)
 
-    def open_tab(self, url, width=480, height=640, scale=1, mobile=False, scripts=(), angle=None):
+    def open_tab(self, url, width=480, height=640, scale=1, mobile=False, scripts=(), angle=None, media=()):
         """A tab of a page of width x height CSS pixels at scale device pixels each; a mobile one
         takes touch. Each of scripts runs in every document the tab loads, before the page's own.
-        angle turns the screen (screen.orientation) as a phone's is turned."""
+        angle turns the screen (screen.orientation) as a phone's is turned. media: the system's
+        wishes the page's media queries see, as (name, value) pairs."""
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         tab = Tab(self, target, session)
@@ -112,6 +113,8 @@ class Browser:
         tab.call("Emulation.setFocusEmulationEnabled", {"enabled": True})
         if mobile:
             tab.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        if media:
+            tab.call("Emulation.setEmulatedMedia", {"features": [{"name": n, "value": v} for n, v in media]})
         for script in scripts:
             tab.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})
         tab.call("Page.navigate", {"url": url})

@@ -784,6 +784,38 @@ class PageGame(unittest.TestCase):
             expected = run_sim(script, "--load", start.name)
         self.assertEqual(self.stored_game(tab).hex(), expected["resumed.dat"].hex(), "A is Left at the next visit")
 
+    def distinct_frames(self, tab, ticks=20):
+        """How many frames the ticks show, from the first blink on (the message is first drawn there)."""
+        self.tick(tab, 10)
+        shown = set()
+        for _ in range(ticks):
+            self.tick(tab)
+            shown.add(b"".join(self.frame(tab)[2]))
+        return len(shown)
+
+    def test_messages_stand_still_where_the_system_asks_for_less_motion_until_the_player_chooses(self):
+        url = self.server.url(f"dropwheel.html?clock={START_CLOCK}")
+        tab = self.browser.open_tab(url, PAGE_WIDTH, PAGE_HEIGHT, media=[("prefers-reduced-motion", "no-preference")])
+        self.clock = START_CLOCK
+        self.settle(tab)
+        self.assertGreater(self.distinct_frames(tab), 1, "the invitation does not blink")
+        tab.close()
+        tab = self.browser.open_tab(url, PAGE_WIDTH, PAGE_HEIGHT, media=[("prefers-reduced-motion", "reduce")])
+        self.clock = START_CLOCK
+        self.settle(tab)
+        self.assertEqual(self.distinct_frames(tab), 1, "the invitation blinks although less motion is asked for")
+        # The player's choice holds over the system's: Messages, the twentieth button, to "Blinking".
+        self.press(tab, ("F2", "F2", 0x71))
+        self.press(tab, "enter")
+        for _ in range(19):
+            self.press(tab, "down")
+        self.press(tab, "enter")
+        self.press(tab, ("Escape", "Escape", 0x1B))
+        self.assertGreater(self.distinct_frames(tab), 1, "the player's choice did not hold")
+        self.leave(tab)
+        settings = base64.b64decode(tab.evaluate("localStorage.getItem('dropwheel:settings')")).decode()
+        self.assertIn("steady=off\n", settings)
+
     def test_without_web_audio_the_game_plays_on_and_says_so_once(self):
         tab = self.browser.open_tab(self.server.url(f"dropwheel.html?clock={START_CLOCK}"), PAGE_WIDTH, PAGE_HEIGHT,
                                     scripts=["delete window.AudioContext; delete window.webkitAudioContext;"])
