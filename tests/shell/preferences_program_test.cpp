@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "platform/fw/win_app.h"
 #include "platform/win/window.h"
 #include "program_driver.h"
 #include "shell/preferences_dlg.h"
