@@ -17,7 +17,7 @@ std::wstring PressesLabel(const std::array<Value, MostPresses>& presses, Value n
   std::wstring text;
   for (const Value press : presses) {
     if (press == none) continue;
-    if (!text.empty()) text += L", ";
+    if (!text.empty()) text += L"/";
     text += label(press);
   }
   return text.empty() ? L"none" : text;
@@ -177,7 +177,7 @@ std::vector<RECT> CPreferencesDlg::LayOut(const RECT& client) {
   const auto first = std::find_if(dialog.items.begin(), dialog.items.end(),
                                   [](const DialogItemTemplate& item) { return item.id == IDC_PREF_KEY; });
   const int32_t edge = first != dialog.items.end() ? first->x : dialog.cx / 2;
-  const int32_t labels = wide ? columnWidth / 3 : edge * columnWidth / dialog.cx;
+  const int32_t labels = wide ? columnWidth * 2 / 5 : edge * columnWidth / dialog.cx;
   const auto across = [&](int32_t x) {
     return x <= edge ? x * labels / std::max(edge, 1)
                      : labels + (x - edge) * (columnWidth - labels) / std::max(dialog.cx - edge, 1);

@@ -51,6 +51,6 @@ class CPreferencesDlg : public CDialog {
   ControlId m_waitingFor = ControlId::Left;
 };
 
-// The labels of a command's keys and buttons, as the preferences show them: "P, Pause"; "none".
+// The labels of a command's keys and buttons, as the preferences show them: "P/Pause"; "none".
 std::wstring KeysLabel(const ControlPresses& presses);
 std::wstring ButtonsLabel(const ControlPresses& presses);
