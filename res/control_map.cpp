@@ -98,19 +98,6 @@ std::optional<ControlId> ControlMap::ButtonUser(uint8_t button) const {
   return std::nullopt;
 }
 
-std::optional<ControlId> ControlMap::FirstClash() const {
-  for (const ControlInfo& control : Controls) {
-    const ControlPresses& own = (*this)[control.id];
-    for (const uint16_t key : own.keys) {
-      if (key != NoKey && KeyUser(key) != control.id) return control.id;
-    }
-    for (const uint8_t button : own.buttons) {
-      if (button != NoButton && ButtonUser(button) != control.id) return control.id;
-    }
-  }
-  return std::nullopt;
-}
-
 ControlMap DefaultControls() {
   ControlMap map;
   map[ControlId::Left] = {{KeyLeft, NoKey}, {pad::DpadLeft, NoButton}};
@@ -124,8 +111,6 @@ ControlMap DefaultControls() {
   return map;
 }
 
-std::span<const KeyName> KeyNames() { return AllKeys; }
-
 const KeyName* FindKeyName(uint16_t key) {
   const auto found =
       std::find_if(AllKeys.begin(), AllKeys.end(), [key](const KeyName& named) { return named.key == key; });
@@ -137,8 +122,6 @@ const KeyName* FindKeyName(std::string_view name) {
       std::find_if(AllKeys.begin(), AllKeys.end(), [name](const KeyName& key) { return SameName(key.name, name); });
   return found == AllKeys.end() ? nullptr : &*found;
 }
-
-std::span<const ButtonName> ButtonNames() { return AllButtons; }
 
 const ButtonName* FindButtonName(uint8_t button) {
   const auto found = std::find_if(AllButtons.begin(), AllButtons.end(),

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "res/resource_ids.h"
@@ -76,8 +75,6 @@ struct ControlMap {
   // The command that answers to the key, or to the button, if any.
   std::optional<ControlId> KeyUser(uint16_t key) const;
   std::optional<ControlId> ButtonUser(uint8_t button) const;
-  // The first command that shares a key or a button with another, if any.
-  std::optional<ControlId> FirstClash() const;
 };
 
 // The phone's keys (the arrows, Enter, P and Pause, F1 and F2 for the soft keys), with a gamepad's
@@ -92,7 +89,6 @@ struct KeyName {
   std::string_view name;
   std::wstring_view label;
 };
-std::span<const KeyName> KeyNames();
 // By code, or by name in any case; null for a key that is none of them.
 const KeyName* FindKeyName(uint16_t key);
 const KeyName* FindKeyName(std::string_view name);
@@ -103,6 +99,5 @@ struct ButtonName {
   std::string_view name;
   std::wstring_view label;
 };
-std::span<const ButtonName> ButtonNames();
 const ButtonName* FindButtonName(uint8_t button);
 const ButtonName* FindButtonName(std::string_view name);

@@ -169,6 +169,12 @@ constexpr VersionResource Version{
     0x04E4,
 };
 
+// Whether the command is a soft key's (New, Menu): the bar takes its keys, not the accelerators.
+bool IsSoftKeyCommand(uint16_t command) {
+  return std::any_of(MainMenuBarButtons.begin(), MainMenuBarButtons.end(),
+                     [command](const auto& button) { return button.command == command; });
+}
+
 }  // namespace
 
 std::wstring_view FindStringResource(uint16_t id) {
@@ -197,11 +203,6 @@ std::vector<AcceleratorResource> AcceleratorsFor(const ControlMap& controls) {
     }
   }
   return table;
-}
-
-bool IsSoftKeyCommand(uint16_t command) {
-  return std::any_of(MainMenuBarButtons.begin(), MainMenuBarButtons.end(),
-                     [command](const auto& button) { return button.command == command; });
 }
 
 std::span<const AcceleratorResource> FindAcceleratorResource(uint16_t id) {

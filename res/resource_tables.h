@@ -36,8 +36,6 @@ std::span<const AcceleratorResource> FindAcceleratorResource(uint16_t id);
 // The main frame's accelerator table for these keys and buttons: the game's commands, and the
 // entries no choice changes (the edit commands and Ctrl+N, and M for the sound).
 std::vector<AcceleratorResource> AcceleratorsFor(const ControlMap& controls);
-// Whether the command is a soft key's (New, Menu): the bar takes its keys, not the accelerators.
-bool IsSoftKeyCommand(uint16_t command);
 
 struct MenuItemResource {
   std::wstring_view text;

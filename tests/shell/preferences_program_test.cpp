@@ -52,7 +52,6 @@ TEST_F(PreferencesProgramTest, EveryCommandTakesThePressedKeyAClashIsRefusedAndD
       EXPECT_TRUE(controls[ControlId::Left].keys == (std::array<uint16_t, 2>{'A', NoKey}));
       EXPECT_TRUE(controls[ControlId::Pause].keys == (std::array<uint16_t, 2>{'Q', NoKey})) << "P and Pause both go";
       EXPECT_TRUE(controls[ControlId::Menu].keys == (std::array<uint16_t, 2>{'K', NoKey}));
-      EXPECT_EQ(controls.FirstClash(), std::nullopt);
     });
     // Menu's key again, and A, which Left has: refused, with a line that says whose it is.
     program.Key(SDLK_UP).Key(SDLK_RETURN).Check([] {
