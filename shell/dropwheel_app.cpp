@@ -94,7 +94,7 @@ int CDropwheelApp::ExitInstance() {
   // is left behind and costs nothing.
   m_pRun->m_sound.Close();
   if (!m_pRun->m_settings.Finish()) {
-    std::cerr << "dropwheel: the last sound choice did not reach the settings in time.\n";
+    std::cerr << "dropwheel: the last settings chosen did not reach the settings file in time.\n";
   }
   return m_pRun->m_bGameLost ? 1 : CWinApp::ExitInstance();
 }

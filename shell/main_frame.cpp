@@ -38,9 +38,13 @@ int CMainFrame::OnCreate(CREATESTRUCTW* lpCreateStruct) {
 // The resources number a gamepad's buttons as the window layer does.
 static_assert(pad_button::A == static_cast<int>(GamepadButton::A) &&
               pad_button::B == static_cast<int>(GamepadButton::B) &&
+              pad_button::X == static_cast<int>(GamepadButton::X) &&
+              pad_button::Y == static_cast<int>(GamepadButton::Y) &&
               pad_button::Back == static_cast<int>(GamepadButton::Back) &&
               pad_button::Start == static_cast<int>(GamepadButton::Start) &&
               pad_button::DpadUp == static_cast<int>(GamepadButton::DpadUp) &&
+              pad_button::DpadDown == static_cast<int>(GamepadButton::DpadDown) &&
+              pad_button::DpadLeft == static_cast<int>(GamepadButton::DpadLeft) &&
               pad_button::DpadRight == static_cast<int>(GamepadButton::DpadRight));
 
 void CMainFrame::SetControls(const ControlMap& controls) {

@@ -14,8 +14,8 @@
 // A key (or a button) is set by pressing its button, then the key on the keyboard (or the button
 // on the pad); a key that another command has is refused, with a line that says whose it is, and
 // Escape (a pad's B) keeps the one there was; the pad while a key is awaited, or the keyboard
-// while a button is, goes on steering the dialog. Every choice is the player's from the moment it is
-// made: the dialog closes by Done, its title bar's OK, Escape or B.
+// while a button is, goes on steering the dialog. There is nothing to cancel: the dialog closes by
+// Done, its title bar's OK, Escape or B, and what it chose holds whichever way it closed.
 class CPreferencesDlg : public CDialog {
  public:
   // steadyNow: whether the messages stand still now, which the chosen preferences may not say.
