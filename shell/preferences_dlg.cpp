@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "game/game_fields.h"
@@ -167,9 +168,15 @@ std::vector<RECT> CPreferencesDlg::LayOut(const RECT& client) {
   const bool wide = client.right > client.bottom;
   const std::size_t columns = wide ? 2 : 1;
   const std::size_t rowsPerColumn = std::max<std::size_t>(1, (rowOf.size() + columns - 1) / columns);
+  // Upright, the line that answers the player has two rows, so that a longer answer wraps rather
+  // than being cut; lying down its column is narrower but has the room.
+  const auto status = std::find_if(dialog.items.begin(), dialog.items.end(),
+                                   [](const DialogItemTemplate& item) { return item.id == IDC_PREF_STATUS; });
+  const std::optional<std::size_t> tallRow =
+      !wide && status != dialog.items.end() ? std::optional(rowOf[status->y]) : std::nullopt;
   const int32_t top = TitleHeight();
-  const int32_t rowHeight =
-      std::max<int32_t>(1, (client.bottom - ui_style::BarHeight - top) / static_cast<int32_t>(rowsPerColumn));
+  const int32_t rowHeight = std::max<int32_t>(
+      1, (client.bottom - ui_style::BarHeight - top) / static_cast<int32_t>(rowsPerColumn + (tallRow ? 1 : 0)));
   const int32_t columnWidth = client.right / static_cast<int32_t>(columns);
   const int32_t gap = std::clamp(rowHeight / 8, 1, 6);
   // Left of the choices stand the labels: as the template has them upright; lying down, in less of
@@ -186,10 +193,12 @@ std::vector<RECT> CPreferencesDlg::LayOut(const RECT& client) {
   for (const DialogItemTemplate& item : dialog.items) {
     const std::size_t row = rowOf[item.y];
     const int32_t left = static_cast<int32_t>(row / rowsPerColumn) * columnWidth;
-    const int32_t y = top + static_cast<int32_t>(row % rowsPerColumn) * rowHeight;
+    const int32_t below = tallRow && row > *tallRow ? 1 : 0;
+    const int32_t y = top + (static_cast<int32_t>(row % rowsPerColumn) + below) * rowHeight;
+    const int32_t height = tallRow && row == *tallRow ? 2 * rowHeight : rowHeight;
     // A text may use the whole row; buttons keep a gap between them.
     const int32_t inset = item.kind == DialogItemTemplate::Kind::PushButton ? gap : 0;
-    rects.push_back({left + across(item.x), y + inset, left + across(item.x + item.cx), y + rowHeight - inset});
+    rects.push_back({left + across(item.x), y + inset, left + across(item.x + item.cx), y + height - inset});
   }
   return rects;
 }

@@ -1,6 +1,7 @@
 #include "platform/fw/dialog.h"
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/fw/icon_drawing.h"
@@ -114,11 +115,11 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
   switch (pMsg->wParam) {
     case VK_RETURN: SendMessage(WM_COMMAND, m_focus ? static_cast<WPARAM>(m_template.items[*m_focus].id) : IDOK); break;
     case VK_ESCAPE: SendMessage(WM_COMMAND, IDCANCEL); break;
-    case VK_TAB:
-    case VK_RIGHT:
-    case VK_DOWN: MoveFocus(1); break;
-    case VK_LEFT:
-    case VK_UP: MoveFocus(-1); break;
+    case VK_TAB: MoveFocus(1); break;
+    case VK_RIGHT: MoveFocusToward(1, 0); break;
+    case VK_DOWN: MoveFocusToward(0, 1); break;
+    case VK_LEFT: MoveFocusToward(-1, 0); break;
+    case VK_UP: MoveFocusToward(0, -1); break;
     default: break;
   }
   return TRUE;
@@ -138,6 +139,41 @@ void CDialog::MoveFocus(int step) {
     const int count = static_cast<int>(buttons.size());
     m_focus = buttons[static_cast<size_t>((static_cast<int>(at) + count + step) % count)];
   }
+  Invalidate(FALSE);
+}
+
+void CDialog::MoveFocusToward(int across, int down) {
+  if (!m_focus) {
+    MoveFocus(1);
+    return;
+  }
+  const std::vector<RECT>& rects = ItemRects();
+  const RECT& from = rects[*m_focus];
+  const auto middle = [](int32_t a, int32_t b) { return (a + b) / 2; };
+  // Down and Up go to the nearest row of buttons that way, and in it to the button nearest across;
+  // Right and Left stay on the focused button's row.
+  std::optional<size_t> best;
+  std::pair<int32_t, int32_t> bestDistance{};
+  for (size_t i = 0; i < m_template.items.size(); ++i) {
+    if (i == *m_focus || !IsButton(m_template.items[i])) continue;
+    const RECT& to = rects[i];
+    const int32_t rowsAway = (to.top - from.top) * down;
+    const int32_t acrossAway = middle(to.left, to.right) - middle(from.left, from.right);
+    const bool sameRow = to.top < from.bottom && to.bottom > from.top;
+    const bool thatWay = down != 0 ? rowsAway > 0 && !sameRow : sameRow && acrossAway * across > 0;
+    if (!thatWay) continue;
+    const std::pair<int32_t, int32_t> distance{rowsAway, std::abs(acrossAway)};
+    if (!best || distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  // At the edge, the focus goes on to the next button in order (or the one before), as Tab does.
+  if (!best) {
+    MoveFocus(across + down);
+    return;
+  }
+  m_focus = best;
   Invalidate(FALSE);
 }
 

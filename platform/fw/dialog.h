@@ -11,9 +11,10 @@
 // A modal dialog made from a dialog template. As on the phone it covers the whole window, with
 // its title at the top (and the title bar's OK button when the template asks for it) and an
 // empty soft-key bar at the bottom. Enter presses the focused button, or sends IDOK when no
-// button has the focus; Escape sends IDCANCEL; Tab and the arrow keys move the focus between
-// the buttons; buttons are pressed by mouse or touch. Its items are laid out again whenever its
-// size changes (the screen's size changed), and a text that is wider than its item is wrapped.
+// button has the focus; Escape sends IDCANCEL; Tab moves the focus to the next button, an arrow
+// key to the nearest button that way (at an edge, on to the next or the one before); buttons
+// are pressed by mouse or touch. Its items are laid out again whenever its size changes (the
+// screen's size changed), and a text that is wider than its item is wrapped.
 class CDialog : public CWnd {
  public:
   explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
@@ -56,6 +57,7 @@ class CDialog : public CWnd {
   // The items' rectangles for the client area's present size.
   const std::vector<RECT>& ItemRects();
   void MoveFocus(int step);
+  void MoveFocusToward(int across, int down);
   void Press(size_t button);
   RECT CaptionOkRect() const;
 

@@ -22,13 +22,13 @@ class PreferencesProgramTest : public testing::Test {
   void SetUp() override { SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"); }
   void TearDown() override { SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS); }
 
-  // The preferences open with the focus on the level's "-"; Down moves it on by one button: "+",
+  // The preferences open with the focus on the level's "-"; Tab moves it on by one button: "+",
   // then each command's key and pad button in turn.
   static ProgramDriver& Open(ProgramDriver& program) {
     return program.Key(SDLK_F2).Key(SDLK_RETURN).Check([] { ASSERT_NE(ShownPreferences(), nullptr); });
   }
-  static ProgramDriver& Down(ProgramDriver& program, int times) {
-    for (int i = 0; i < times; ++i) program.Key(SDLK_DOWN);
+  static ProgramDriver& Tab(ProgramDriver& program, int times) {
+    for (int i = 0; i < times; ++i) program.Key(SDLK_TAB);
     return program;
   }
 
@@ -41,11 +41,11 @@ TEST_F(PreferencesProgramTest, EveryCommandTakesThePressedKeyAClashIsRefusedAndD
     ProgramDriver program(m_folder);
     program.Focus(true).Ticks(1);
     Open(program);
-    Down(program, 1);
+    Tab(program, 1);
     // Left, right, down, turn, drop, pause, New, Menu.
     for (const SDL_Keycode key : {SDLK_a, SDLK_d, SDLK_s, SDLK_w, SDLK_SPACE, SDLK_q, SDLK_n, SDLK_k}) {
-      Down(program, 1).Key(SDLK_RETURN).Key(key);
-      Down(program, 1);
+      Tab(program, 1).Key(SDLK_RETURN).Key(key);
+      Tab(program, 1);
     }
     program.Check([] {
       const ControlMap& controls = ShownPreferences()->Chosen().controls;
@@ -53,8 +53,9 @@ TEST_F(PreferencesProgramTest, EveryCommandTakesThePressedKeyAClashIsRefusedAndD
       EXPECT_TRUE(controls[ControlId::Pause].keys == (std::array<uint16_t, 2>{'Q', NoKey})) << "P and Pause both go";
       EXPECT_TRUE(controls[ControlId::Menu].keys == (std::array<uint16_t, 2>{'K', NoKey}));
     });
-    // Menu's key again, and A, which Left has: refused, with a line that says whose it is.
-    program.Key(SDLK_UP).Key(SDLK_RETURN).Check([] {
+    // Menu's key again (left of its pad button), and A, which Left has: refused, with a line that
+    // says whose it is.
+    program.Key(SDLK_LEFT).Key(SDLK_RETURN).Check([] {
       EXPECT_EQ(ShownPreferences()->Line(), L"Press the key for Menu; Escape keeps it.");
     });
     program.Key(SDLK_a).Check([] {
@@ -105,7 +106,8 @@ TEST_F(PreferencesProgramTest, EveryCommandTakesThePressedKeyAClashIsRefusedAndD
   // The next run plays by them from the start; Defaults puts the phone's keys back.
   ProgramDriver next(m_folder);
   next.Focus(true).Ticks(1).Key(SDLK_k).Key(SDLK_RETURN).Check([] { ASSERT_NE(ShownPreferences(), nullptr); });
-  next.Key(SDLK_UP).Key(SDLK_UP).Key(SDLK_RETURN).Check([] {
+  // Up from the level's "-", at the top, goes on to the last button, Done; left of it, Defaults.
+  next.Key(SDLK_UP).Key(SDLK_LEFT).Key(SDLK_RETURN).Check([] {
     EXPECT_TRUE(ShownPreferences()->Chosen().controls == DefaultControls());
     EXPECT_EQ(ShownPreferences()->Line(), L"The phone's keys and buttons are back.");
   });
@@ -123,12 +125,14 @@ TEST_F(PreferencesProgramTest, ThePadOpensThemAndGivesACommandAPressedButtonRefu
   program.Focus(true).Ticks(1).Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_A).Check([] {
     ASSERT_NE(ShownPreferences(), nullptr) << "Back, A: the menu's top item";
   });
-  // Turn's button: X alone, which leaves the d-pad's up free for Left.
-  const auto to = [&](int downs) {
+  // The d-pad moves the focus as the arrows do: down a row, or across it. A presses.
+  const auto to = [&](int downs, bool across) {
     for (int i = 0; i < downs; ++i) program.Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    if (across) program.Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     program.Pad(pad, SDL_CONTROLLER_BUTTON_A);
   };
-  to(9);  // "+", Left's key and button, Right's, Down's, Turn's key and button
+  // Turn's button: X alone, which leaves the d-pad's up free for Left.
+  to(4, true);  // below the level's "-": Left's key, Right's, Down's, Turn's; then Turn's button
   program.Pad(pad, SDL_CONTROLLER_BUTTON_X).Check([] {
     EXPECT_TRUE(ShownPreferences()->Chosen().controls[ControlId::Turn].buttons ==
                 (std::array<uint8_t, 2>{pad_button::X, NoButton}));
@@ -140,9 +144,9 @@ TEST_F(PreferencesProgramTest, ThePadOpensThemAndGivesACommandAPressedButtonRefu
   });
   program.Key(SDLK_ESCAPE).Check([] { ASSERT_EQ(ShownPreferences(), nullptr); });
   program.Pad(pad, SDL_CONTROLLER_BUTTON_BACK).Pad(pad, SDL_CONTROLLER_BUTTON_A);
-  to(3);  // Left's button
+  to(1, true);  // Left's button
   program.Pad(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
-  to(2);  // Right's button, then A, which Drop has
+  to(1, false);  // Right's button, below it, then A, which Drop has
   program.Pad(pad, SDL_CONTROLLER_BUTTON_A).Check([] {
     EXPECT_EQ(ShownPreferences()->Line(), L"A is already Drop, resume's button.");
     EXPECT_TRUE(ShownPreferences()->Chosen().controls[ControlId::Right].buttons ==
@@ -183,7 +187,7 @@ TEST_F(PreferencesProgramTest, AGameStartedAtLevelTwelveWithPatternsResumesAtIts
       EXPECT_EQ(ShownPreferences()->Chosen().startingLevel, 12);
       EXPECT_EQ(program.Document()->Session().Frame().Patterns(), TilePatterns::Off);
     });
-    Down(program, 17).Key(SDLK_RETURN).Check([] { EXPECT_TRUE(ShownPreferences()->Chosen().patterns); });
+    Tab(program, 17).Key(SDLK_RETURN).Check([] { EXPECT_TRUE(ShownPreferences()->Chosen().patterns); });
     program.Key(SDLK_ESCAPE).Check([&] {
       EXPECT_EQ(program.Document()->Session().Frame().Patterns(), TilePatterns::On) << "the choice reaches the frame";
     });

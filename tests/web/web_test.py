@@ -755,8 +755,8 @@ class PageGame(unittest.TestCase):
     def test_a_key_given_in_the_preferences_plays_and_is_kept_for_the_next_visit(self):
         tab = self.open()
         key_a = ("KeyA", "a", 0x41)
-        # Menu, its top item; the focus on the level's "-", then "+", then Left's key: A.
-        for step in [("F2", "F2", 0x71), "enter", "down", "down", "enter", key_a, ("Escape", "Escape", 0x1B)]:
+        # Menu, its top item; the focus on the level's "-", below it Left's key: A.
+        for step in [("F2", "F2", 0x71), "enter", "down", "enter", key_a, ("Escape", "Escape", 0x1B)]:
             self.press(tab, step)
         self.new_game(tab)
         self.tick(tab, 1)
@@ -804,10 +804,11 @@ class PageGame(unittest.TestCase):
         self.clock = START_CLOCK
         self.settle(tab)
         self.assertEqual(self.distinct_frames(tab), 1, "the invitation blinks although less motion is asked for")
-        # The player's choice holds over the system's: Messages, the twentieth button, to "Blinking".
+        # The player's choice holds over the system's: Messages, ten rows below the level's "-", to
+        # "Blinking".
         self.press(tab, ("F2", "F2", 0x71))
         self.press(tab, "enter")
-        for _ in range(19):
+        for _ in range(10):
             self.press(tab, "down")
         self.press(tab, "enter")
         self.press(tab, ("Escape", "Escape", 0x1B))
