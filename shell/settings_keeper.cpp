@@ -1,5 +1,6 @@
 #include "shell/settings_keeper.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -18,14 +19,12 @@ constexpr const char* SoundName = "sound";
 
 }  // namespace
 
-// What waits to be written: the sound's choice, and the preferences' lines, the last of each name.
+// What waits to be written: the lines changed (the sound's among them), the last of each name.
 struct SettingsKeeper::Change {
-  std::optional<bool> soundOn{};
   std::vector<SettingsLine> lines{};
 
-  bool Empty() const { return !soundOn && lines.empty(); }
+  bool Empty() const { return lines.empty(); }
   void Join(Change later) {
-    if (later.soundOn) soundOn = later.soundOn;
     for (SettingsLine& line : later.lines) {
       std::erase_if(lines, [&line](const SettingsLine& earlier) { return earlier.first == line.first; });
       lines.push_back(std::move(line));
@@ -33,8 +32,12 @@ struct SettingsKeeper::Change {
   }
   // What holds for this run only when the change cannot be kept.
   std::string Lasting() const {
-    std::string lasting = soundOn ? std::string("sound is ") + OnOrOff(*soundOn) : std::string();
-    if (!lines.empty()) lasting += std::string(lasting.empty() ? "" : " and ") + "the preferences chosen hold";
+    const auto sound =
+        std::find_if(lines.begin(), lines.end(), [](const SettingsLine& line) { return line.first == SoundName; });
+    std::string lasting = sound != lines.end() ? "sound is " + sound->second : std::string();
+    if (lines.size() > (sound != lines.end() ? 1U : 0U)) {
+      lasting += std::string(lasting.empty() ? "" : " and ") + "the preferences chosen hold";
+    }
     return lasting + " until the program ends";
   }
 };
@@ -88,7 +91,7 @@ void SettingsKeeper::Load(const FileInFolder& file, std::ostream& err, FileSyste
 
 void SettingsKeeper::Keep(bool soundOn) {
   m_bSoundOn = soundOn;
-  KeepChange({.soundOn = soundOn});
+  KeepChange({.lines = {{SoundName, OnOrOff(soundOn)}}});
 }
 
 void SettingsKeeper::Keep(const Preferences& chosen) {
@@ -123,7 +126,6 @@ void SettingsKeeper::WriteChange(const Shared& shared, const Change& change) {
                << change.Lasting() << ".\n";
     return;
   }
-  if (change.soundOn) read.settings.Set(SoundName, OnOrOff(*change.soundOn));
   for (const auto& [name, value] : change.lines) read.settings.Set(name, value);
   if (const std::error_code error = WriteSettingsFile(shared.file, read.settings, shared.files)) {
     shared.err << "dropwheel: cannot write the settings to '" << path << "': " << error.message() << ".\n";
